@@ -1,0 +1,42 @@
+# make run   : install what is missing, build, start the application
+# make test  : install what is missing, build, run every test
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+export QUORVEL_CACHE_DIR ?= $(HOME)/.cache/quorvel
+export CCACHE_DIR ?= $(QUORVEL_CACHE_DIR)/ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+export CCACHE_MAXSIZE ?= 5G
+JOBS ?= $(shell nproc)
+CMAKE_EXTRA ?=
+
+.PHONY: setup configure build run test bench fuzz clean install
+
+setup:
+	@scripts/setup
+
+configure: setup
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+	  -DQUORVEL_CACHE_DIR=$(QUORVEL_CACHE_DIR) $(CMAKE_EXTRA) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/src/app/quorvel
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+bench: build
+	bench/run-all
+
+fuzz: setup
+	fuzz/run
+
+install: build
+	cmake --install $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quorvel::cli {
+
+inline constexpr int exitOk = 0;
+inline constexpr int exitFailure = 1; // the command could not do its work; one line on stderr says why
+inline constexpr int exitUsage = 2;   // the command line was wrong
+
+int runNew(const QStringList& args);
+int runDump(const QStringList& args);
+
+} // namespace quorvel::cli

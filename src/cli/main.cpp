@@ -1,0 +1,57 @@
+#include "cli/CliCommands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace quorvel::cli;
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(const QStringList& args);
+};
+
+// One line per sub-command; each lives in its own Cli<Name>.cpp.
+const Command commands[] = {
+    {"new", "write a new, empty project file", runNew},
+    {"dump", "print a project as JSON", runDump},
+};
+
+void printUsage(FILE* to)
+{
+    std::fprintf(to, "usage: quorvel-cli COMMAND [ARGS]\n\ncommands:\n");
+    for (const Command& c : commands)
+        std::fprintf(to, "  %-16s %s\n", c.name, c.summary);
+    std::fprintf(to, "\n'quorvel-cli COMMAND --help' describes a command.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        printUsage(stderr);
+        return exitUsage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printUsage(stdout);
+        return exitOk;
+    }
+    for (const Command& c : commands) {
+        if (name == QLatin1String(c.name))
+            return c.run(args);
+    }
+    std::fprintf(stderr, "quorvel-cli: unknown command '%s'\n", qPrintable(name));
+    printUsage(stderr);
+    return exitUsage;
+}

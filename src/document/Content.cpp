@@ -1,0 +1,21 @@
+#include "document/Content.h"
+
+#include "platform/Preferences.h"
+#include "platform/UndoManager.h"
+
+namespace quorvel {
+
+Content::Content(std::optional<Project> project)
+    : m_defaults(&Preferences::standard()), m_project(project ? std::move(project) : std::optional<Project>(Project{}))
+{
+}
+
+bool Content::registerUndo(std::function<void()> step)
+{
+    if (!m_undoManager)
+        return false;
+    m_undoManager->registerUndo(this, std::move(step));
+    return true;
+}
+
+} // namespace quorvel

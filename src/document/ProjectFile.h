@@ -1,0 +1,33 @@
+#pragma once
+
+#include "document/Project.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+namespace quorvel {
+
+// Reading and writing project files (binary property lists whose root dictionary is a Project).
+struct ProjectReadResult {
+    std::optional<Project> project;
+    QString error; // a clear, one-line reason when project is empty
+    explicit operator bool() const { return project.has_value(); }
+};
+
+// Decodes the bytes in one pass; audioData and textData come out as slices of `bytes`.
+ProjectReadResult decodeProject(std::shared_ptr<const QByteArray> bytes);
+// Reads the whole file once and decodes it.
+ProjectReadResult readProjectFile(const QString& path);
+
+// Encodes to a device (streaming; 64-bit offsets). False with a reason when the device fails.
+bool encodeProject(const Project& project, QIODevice& device, QString* error = nullptr);
+QByteArray encodeProject(const Project& project);
+// Writes atomically through QSaveFile: a crash mid-save leaves the old file whole.
+bool writeProjectFile(const Project& project, const QString& path, QString* error = nullptr);
+
+} // namespace quorvel

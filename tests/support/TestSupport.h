@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorvel::test {
+
+// The temporary folder the test process uses as HOME; removed when the process ends.
+QString homeDir();
+// A fresh empty folder under homeDir(), unique for each call.
+QString freshDir(const QString& hint = QStringLiteral("t"));
+QString fixturePath(const QString& name);
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+struct ProcessResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    bool started = false;
+};
+// Runs a program with an argument vector (no shell) and waits up to timeoutMs.
+ProcessResult runProcess(const QString& program, const QStringList& arguments,
+                         const QByteArray& input = {}, int timeoutMs = 120000);
+
+} // namespace quorvel::test
