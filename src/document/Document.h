@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/Content.h"
+#include "document/ProjectFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace quorvel {
+
+// A project document: owns the project's Content for its whole life and turns bytes into a
+// project and back. The document framework of the application (DocumentController and the
+// window around it) decides when to read and save.
+class Document {
+public:
+    // The content type of project files, as offered by open and save panels.
+    static inline const QString typeIdentifier = QStringLiteral("ZQ.quorvel.myextension");
+
+    Document();
+    virtual ~Document() = default;
+
+    std::shared_ptr<Content> content() const { return m_content; }
+
+    // Decodes the bytes and installs the project (no undo step, no observer call); the saved
+    // hidden-tile list is replaced by an empty one. False, with a reason, when they do not decode.
+    bool readFromData(std::shared_ptr<const QByteArray> bytes, const QString& typeName, QString* error = nullptr);
+    // The project's bytes. Takes one consistent copy first, so it may run on a worker thread
+    // while the user goes on editing (see snapshot()).
+    QByteArray dataOfType(const QString& typeName) const;
+    static QByteArray dataOfProject(const Project& snapshot);
+
+    // The copy an asynchronous save encodes; taken on the main thread.
+    Project snapshot() const;
+
+    static bool autosavesInPlace() { return true; }
+    static bool canAsynchronouslyWrite() { return true; }
+    static bool canConcurrentlyReadDocumentsOfType(const QString& typeName)
+    {
+        return typeName == QLatin1String("public.data");
+    }
+
+private:
+    std::shared_ptr<Content> m_content;
+};
+
+} // namespace quorvel
