@@ -87,7 +87,8 @@ void collectNewSegment(whisper_context* ctx, whisper_state*, int nNew, void* use
                               whisper_full_get_segment_text(ctx, i)});
 }
 
-// The parameters our engine wrapper uses: greedy defaults, timestamps on, context kept.
+// The parameters our engine wrapper uses: greedy defaults, timestamps on, context kept. One
+// thread, as the wrapper picks on a two-core machine; more only spin against parallel tests.
 Outcome transcribe(whisper_context* ctx, const std::vector<float>& samples, const char* language)
 {
     Outcome run;
@@ -96,7 +97,7 @@ Outcome transcribe(whisper_context* ctx, const std::vector<float>& samples, cons
     params.print_progress = false;
     params.translate = false;
     params.language = language;
-    params.n_threads = 2;
+    params.n_threads = 1;
     params.offset_ms = 0;
     params.no_context = false;
     params.single_segment = false;
