@@ -3,6 +3,9 @@
 #include <whisper.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -186,6 +189,55 @@ TEST_F(FixtureModelTest, EachThirtySecondWindowRepeatsTheSegments)
     for (const Segment& s : kDefaultSegments)
         expected.push_back({s.t0 + 3000, s.t1 + 3000, s.text});
     EXPECT_EQ(run.segments, expected);
+}
+
+// whisper.cpp's own command-line program, fed the same model and audio, must print what
+// whisper_full gave us: proof that the parameters we pass are the ones the reference tool uses.
+// It is not part of our build: tools/build-whisper-cli makes it and QUORVEL_WHISPER_CLI names it.
+TEST_F(FixtureModelTest, WhisperCliPrintsTheSameSegments)
+{
+    const QString cli = qEnvironmentVariable("QUORVEL_WHISPER_CLI");
+    if (cli.isEmpty())
+        GTEST_SKIP() << "QUORVEL_WHISPER_CLI is not set (see tools/build-whisper-cli)";
+    const QString wav = quorvel::test::fixturePath(QStringLiteral("jfk.wav"));
+    const std::vector<float> samples = readPcm16Wav(wav);
+    const QString dir = freshDir(QStringLiteral("whisper-cli"));
+    const struct {
+        const char* language;
+        QStringList strategy;
+    } cases[] = {
+        {"fr", {QStringLiteral("-bs"), QStringLiteral("1"), QStringLiteral("-bo"), QStringLiteral("1")}},
+        {"en", {QStringLiteral("-bs"), QStringLiteral("1"), QStringLiteral("-bo"), QStringLiteral("1")}},
+        {"es", {}}, // the tool's default beam search
+        {"de", {}},
+        {"it", {QStringLiteral("-bs"), QStringLiteral("1"), QStringLiteral("-bo"), QStringLiteral("1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString base = dir + QStringLiteral("/") + QLatin1String(c.language);
+        const auto r = runProcess(cli, QStringList{QStringLiteral("-m"), s_path, QStringLiteral("-f"), wav,
+                                                   QStringLiteral("-l"), QLatin1String(c.language),
+                                                   QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-np"),
+                                                   QStringLiteral("-ojf"), QStringLiteral("-of"), base}
+                                           + c.strategy);
+        ASSERT_TRUE(r.started) << cli.toStdString();
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        std::vector<Segment> printed;
+        const QJsonArray transcription = QJsonDocument::fromJson(quorvel::test::readFile(base + QStringLiteral(".json")))
+                                             .object()
+                                             .value(QStringLiteral("transcription"))
+                                             .toArray();
+        for (const QJsonValue& v : transcription) {
+            const QJsonObject offsets = v.toObject().value(QStringLiteral("offsets")).toObject();
+            // The tool prints milliseconds; the engine counts hundredths.
+            printed.push_back({offsets.value(QStringLiteral("from")).toInteger() / 10,
+                               offsets.value(QStringLiteral("to")).toInteger() / 10,
+                               v.toObject().value(QStringLiteral("text")).toString().toStdString()});
+        }
+        const Outcome ours = transcribe(s_ctx, samples, c.language);
+        EXPECT_EQ(printed, ours.segments);
+        EXPECT_EQ(printed, kDefaultSegments);
+    }
 }
 
 TEST(FixtureModelTool, WritesTheSegmentsItIsGiven)
