@@ -86,6 +86,8 @@ TEST(PlistCodec, EveryValueTypeSurvivesARoundTrip)
         PlistValue::fromString(QString(300, QChar(0x00E9))),        // UTF-16 with a long count
         ints({0, 1, 14, 15, 255, 256, 65535, 65536, 4294967295LL, 4294967296LL,
               std::numeric_limits<qint64>::max(), -1, -256, std::numeric_limits<qint64>::min()}),
+        PlistValue::fromUnsigned(quint64(1) << 63),
+        PlistValue::fromUnsigned(~quint64(0)),
         PlistValue::fromBool(true),
         PlistValue::fromBool(false),
         PlistValue::fromReal(0.1),
@@ -109,7 +111,7 @@ TEST(PlistCodec, EveryValueTypeSurvivesARoundTrip)
     const PlistReadResult back = readBytes(bytes);
     ASSERT_TRUE(back) << back.error.toStdString();
     EXPECT_EQ(*back.value, root);
-    EXPECT_EQ(back.value->array()[15].toDate().secondsSinceReferenceDate, 798124523.123456789);
+    EXPECT_EQ(back.value->array()[17].toDate().secondsSinceReferenceDate, 798124523.123456789);
 }
 
 TEST(PlistCodec, WritesTheSmallestFormOfStringsAndIntegers)
@@ -162,6 +164,12 @@ TEST(PlistCodec, ReadsEveryIntegerWidth)
         ASSERT_TRUE(r.value->isInteger());
         EXPECT_EQ(r.value->toInteger(), c.expected) << c.object.toHex(' ').constData();
     }
+    // Above the signed range: kept as an unsigned value rather than failing the whole file.
+    const PlistReadResult u = readBytes(RawPlist{{bytesOf({0x14, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}}.build());
+    ASSERT_TRUE(u) << u.error.toStdString();
+    ASSERT_TRUE(u.value->isUnsigned());
+    EXPECT_EQ(u.value->toUnsigned(), ~quint64(0));
     // A 4-byte real reads as its double value.
     const PlistReadResult f = readBytes(RawPlist{{bytesOf({0x22, 0x3F, 0xC0, 0, 0})}}.build());
     ASSERT_TRUE(f) << f.error.toStdString();
@@ -319,8 +327,11 @@ TEST(PlistCodec, BadBytesFailWithAReason)
         {"integer cut short", raw({bytesOf({0x13, 0x01})}).build(), "truncated object"},
         {"16-byte integer too big",
          raw({bytesOf({0x14, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0})}).build(), "integer out of range"},
-        {"16-byte integer of 2^63",
-         raw({bytesOf({0x14, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0})}).build(), "integer out of range"},
+        {"16-byte integer with a lone sign half",
+         raw({bytesOf({0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 0, 0, 0})}).build(),
+         "integer out of range"},
+        {"count of 2^63", raw({bytesOf({0x5F, 0x14, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0})}).build(),
+         "bad count"},
         {"real cut short", raw({bytesOf({0x23, 0x01, 0x02, 0x03})}).build(), "truncated object"},
         {"date cut short", raw({bytesOf({0x33, 0x01})}).build(), "truncated object"},
         {"date of 4 bytes", raw({bytesOf({0x32, 0, 0, 0, 0})}).build(), "unsupported object type 0x32"},

@@ -125,7 +125,7 @@ bool PlistReader::readObject(quint64 ref, int depth, PlistValue& out)
     return true;
 }
 
-bool PlistReader::readInteger(quint64 pos, int sizeExponent, qint64& out)
+bool PlistReader::readInteger(quint64 pos, int sizeExponent, PlistValue& out)
 {
     if (sizeExponent > 4)
         return fail(QStringLiteral("bad integer size"));
@@ -133,17 +133,20 @@ bool PlistReader::readInteger(quint64 pos, int sizeExponent, qint64& out)
     if (size > m_offsetTable - pos)
         return fail(QStringLiteral("truncated object"));
     if (size < 8) {
-        out = qint64(readUnsigned(pos, int(size)));
+        out = PlistValue::fromInteger(qint64(readUnsigned(pos, int(size))));
     } else if (size == 8) {
-        out = qint64(readUnsigned(pos, 8));
+        out = PlistValue::fromInteger(qint64(readUnsigned(pos, 8)));
     } else {
-        // 16 bytes: the high half only extends the low half's sign; anything else is too big.
+        // 16 bytes: a high half of zero holds up to 2^64 - 1, a high half of ones a negative
+        // number; anything else is beyond what any encoder writes.
         const quint64 high = readUnsigned(pos, 8);
         const quint64 low = readUnsigned(pos + 8, 8);
-        const bool negative = (low >> 63) != 0;
-        if (high != (negative ? ~quint64(0) : 0))
+        if (high == 0)
+            out = PlistValue::fromUnsigned(low);
+        else if (high == ~quint64(0) && (low >> 63) != 0)
+            out = PlistValue::fromInteger(qint64(low));
+        else
             return fail(QStringLiteral("integer out of range"));
-        out = qint64(low);
     }
     return true;
 }
@@ -157,13 +160,13 @@ bool PlistReader::readCount(quint64& pos, quint8 marker, quint64 unitSize, quint
         const quint8 intMarker = m_data[pos];
         if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3)
             return fail(QStringLiteral("bad count"));
-        qint64 v = 0;
+        PlistValue v;
         if (!readInteger(pos + 1, intMarker & 0x0F, v))
             return false;
-        if (v < 0)
+        if (!v.isInteger() || v.toInteger() < 0)
             return fail(QStringLiteral("bad count"));
         pos += 1 + (quint64(1) << (intMarker & 0x0F));
-        count = quint64(v);
+        count = quint64(v.toInteger());
     }
     if (count > (m_offsetTable - pos) / unitSize)
         return fail(QStringLiteral("count larger than the remaining bytes"));
@@ -196,13 +199,8 @@ bool PlistReader::readValueAt(quint64 offset, int depth, PlistValue& out)
             return true;
         }
         break;
-    case 0x1: {
-        qint64 v = 0;
-        if (!readInteger(pos, marker & 0x0F, v))
-            return false;
-        out = PlistValue::fromInteger(v);
-        return true;
-    }
+    case 0x1:
+        return readInteger(pos, marker & 0x0F, out);
     case 0x2:
         if (marker == 0x22 || marker == 0x23) {
             const quint64 size = marker == 0x22 ? 4 : 8;

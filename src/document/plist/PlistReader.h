@@ -36,7 +36,7 @@ private:
     bool readObject(quint64 ref, int depth, PlistValue& out);
     bool readValueAt(quint64 offset, int depth, PlistValue& out);
     bool readCount(quint64& pos, quint8 marker, quint64 unitSize, quint64& count);
-    bool readInteger(quint64 pos, int sizeExponent, qint64& out);
+    bool readInteger(quint64 pos, int sizeExponent, PlistValue& out);
     bool readRefs(quint64 pos, quint64 count, std::vector<quint64>& refs);
     bool fail(const QString& message);
 

@@ -1,8 +1,16 @@
 #include "document/plist/PlistValue.h"
 
 #include <cstring>
+#include <limits>
 
 namespace quorvel::plist {
+
+PlistValue PlistValue::fromUnsigned(quint64 value)
+{
+    if (value <= quint64(std::numeric_limits<qint64>::max()))
+        return fromInteger(qint64(value));
+    return PlistValue(Storage(value));
+}
 
 PlistValue PlistValue::fromArray(PlistArray items)
 {
@@ -48,6 +56,7 @@ QString PlistValue::typeName(Type type)
     case Type::Data: return QStringLiteral("data");
     case Type::Array: return QStringLiteral("an array");
     case Type::Dictionary: return QStringLiteral("a dictionary");
+    case Type::UnsignedInteger: return QStringLiteral("an integer beyond the signed 64-bit range");
     }
     return {};
 }
@@ -73,6 +82,7 @@ bool operator==(const PlistValue& a, const PlistValue& b)
     case PlistValue::Type::Data: return a.toData() == b.toData();
     case PlistValue::Type::Array: return a.array() == b.array();
     case PlistValue::Type::Dictionary: return a.dictionary() == b.dictionary();
+    case PlistValue::Type::UnsignedInteger: return a.toUnsigned() == b.toUnsigned();
     }
     return false;
 }

@@ -21,11 +21,14 @@ using PlistDictionary = std::vector<std::pair<QString, PlistValue>>;
 // that points many times at the same array costs one array in memory, not one per reference.
 class PlistValue {
 public:
-    enum class Type { Null, Boolean, Integer, Real, Date, String, Data, Array, Dictionary };
+    // UnsignedInteger holds only values above the signed 64-bit range (2^63 to 2^64 - 1), which
+    // some encoders write in 16 bytes; every other integer is an Integer.
+    enum class Type { Null, Boolean, Integer, Real, Date, String, Data, Array, Dictionary, UnsignedInteger };
 
     PlistValue() = default;
     static PlistValue fromBool(bool value) { return PlistValue(Storage(value)); }
     static PlistValue fromInteger(qint64 value) { return PlistValue(Storage(value)); }
+    static PlistValue fromUnsigned(quint64 value);
     static PlistValue fromReal(double value) { return PlistValue(Storage(value)); }
     static PlistValue fromDate(Date value) { return PlistValue(Storage(value)); }
     static PlistValue fromString(QString value) { return PlistValue(Storage(std::move(value))); }
@@ -43,10 +46,12 @@ public:
     bool isData() const { return type() == Type::Data; }
     bool isArray() const { return type() == Type::Array; }
     bool isDictionary() const { return type() == Type::Dictionary; }
+    bool isUnsigned() const { return type() == Type::UnsignedInteger; }
 
     // Each accessor requires the matching type (check with isX() or type() first).
     bool toBool() const { return std::get<bool>(m_storage); }
     qint64 toInteger() const { return std::get<qint64>(m_storage); }
+    quint64 toUnsigned() const { return std::get<quint64>(m_storage); }
     double toReal() const { return std::get<double>(m_storage); }
     Date toDate() const { return std::get<Date>(m_storage); }
     const QString& toString() const { return std::get<QString>(m_storage); }
@@ -65,7 +70,7 @@ public:
 
 private:
     using Storage = std::variant<std::monostate, bool, qint64, double, Date, QString, SharedBytes,
-                                 std::shared_ptr<const PlistArray>, std::shared_ptr<const PlistDictionary>>;
+                                 std::shared_ptr<const PlistArray>, std::shared_ptr<const PlistDictionary>, quint64>;
     explicit PlistValue(Storage storage) : m_storage(std::move(storage)) {}
 
     Storage m_storage;

@@ -170,6 +170,13 @@ void PlistWriter::writeObject(const Object& object)
         break;
     }
     case PlistValue::Type::Integer: writeInteger(v.toInteger()); break;
+    case PlistValue::Type::UnsignedInteger: {
+        const char marker = 0x14;
+        writeRaw(&marker, 1);
+        writeBigEndian(0, 8);
+        writeBigEndian(v.toUnsigned(), 8);
+        break;
+    }
     case PlistValue::Type::Real: writeDouble(0x23, v.toReal()); break;
     case PlistValue::Type::Date: writeDouble(0x33, v.toDate().secondsSinceReferenceDate); break;
     case PlistValue::Type::String: writeString(v.toString()); break;
