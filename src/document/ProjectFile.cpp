@@ -9,6 +9,10 @@
 
 #include <limits>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace quorvel {
 
 using plist::PlistArray;
@@ -293,6 +297,29 @@ ProjectReadResult decodeLegacyProject(std::shared_ptr<const QByteArray> bytes)
     return decode(std::move(bytes), ModelFormat::LegacyNumber);
 }
 
+namespace {
+
+// A project file is mostly audio and can reach gigabytes. Faulting in the buffer 4 KiB at a
+// time costs more than reading the file (far more in a virtual machine); with huge pages the
+// kernel fills it in 2 MiB steps. Advice only: nothing changes where the kernel ignores it.
+void adviseHugePages(char* data, qint64 size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr quintptr page = 4096;
+    if (size < (qint64(8) << 20))
+        return;
+    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+} // namespace
+
 ProjectReadResult readProjectFile(const QString& path)
 {
     QFile file(path);
@@ -304,6 +331,7 @@ ProjectReadResult readProjectFile(const QString& path)
     if (size < 0 || size > std::numeric_limits<qsizetype>::max() / 2)
         return failed(QStringLiteral("cannot read %1: file too large").arg(path));
     auto bytes = std::make_shared<QByteArray>(qsizetype(size), Qt::Uninitialized);
+    adviseHugePages(bytes->data(), size);
     qint64 got = 0;
     while (got < size) {
         const qint64 n = file.read(bytes->data() + got, size - got);
