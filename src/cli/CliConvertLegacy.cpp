@@ -2,6 +2,8 @@
 
 #include "document/LegacyConversion.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 
 namespace quorvel::cli {
@@ -43,6 +45,9 @@ int runConvertLegacy(const QStringList& args)
         printConvertUsage(stderr);
         return exitUsage;
     }
+    // The reason comes back in the result and is printed once below; the document layer's own
+    // diagnostic line would only say it twice. QT_LOGGING_RULES can still bring it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document.warning=false"));
     const LegacyConversionResult result = convertLegacyFile(files.at(0), files.at(1));
     if (!result.written()) {
         std::fprintf(stderr, "quorvel-cli convert-legacy: %s\n", qPrintable(result.reason));
