@@ -3,6 +3,8 @@
 #include "platform/Alerts.h"
 #include "platform/UndoManager.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 // Interviews, categories and tags. None of these registers an undo step or tells the tile
@@ -55,15 +57,14 @@ std::optional<qint64> Content::nextInterviewId()
 
 QStringList Content::allTags() const
 {
-    QStringList tags{QString()};
-    if (!m_project)
-        return tags;
-    for (const Tile& tile : m_project->tiles) {
-        for (const QString& tag : tile.tags) {
-            if (!tags.contains(tag))
-                tags.append(tag);
+    QSet<QString> distinct{QString()};
+    if (m_project) {
+        for (const Tile& tile : m_project->tiles) {
+            for (const QString& tag : tile.tags)
+                distinct.insert(tag);
         }
     }
+    QStringList tags(distinct.begin(), distinct.end());
     std::sort(tags.begin(), tags.end(), codePointLess);
     return tags;
 }

@@ -5,6 +5,7 @@
 #include "platform/UndoManager.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -31,9 +32,9 @@ QList<qint64> ascendingUnique(QList<qint64> indexes)
     return indexes;
 }
 
-// Folds `later` into `earlier` as both merges do: the span grows to the later end, the texts
-// join with one space and the notes with a line feed.
-void fold(Tile& earlier, const Tile& later, bool withTags)
+// Folds `later` into `earlier`: the span grows to the later end (none if it has none), the
+// texts join with one space and the notes with a line feed; the later tags, star and done go.
+void fold(Tile& earlier, const Tile& later)
 {
     earlier.end = later.end;
     earlier.text = earlier.text + u' ' + later.text;
@@ -41,8 +42,46 @@ void fold(Tile& earlier, const Tile& later, bool withTags)
         earlier.notes = *earlier.notes + u'\n' + *later.notes;
     else if (!earlier.notes)
         earlier.notes = later.notes;
-    if (withTags)
-        earlier.tags += later.tags;
+}
+
+// Removes the tiles at the given ascending, valid indexes in one pass: a selection of thousands
+// of tiles in a list of 100,000 must not move the tail once per tile.
+void removeTiles(QList<Tile>& tiles, const QList<qint64>& ascending)
+{
+    if (ascending.isEmpty())
+        return;
+    QList<Tile> kept;
+    kept.reserve(tiles.size() - ascending.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        if (next < ascending.size() && ascending.at(next) == i)
+            ++next;
+        else
+            kept.append(tiles.at(i));
+    }
+    tiles = std::move(kept);
+}
+
+// Puts tiles back at ascending indexes, as inserting them one by one in that order would, and
+// returns the indexes used: one whose place no longer exists ends the insertion.
+QList<qint64> insertTiles(QList<Tile>& tiles, const QList<qint64>& ascending, const QList<Tile>& restored)
+{
+    qsizetype count = 0;
+    while (count < ascending.size() && ascending.at(count) >= 0 && ascending.at(count) <= tiles.size() + count)
+        ++count;
+    if (count == 0)
+        return {};
+    QList<Tile> merged;
+    merged.reserve(tiles.size() + count);
+    qsizetype from = 0, k = 0;
+    for (qsizetype at = 0; at < tiles.size() + count; ++at) {
+        if (k < count && ascending.at(k) == at)
+            merged.append(restored.at(k++));
+        else
+            merged.append(tiles.at(from++));
+    }
+    tiles = std::move(merged);
+    return ascending.first(count);
 }
 
 void notifyUpdated(Content& content, qint64 index)
@@ -150,7 +189,7 @@ void Content::mergeWithPrevious(qint64 index)
         m_project->tiles.insert(index, tile);
         notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
     });
-    fold(m_project->tiles[index - 1], tile, false);
+    fold(m_project->tiles[index - 1], tile);
     m_project->tiles.removeAt(index);
     notify([index](ContentDelegate& d) { d.tilesRemoved({index}, false, true); });
 }
@@ -175,32 +214,42 @@ void Content::mergeTiles(const QList<qint64>& indexes)
     for (qint64 i : list)
         kept.append(m_project->tiles.at(i));
 
-    QList<Tile>& tiles = m_project->tiles;
-    for (qsizetype k = list.size() - 1; k >= 1; --k) {
-        const Tile later = tiles.at(list.at(k));
-        fold(tiles[list.at(k - 1)], later, true);
-        tiles.removeAt(list.at(k));
+    // Folding each listed tile into the one listed before it, from the back, comes to this: the
+    // texts joined by spaces, the present notes by line feeds, every tag once in first-seen
+    // order, and the last tile's end. Built in one pass, so merging thousands of tiles does not
+    // copy the growing text once per tile.
+    Tile merged = kept.first();
+    QStringList texts, notes;
+    bool anyNotes = false;
+    for (const Tile& t : std::as_const(kept)) {
+        texts.append(t.text);
+        if (t.notes) {
+            notes.append(*t.notes);
+            anyNotes = true;
+        }
     }
-    Tile& first = tiles[list.first()];
-    QStringList distinct;
-    for (const QString& tag : std::as_const(first.tags)) {
-        if (!distinct.contains(tag))
-            distinct.append(tag);
+    merged.text = texts.join(u' ');
+    merged.notes = anyNotes ? std::optional<QString>(notes.join(u'\n')) : std::nullopt;
+    merged.end = kept.last().end;
+    QStringList tags;
+    QSet<QString> seen;
+    for (const Tile& t : std::as_const(kept)) {
+        for (const QString& tag : t.tags) {
+            if (!seen.contains(tag)) {
+                seen.insert(tag);
+                tags.append(tag);
+            }
+        }
     }
-    first.tags = distinct;
+    merged.tags = tags;
+    m_project->tiles[list.first()] = merged;
+    removeTiles(m_project->tiles, list.mid(1));
 
     registerUndo([this, list, kept] {
         if (!m_project || !validIndex(*m_project, list.first()))
             return;
-        QList<Tile>& tiles = m_project->tiles;
-        tiles[list.first()] = kept.first();
-        QList<qint64> inserted;
-        for (qsizetype k = 1; k < list.size(); ++k) {
-            if (list.at(k) > tiles.size())
-                break;
-            tiles.insert(list.at(k), kept.at(k));
-            inserted.append(list.at(k));
-        }
+        m_project->tiles[list.first()] = kept.first();
+        const QList<qint64> inserted = insertTiles(m_project->tiles, list.mid(1), kept.mid(1));
         notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
         notify([&](ContentDelegate& d) { d.tilesUpdated({list.first()}); });
     });
@@ -222,18 +271,11 @@ void Content::deleteTiles(const QList<qint64>& indexes)
     registerUndo([this, removed, kept] {
         if (!m_project)
             return;
-        QList<qint64> inserted;
-        for (qsizetype k = 0; k < removed.size(); ++k) {
-            if (removed.at(k) > m_project->tiles.size())
-                break;
-            m_project->tiles.insert(removed.at(k), kept.at(k));
-            inserted.append(removed.at(k));
-        }
+        const QList<qint64> inserted = insertTiles(m_project->tiles, removed, kept);
         if (!inserted.isEmpty())
             notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
     });
-    for (auto it = removed.crbegin(); it != removed.crend(); ++it)
-        m_project->tiles.removeAt(*it);
+    removeTiles(m_project->tiles, removed);
     // Observers hear of the tiles that actually left; an index past the end left nothing.
     if (!removed.isEmpty())
         notify([&](ContentDelegate& d) { d.tilesRemoved(removed, false, false); });

@@ -30,21 +30,32 @@ public:
         for (const QString& key : {prefs::checkInterview, prefs::checkComment, prefs::checkCategory, prefs::checkNotes})
             prefs.setBoolean(key, chance(0.3));
 
-        for (int step = 0; step < steps && !::testing::Test::HasFatalFailure(); ++step)
-            applyOne(step);
-
-        for (int step = int(m_history.size()) - 1; step >= 0 && !::testing::Test::HasFatalFailure(); --step) {
-            const Done& done = m_history.at(step);
-            SCOPED_TRACE("undo of step " + std::to_string(done.step) + " " + done.name);
-            ASSERT_TRUE(undo.undo());
-            ASSERT_EQ(project(), done.before);
-            ASSERT_EQ(observer->take(), done.undoEvents);
+        for (int step = 0; step < steps && !::testing::Test::HasFatalFailure(); ++step) {
+            // Now and then, and whenever the list ran dry, undo in the middle of the walk.
+            if (!m_history.empty() && (tileCount() < 2 || chance(tileCount() < 8 ? 0.5 : 0.1)))
+                undoLast();
+            else
+                applyOne(step);
         }
+
+        while (!m_history.empty() && !::testing::Test::HasFatalFailure())
+            undoLast();
         EXPECT_FALSE(undo.canUndo());
         EXPECT_EQ(project(), original);
     }
 
 private:
+    void undoLast()
+    {
+        const Done done = m_history.back();
+        m_history.pop_back();
+        SCOPED_TRACE("undo of step " + std::to_string(done.step) + " " + done.name);
+        observer->take();
+        ASSERT_TRUE(undo.undo());
+        ASSERT_EQ(project(), done.before);
+        ASSERT_EQ(observer->take(), done.undoEvents);
+    }
+
     struct Done {
         int step;
         std::string name;
@@ -58,7 +69,45 @@ private:
         bool registers = false;
         std::vector<Event> undoEvents;
         std::function<void()> apply;
+        // The project the operation must leave, worked out step by step the plain way; none
+        // where the unit tests cover the result well enough.
+        std::function<Project(Project)> model = {};
     };
+
+    // mergeTiles done literally: fold each listed tile into the one listed before it, from the
+    // back, removing it at once; then keep each tag of the first tile once.
+    static Project mergeModel(Project p, const QList<qint64>& list)
+    {
+        for (qsizetype k = list.size() - 1; k >= 1; --k) {
+            Tile& c = p.tiles[list.at(k - 1)];
+            const Tile v = p.tiles.at(list.at(k));
+            c.end = v.end;
+            c.text = c.text + u' ' + v.text;
+            if (c.notes && v.notes)
+                c.notes = *c.notes + u'\n' + *v.notes;
+            else if (!c.notes)
+                c.notes = v.notes;
+            c.tags += v.tags;
+            p.tiles.removeAt(list.at(k));
+        }
+        QStringList distinct;
+        for (const QString& tag : p.tiles.at(list.first()).tags) {
+            if (!distinct.contains(tag))
+                distinct.append(tag);
+        }
+        p.tiles[list.first()].tags = distinct;
+        return p;
+    }
+
+    // deleteTiles done literally: from the last listed index to the first, skipping those past the end.
+    static Project deleteModel(Project p, const QList<qint64>& list)
+    {
+        for (auto it = list.crbegin(); it != list.crend(); ++it) {
+            if (*it < p.tiles.size())
+                p.tiles.removeAt(*it);
+        }
+        return p;
+    }
 
     const Project& project() const { return *content.project(); }
     qint64 tileCount() const { return project().tiles.size(); }
@@ -112,7 +161,7 @@ private:
         p.client = QStringLiteral("client");
         if (chance(0.5))
             p.phase = QString();
-        const qint64 interviews = uniform(0, 3);
+        const qint64 interviews = chance(0.1) ? 0 : uniform(1, 4);
         for (qint64 id = 0; id < interviews; ++id) {
             Interview iv = interview(id, QStringLiteral("I%1").arg(id));
             if (chance(0.5))
@@ -123,11 +172,18 @@ private:
         }
         if (interviews > 0)
             p.lastID = interviews - 1;
-        for (qint64 n = uniform(0, 25); n > 0; --n) {
+        // Tiles come in runs of one interview each, as transcriptions leave them; a run may
+        // belong to no interview or to one that is gone (99).
+        qint64 run = interviews > 0 ? 0 : -1; // -1: no interview
+        for (qint64 n = uniform(0, 40); n > 0; --n) {
+            if (chance(0.15)) {
+                run = uniform(-1, interviews);
+                if (run == interviews)
+                    run = 99;
+            }
             Tile t;
-            const qint64 choice = uniform(-1, interviews);
-            if (choice >= 0)
-                t.interviewId = choice == interviews ? 99 : choice; // 99: an interview that is gone
+            if (run >= 0)
+                t.interviewId = run;
             t.start = uniform(0, 1000);
             if (chance(0.8))
                 t.end = t.start + uniform(0, 300);
@@ -208,7 +264,8 @@ private:
             Expectation e{"mergeTiles", {}, false, {}, [=, this] { content.mergeTiles(list); }};
             if (list.size() >= 2
                 && project().tiles.at(list.first()).interviewId == project().tiles.at(list.last()).interviewId)
-                e = {e.name, {removed(list, true, false)}, true, {inserted(list.mid(1)), updated({list.first()})}, e.apply};
+                e = {e.name, {removed(list, true, false)}, true, {inserted(list.mid(1)), updated({list.first()})}, e.apply,
+                     [list](Project p) { return mergeModel(std::move(p), list); }};
             return e;
         }
         case 10: {
@@ -220,7 +277,8 @@ private:
                 if (validIndex(i))
                     valid.append(i);
             }
-            Expectation e{"deleteTiles", {}, true, {}, [=, this] { content.deleteTiles(list); }};
+            Expectation e{"deleteTiles", {}, true, {}, [=, this] { content.deleteTiles(list); },
+                          [list](Project p) { return deleteModel(std::move(p), list); }};
             if (!valid.isEmpty()) {
                 e.events = {removed(valid)};
                 e.undoEvents = {inserted(valid)};
@@ -230,10 +288,23 @@ private:
         case 11: {
             const QList<qint64> list = selection();
             const QString tag = randomTags().value(0, QStringLiteral("a"));
-            return {"addTagToTiles", {}, true, {}, [=, this] { content.addTagToTiles(list, tag, this); }};
+            return {"addTagToTiles", {}, true, {}, [=, this] { content.addTagToTiles(list, tag, this); },
+                    [list, tag](Project p) {
+                        for (qint64 i : list)
+                            p.tiles[i].tags.append(tag);
+                        return p;
+                    }};
         }
         case 12: {
-            const QList<qint64> list = chance(0.9) ? selection() : QList<qint64>{};
+            QList<qint64> list = chance(0.9) ? selection() : QList<qint64>{};
+            // Tiles added by hand have no span; aim at one that has, most of the time.
+            QList<qint64> heardable;
+            for (qint64 i = 0; i < tileCount(); ++i) {
+                if (project().tiles.at(i).end && project().interviewOf(project().tiles.at(i)))
+                    heardable.append(i);
+            }
+            if (!heardable.isEmpty() && chance(0.7))
+                list = {heardable.at(uniform(0, heardable.size() - 1))};
             const QString heard = randomText();
             Expectation e{"retranscribeTiles", {}, false, {}, [=, this] {
                               bool completed = false;
@@ -290,6 +361,9 @@ private:
         ASSERT_EQ(undo.changeCount() - changes, e.registers ? 1 : 0);
         if (!e.registers) {
             ASSERT_EQ(project(), before);
+        }
+        if (e.model) {
+            ASSERT_EQ(project(), e.model(before));
         }
 
         // The notifications account for every change in the list's length.
