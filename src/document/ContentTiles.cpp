@@ -44,43 +44,43 @@ void fold(Tile& earlier, const Tile& later)
         earlier.notes = later.notes;
 }
 
-// Removes the tiles at the given ascending, valid indexes in one pass: a selection of thousands
-// of tiles in a list of 100,000 must not move the tail once per tile.
+// Removes the tiles at the given ascending, valid indexes in one pass, moving the others up in
+// place: a selection of thousands of tiles in a list of 100,000 must not shift the tail once per
+// tile.
 void removeTiles(QList<Tile>& tiles, const QList<qint64>& ascending)
 {
     if (ascending.isEmpty())
         return;
-    QList<Tile> kept;
-    kept.reserve(tiles.size() - ascending.size());
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < tiles.size(); ++i) {
-        if (next < ascending.size() && ascending.at(next) == i)
+    qsizetype write = ascending.first(), next = 0;
+    for (qsizetype read = ascending.first(); read < tiles.size(); ++read) {
+        if (next < ascending.size() && ascending.at(next) == read) {
             ++next;
-        else
-            kept.append(tiles.at(i));
+            continue;
+        }
+        tiles[write++] = std::move(tiles[read]);
     }
-    tiles = std::move(kept);
+    tiles.resize(write);
 }
 
 // Puts tiles back at ascending indexes, as inserting them one by one in that order would, and
 // returns the indexes used: one whose place no longer exists ends the insertion.
 QList<qint64> insertTiles(QList<Tile>& tiles, const QList<qint64>& ascending, const QList<Tile>& restored)
 {
+    const qsizetype oldSize = tiles.size();
     qsizetype count = 0;
-    while (count < ascending.size() && ascending.at(count) >= 0 && ascending.at(count) <= tiles.size() + count)
+    while (count < ascending.size() && ascending.at(count) >= 0 && ascending.at(count) <= oldSize + count)
         ++count;
     if (count == 0)
         return {};
-    QList<Tile> merged;
-    merged.reserve(tiles.size() + count);
-    qsizetype from = 0, k = 0;
-    for (qsizetype at = 0; at < tiles.size() + count; ++at) {
-        if (k < count && ascending.at(k) == at)
-            merged.append(restored.at(k++));
+    tiles.resize(oldSize + count);
+    // From the back: each slot takes either its restored tile or the next old one.
+    qsizetype from = oldSize - 1;
+    for (qsizetype at = oldSize + count - 1, k = count - 1; k >= 0; --at) {
+        if (ascending.at(k) == at)
+            tiles[at] = restored.at(k--);
         else
-            merged.append(tiles.at(from++));
+            tiles[at] = std::move(tiles[from--]);
     }
-    tiles = std::move(merged);
     return ascending.first(count);
 }
 
