@@ -67,8 +67,9 @@ public:
     void addTagToTiles(const QList<qint64>& indexes, const QString& tag, const void* undoTarget = nullptr);
 
     // Transcribes a span of an interview's audio again, off the main thread, and hands the text
-    // to `deliver` from any thread; never calls it when the transcription fails.
-    using SegmentTranscriber = std::function<void(const Interview& interview, qint64 start, qint64 end,
+    // to `deliver` from any thread; never calls it when the transcription fails. The interview
+    // is a copy the transcriber may keep (its audio is shared, not duplicated).
+    using SegmentTranscriber = std::function<void(Interview interview, qint64 start, qint64 end,
                                                   std::function<void(const QString& text)> deliver)>;
     // Only the first listed tile is transcribed again. The text is written on the main thread;
     // `completion` then gets true (false when the tile moved away in the meantime). Not called
