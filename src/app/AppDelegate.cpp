@@ -19,6 +19,8 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
 AppDelegate::~AppDelegate()
 {
     m_controller.reset();
+    // The access manager inside must go while the application object still exists.
+    replaceSharedHTTPSession(nullptr);
     if (&Alerts::current() == m_alerts.get())
         Alerts::install(nullptr);
     if (&Clipboard::current() == m_clipboard.get())

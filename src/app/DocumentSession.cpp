@@ -21,6 +21,13 @@ const QString projectSuffix = QStringLiteral(".quorvel");
 // Edits that register no undo step (transcribed tiles, project fields) tell nobody; a slow
 // look at the project now and then keeps them from living only in memory.
 constexpr int safetyAutosaveMs = 30000;
+// Writers of their own: a long job elsewhere on the global pool must not hold back a save.
+QThreadPool& writerPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 } // namespace
 
 DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
@@ -294,14 +301,17 @@ void DocumentSession::startNextWrite()
     Project copy = snapshot();
     const int changeCount = m_undo.changeCount();
     QPointer<DocumentSession> self(this);
-    QThreadPool::globalInstance()->start([self, request, target, toRecovery, copy, changeCount] {
+    writerPool().start([self, request, target, toRecovery, copy, changeCount] {
         QString error;
         if (!writeProjectFile(copy, target, &error) && error.isEmpty())
             error = QStringLiteral("cannot write the file");
-        if (!self)
+        // Back to the main thread through the application object, which outlives every
+        // document; the document itself may have gone meanwhile.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
             return;
         QMetaObject::invokeMethod(
-            self.data(),
+            app,
             [self, request, target, toRecovery, copy, changeCount, error] {
                 if (self)
                     self->finishWrite(request, target, toRecovery, copy, changeCount, error);

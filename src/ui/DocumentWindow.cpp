@@ -33,11 +33,10 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent)
     m_undoAction = edit->addAction(tr("&Undo"), this, [this] {
         if (m_undoManager && m_undoManager->undo())
             didUndo();
+        m_undoAction->setEnabled(m_undoManager && m_undoManager->canUndo());
     });
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    // The undo manager has no signal of its own for the menu; ask it when the menu opens.
-    connect(edit, &QMenu::aboutToShow, this,
-            [this] { m_undoAction->setEnabled(m_undoManager && m_undoManager->canUndo()); });
+    m_undoAction->setEnabled(false);
 
     rebuildRecentMenu();
 }
@@ -48,6 +47,8 @@ void DocumentWindow::documentStateChanged(const QString& displayName, bool edite
 {
     setWindowTitle(displayName + QStringLiteral("[*]"));
     setWindowModified(edited);
+    // Every undo registration and undo reaches the title; the menu follows along.
+    m_undoAction->setEnabled(m_undoManager && m_undoManager->canUndo());
 }
 
 void DocumentWindow::setRecentDocuments(const QStringList& paths)

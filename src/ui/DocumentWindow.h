@@ -33,7 +33,8 @@ public:
     Document* document() const { return m_document; }
     UndoManager* undoManager() const { return m_undoManager; }
 
-    // Title bar: the document's display name, marked while there are unsaved edits.
+    // Title bar: the document's display name, marked while there are unsaved edits. Called
+    // whenever the document's name, edited state or undo stack changes.
     virtual void documentStateChanged(const QString& displayName, bool edited);
     void setRecentDocuments(const QStringList& paths);
     QStringList recentDocuments() const { return m_recent; }

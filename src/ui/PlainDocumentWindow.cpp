@@ -53,6 +53,12 @@ void PlainDocumentWindow::setRepresentedObject(std::shared_ptr<Content> content)
     refresh();
 }
 
+void PlainDocumentWindow::documentStateChanged(const QString& displayName, bool edited)
+{
+    DocumentWindow::documentStateChanged(displayName, edited);
+    refresh();
+}
+
 void PlainDocumentWindow::refresh()
 {
     m_nameLabel->setText(projectNameText());

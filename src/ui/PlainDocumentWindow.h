@@ -15,6 +15,7 @@ public:
     ~PlainDocumentWindow() override;
 
     void setRepresentedObject(std::shared_ptr<Content> content) override;
+    void documentStateChanged(const QString& displayName, bool edited) override;
     std::shared_ptr<Content> content() const { return m_content; }
 
     // Re-reads the project; also for changes that tell no observer (appended tiles).
