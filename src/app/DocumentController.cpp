@@ -173,6 +173,13 @@ void DocumentController::openDocument(const QString& path, OpenCompletion comple
                         completion(nullptr);
                     return;
                 }
+                // Asked twice before the first read ended: one document, one window.
+                if (DocumentSession* open = documentForPath(file)) {
+                    delete session;
+                    if (completion)
+                        completion(open);
+                    return;
+                }
                 session->setFilePath(file);
                 noteRecentDocument(file);
                 adopt(session);

@@ -248,9 +248,16 @@ TEST(DocumentController, SaveAsThenReopenGivesTheSameProject)
     expected.indexesToFilter = QList<qint64>{}; // never used after a read
     EXPECT_EQ(*s->content()->project(), expected);
     EXPECT_FALSE(s->isDocumentEdited());
-    // Opening it again shows the same document.
+    // Opening it again shows the same document, also when asked twice at once.
     EXPECT_EQ(openAndWait(c, savedPath), s);
     EXPECT_EQ(c.documents().size(), 1);
+    DocumentController fresh;
+    QList<DocumentSession*> answers;
+    fresh.openDocument(savedPath, [&](DocumentSession* d) { answers << d; });
+    fresh.openDocument(savedPath, [&](DocumentSession* d) { answers << d; });
+    ASSERT_TRUE(waitUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(fresh.documents().size(), 1);
+    EXPECT_EQ(answers[0], answers[1]);
 }
 
 TEST(DocumentController, EditsMarkTheDocumentAndAreAutosavedInPlace)
