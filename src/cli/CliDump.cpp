@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 
 #include <cmath>
+#include <QLoggingCategory>
+
 #include <cstdio>
 
 namespace quorvel::cli {
@@ -256,6 +258,9 @@ QByteArray projectJson(const Project& p, bool hash)
 
 int runDump(const QStringList& args)
 {
+    // The command reports a failure itself, on one line; the document layer's own diagnostic
+    // would make it two. QT_LOGGING_RULES still turns it back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document=false"));
     bool hash = false;
     bool optionsDone = false;
     QStringList files;

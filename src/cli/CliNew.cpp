@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 
 namespace quorvel::cli {
@@ -23,6 +25,9 @@ void printNewUsage(FILE* to)
 
 int runNew(const QStringList& args)
 {
+    // The command reports a failure itself, on one line; the document layer's own diagnostic
+    // would make it two. QT_LOGGING_RULES still turns it back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document=false"));
     QStringList files;
     bool optionsDone = false;
     for (const QString& a : args) {
