@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/AppFakes.h"
 #include "app/DocumentController.h"
+#include "document/ProjectFile.h"
 #include "platform/HttpClient.h"
+#include "support/TestSupport.h"
 #include "ui/DocumentWindow.h"
 
 #include <QApplication>
@@ -28,10 +30,13 @@ TEST(AppDelegate, ClosingTheOnlyWindowOfAnEmptyUntitledDocumentQuits)
 
     bool timedOut = false;
     QTimer::singleShot(0, c, [&] { c->windowFor(s)->close(); });
-    QTimer::singleShot(20000, [&] {
+    QTimer guard; // dies with the test, so it cannot fire into a later one
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(7);
     });
+    guard.start(20000);
     const int status = QApplication::exec();
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(status, 0);
@@ -53,4 +58,41 @@ TEST(AppDelegate, LaunchGivesTheSharedHttpClientTheCloudTimeouts)
     EXPECT_EQ(sharedHTTPSession().configuration().resourceTimeoutMs, 300000);
     EXPECT_TRUE(AppDelegate::applicationSupportsSecureRestorableState());
     delegate.documentController()->terminate();
+}
+
+TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
+{
+    QDir(DocumentSession::recoveryFolder()).removeRecursively();
+    const QString dir = freshDir();
+    const QString good = dir + QStringLiteral("/good.quorvel");
+    ASSERT_TRUE(writeProjectFile(Project{.client = QStringLiteral("Acme")}, good));
+    const QString missing = dir + QStringLiteral("/missing.quorvel");
+    {
+        AppDelegate delegate;
+        delegate.applicationWillFinishLaunching();
+        InstalledFakes fakes;
+        delegate.applicationDidFinishLaunching({good, missing});
+        DocumentController* c = delegate.documentController();
+        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.shown.size() == 1 && c->documents().size() == 1; }));
+        EXPECT_EQ(c->documents().constFirst()->content()->project()->client, QStringLiteral("Acme"));
+        c->terminate();
+    }
+    // Nothing could be opened: after saying why, the application ends instead of lingering
+    // with no window.
+    AppDelegate delegate;
+    delegate.applicationWillFinishLaunching();
+    InstalledFakes fakes;
+    delegate.applicationDidFinishLaunching({missing});
+    bool timedOut = false;
+    QTimer guard; // dies with the test, so it cannot fire into a later one
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(7);
+    });
+    guard.start(20000);
+    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(fakes.alerts.shown.size(), 1);
+    EXPECT_TRUE(delegate.documentController()->documents().isEmpty());
 }
