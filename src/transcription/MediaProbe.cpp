@@ -5,6 +5,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
@@ -70,8 +71,19 @@ std::optional<double> durationOf(AVFormatContext* format)
 
 } // namespace
 
+// libav reports every unreadable file on stderr; our callers say what matters themselves.
+static void quietLibav()
+{
+    static const bool once = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    (void)once;
+}
+
 std::optional<double> probeAudioDuration(const QString& path)
 {
+    quietLibav();
     if (!QFile::exists(path))
         return std::nullopt;
     AVFormatContext* format = nullptr;
@@ -83,8 +95,9 @@ std::optional<double> probeAudioDuration(const QString& path)
     return duration;
 }
 
-std::optional<double> probeAudioDuration(QByteArrayView bytes)
+std::optional<double> probeAudioDataDuration(QByteArrayView bytes)
 {
+    quietLibav();
     if (bytes.isEmpty())
         return std::nullopt;
     MemoryReader reader{bytes, 0};

@@ -10,6 +10,6 @@ namespace quorvel {
 // What the audio player would tell about a file before playing it: its length in seconds, or
 // none when it holds no audio stream that can be decoded. Synchronous, unlike the player.
 std::optional<double> probeAudioDuration(const QString& path);
-std::optional<double> probeAudioDuration(QByteArrayView bytes);
+std::optional<double> probeAudioDataDuration(QByteArrayView bytes);
 
 } // namespace quorvel

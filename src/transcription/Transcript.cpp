@@ -193,7 +193,7 @@ void Transcript::transcribeInterview(const Interview& interview)
     {
         // An unreadable audio leaves no length; a stale one from an earlier run would report a
         // progress that belongs to another interview.
-        const auto seconds = probeAudioDuration(audio.view());
+        const auto seconds = probeAudioDataDuration(audio.view());
         std::lock_guard lock(state->mutex);
         state->totalTime = seconds ? *seconds * 100 : 0;
     }
