@@ -24,6 +24,8 @@ using namespace quorvel;
 namespace {
 
 const QString kModel = QStringLiteral("for-tests-ggml-tiny.bin");
+// Says " Bonjour à tous." (0 to 150) and " Deuxième segment !" (150 to 324) whatever it hears.
+const QString kSpeaking = QStringLiteral("speaking.bin");
 
 // A .docx holding the given document.xml body, written with libzip as a word processor would.
 QByteArray makeDocx(const QByteArray& bodyXml)
@@ -69,6 +71,7 @@ protected:
         m_preferences = std::make_unique<SettingsPreferences>(test::freshDir() + QStringLiteral("/prefs.ini"));
         QDir().mkpath(Transcript::modelsFolder());
         QFile::copy(test::fixturePath(kModel), QDir(Transcript::modelsFolder()).filePath(kModel));
+        QFile::copy(test::speakingModel(), QDir(Transcript::modelsFolder()).filePath(kSpeaking));
     }
     void TearDown() override
     {
@@ -152,16 +155,16 @@ TEST_F(TranscriptJob, APreferenceNamingTheCloudIsLoadedAsAFileAndEndsWithFinishA
     EXPECT_EQ(delegate.kinds(), QStringList{QStringLiteral("finish")});
 }
 
-TEST_F(TranscriptJob, ALocalRunStartsAndFinishesOffTheMainThreadAndMeasuresTheAudio)
+TEST_F(TranscriptJob, ALocalRunUsesTheInterviewsModelAndMeasuresTheAudio)
 {
     m_preferences->setString(prefs::model, QStringLiteral("absent.bin")); // the interview's own model wins
     Transcript job(*m_preferences);
     test::RecordingDelegate delegate;
     job.setDelegate(&delegate);
-    job.transcribeInterview(interviewWithAudio(3, kModel));
+    job.transcribeInterview(interviewWithAudio(3, kSpeaking));
     ASSERT_TRUE(delegate.waitForEnd());
-    // The test model yields no segment; the segment path is covered with a speaking model.
-    EXPECT_EQ(delegate.kinds(), (QStringList{QStringLiteral("start"), QStringLiteral("finish")}));
+    EXPECT_EQ(delegate.kinds(), (QStringList{QStringLiteral("start"), QStringLiteral("tile"), QStringLiteral("tile"),
+                                             QStringLiteral("finish")}));
     EXPECT_DOUBLE_EQ(job.totalTime(), 300.0);
     EXPECT_NE(job.whisperContext(), nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the worker stops observing after finish
@@ -174,14 +177,14 @@ TEST_F(TranscriptJob, ALocalRunStartsAndFinishesOffTheMainThreadAndMeasuresTheAu
     job.methodOfReceivedNotification(addTileUserInfo(tile));
     job.methodOfReceivedNotification({{QStringLiteral("tile"), 3}});
     const auto events = delegate.events();
-    ASSERT_EQ(events.size(), 3);
-    EXPECT_EQ(events[2].kind, QStringLiteral("tile"));
-    EXPECT_EQ(events[2].tile, tile);
-    EXPECT_DOUBLE_EQ(events[2].progress, 0.5);
+    ASSERT_EQ(events.size(), 5);
+    EXPECT_EQ(events[4].kind, QStringLiteral("tile"));
+    EXPECT_EQ(events[4].tile, tile);
+    EXPECT_DOUBLE_EQ(events[4].progress, 0.5);
 
     // Observation ended with the run.
     NotificationCenter::defaultCenter().post(addTileNotificationName, addTileUserInfo(tile));
-    EXPECT_EQ(delegate.events().size(), 3);
+    EXPECT_EQ(delegate.events().size(), 5);
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
 }
 
@@ -314,18 +317,48 @@ TEST_F(TranscriptJob, RetranscriptionSpanWidensByHalfASecondAndStartsAtZeroAtMos
     EXPECT_EQ(test::streamsOf(out), QStringList{QStringLiteral("audio:2")});
 }
 
-TEST_F(TranscriptJob, RetranscriptionUsesThePreferredModelFirstAndHandsBackTheText)
+TEST_F(TranscriptJob, SpeechIsTranscribedIntoTilesWithProgressInTheEnginesOrder)
 {
-    m_preferences->setString(prefs::model, kModel);
-    Interview interview = interviewWithAudio(2, QStringLiteral("absent.bin"));
+    const QString m4a = test::freshDir() + QStringLiteral("/speech.m4a");
+    test::makeSpeech(m4a, QStringLiteral("Bonjour à tous, voici le deuxième segment."), QStringLiteral("fr"));
+    Interview interview;
+    interview.id = 3;
+    interview.audioData = SharedBytes(test::readFile(m4a));
+    interview.model = kSpeaking;
+    interview.language = Language::fr;
+
+    Transcript job(*m_preferences);
+    test::RecordingDelegate delegate;
+    job.setDelegate(&delegate);
+    job.transcribeInterview(interview);
+    ASSERT_TRUE(delegate.waitForEnd());
+
+    const double total = job.totalTime();
+    EXPECT_NEAR(total, *probeAudioDataDuration(interview.audioData->view()) * 100, 1e-9);
+    EXPECT_GT(total, 170.0) << "long enough for both segments";
+    const auto events = delegate.events();
+    ASSERT_EQ(delegate.kinds(), (QStringList{QStringLiteral("start"), QStringLiteral("tile"), QStringLiteral("tile"),
+                                             QStringLiteral("finish")}));
+    EXPECT_EQ(events[1].tile, WhisperContext::segmentTile(0, 150, QStringLiteral(" Bonjour à tous.")));
+    EXPECT_EQ(events[2].tile, WhisperContext::segmentTile(150, 324, QStringLiteral(" Deuxième segment !")));
+    EXPECT_DOUBLE_EQ(events[1].progress, 150 / total);
+    EXPECT_DOUBLE_EQ(events[2].progress, 324 / total);
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(TranscriptJob, RetranscriptionUsesThePreferredModelFirstAndHandsBackTheJoinedText)
+{
+    m_preferences->setString(prefs::model, kSpeaking);
     std::promise<QString> text;
     {
         Transcript job(*m_preferences); // let go at once, as the content store does
-        job.retranscribeSegment(interview, 50, 150, [&](const QString& t) { text.set_value(t); });
+        // The span 0 to 2 s: long enough for both segments of the model.
+        job.retranscribeSegment(interviewWithAudio(5, QStringLiteral("absent.bin")), 20, 150,
+                                [&](const QString& t) { text.set_value(t); });
     }
     auto future = text.get_future();
     ASSERT_EQ(future.wait_for(std::chrono::seconds(120)), std::future_status::ready);
-    EXPECT_EQ(future.get(), QString()); // the test model says nothing
+    EXPECT_EQ(future.get(), QStringLiteral(" Bonjour à tous. Deuxième segment !"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
 }

@@ -58,6 +58,17 @@ QStringList streamsOf(const QString& path)
     return streams;
 }
 
+QString speakingModel()
+{
+    static const QString path = [] {
+        const QString out = freshDir(QStringLiteral("speaking-model")) + QStringLiteral("/speaking.bin");
+        const auto r = runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"), {out});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return out;
+    }();
+    return path;
+}
+
 namespace {
 std::mutex g_logMutex;
 QStringList g_lines;

@@ -23,6 +23,10 @@ void makeTone(const QString& path, double seconds);
 // Audio and video streams of one file, as ffprobe sees them (e.g. "audio:1" for mono audio).
 QStringList streamsOf(const QString& path);
 
+// The model of tools/make-fixture-model, generated once per test process: whatever it hears it
+// says " Bonjour à tous." (0 to 150) then " Deuxième segment !" (150 to 324).
+QString speakingModel();
+
 // Captures the lines of one logging category for the lifetime of the object.
 class LogCapture {
 public:

@@ -51,18 +51,6 @@ private:
     std::vector<std::thread::id> m_threads;
 };
 
-// The generator of a model that always says the same thing, when the tree has it.
-QString makeSpeakingModel()
-{
-    const QString tool = QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model");
-    if (!QFile::exists(tool))
-        return {};
-    const QString out = test::freshDir(QStringLiteral("model")) + QStringLiteral("/speaking.bin");
-    const auto r = test::runProcess(tool, {out});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    return r.exitCode == 0 ? out : QString();
-}
-
 } // namespace
 
 TEST(WhisperContext, ThreadCountLeavesOneProcessorAndCapsAtEight)
@@ -113,33 +101,30 @@ TEST(WhisperContext, ARunWithoutSegmentsPostsNothingAndHasNoText)
     EXPECT_FALSE(lines.contains(QStringLiteral("Failed to run the model")));
 }
 
-// Runs when the tree has the generator of a model that produces segments.
 TEST(WhisperContext, EverySegmentIsAnnouncedOnceInOrderFromTheEngineThread)
 {
-    const QString model = makeSpeakingModel();
-    if (model.isEmpty())
-        GTEST_SKIP() << "tools/make-fixture-model is not in this tree";
-    auto context = WhisperContext::loadContext(model);
+    auto context = WhisperContext::loadContext(test::speakingModel());
     ASSERT_NE(context, nullptr);
     TileListener listener;
-    context->transcribeSamples(jfkSamples(), Language::fr);
+    const std::vector<float> threeSeconds(48000, 0.0f);
+    context->transcribeSamples(threeSeconds, Language::fr);
 
-    const QList<QVariantHash> infos = listener.infos();
-    ASSERT_FALSE(infos.isEmpty());
-    QString joined;
-    qint64 previousStart = -1;
-    for (const QVariantHash& info : infos) {
+    QList<Tile> tiles;
+    for (const QVariantHash& info : listener.infos()) {
         const auto tile = tileFromUserInfo(info);
         ASSERT_TRUE(tile);
-        EXPECT_GT(tile->start, previousStart);
-        ASSERT_TRUE(tile->end);
-        EXPECT_GT(*tile->end, tile->start);
-        EXPECT_TRUE(tile->text.startsWith(QLatin1Char(' '))) << "the engine's leading space is kept";
-        EXPECT_FALSE(tile->interviewId);
-        previousStart = tile->start;
-        joined += tile->text;
+        tiles << *tile;
     }
-    EXPECT_EQ(context->transcriptionText(), joined);
+    // Times in hundredths, the engine's leading space kept, UTF-8 decoded, no interview yet.
+    QList<Tile> expected{WhisperContext::segmentTile(0, 150, QStringLiteral(" Bonjour à tous.")),
+                         WhisperContext::segmentTile(150, 324, QStringLiteral(" Deuxième segment !"))};
+    EXPECT_EQ(tiles, expected);
+    EXPECT_EQ(context->transcriptionText(), QStringLiteral(" Bonjour à tous. Deuxième segment !"));
     for (const auto& id : listener.threads())
         EXPECT_NE(id, std::this_thread::get_id());
+
+    // A second run replaces the first run's segments.
+    context->transcribeSamples(std::vector<float>(800, 0.0f), Language::en);
+    EXPECT_EQ(context->transcriptionText(), QString());
+    EXPECT_EQ(listener.infos().size(), 2);
 }
