@@ -46,6 +46,13 @@ std::shared_ptr<WhisperContext> WhisperContext::loadContext(const QString& model
     return std::shared_ptr<WhisperContext>(new WhisperContext(context));
 }
 
+void WhisperContext::setEngineLogging(bool enabled)
+{
+    // Null restores the library's default printer.
+    const ggml_log_callback silent = [](ggml_log_level, const char*, void*) {};
+    whisper_log_set(enabled ? nullptr : silent, nullptr);
+}
+
 int WhisperContext::threadCount(int processors)
 {
     return std::min(8, std::max(1, processors - 1));

@@ -34,6 +34,9 @@ public:
     // The text of every segment of the last run, joined with no separator.
     QString transcriptionText();
 
+    // whisper.cpp's own diagnostics on stderr (model loading, timings): on unless turned off.
+    static void setEngineLogging(bool enabled);
+
     static void newSegmentCallback(whisper_context* context, whisper_state* state, int newSegments, void* userData);
 
     // Worker threads for a run on a machine with `processors` processors: one left for the
