@@ -193,12 +193,16 @@ TEST_F(FixtureModelTest, EachThirtySecondWindowRepeatsTheSegments)
 
 // whisper.cpp's own command-line program, fed the same model and audio, must print what
 // whisper_full gave us: proof that the parameters we pass are the ones the reference tool uses.
-// It is not part of our build: tools/build-whisper-cli makes it and QUORVEL_WHISPER_CLI names it.
+// The build makes it from the same pinned source; QUORVEL_WHISPER_CLI may name another build.
 TEST_F(FixtureModelTest, WhisperCliPrintsTheSameSegments)
 {
-    const QString cli = qEnvironmentVariable("QUORVEL_WHISPER_CLI");
+    QString cli = qEnvironmentVariable("QUORVEL_WHISPER_CLI");
+#ifdef QUORVEL_WHISPER_CLI_PATH
     if (cli.isEmpty())
-        GTEST_SKIP() << "QUORVEL_WHISPER_CLI is not set (see tools/build-whisper-cli)";
+        cli = QStringLiteral(QUORVEL_WHISPER_CLI_PATH);
+#endif
+    if (cli.isEmpty())
+        GTEST_SKIP() << "no whisper-cli (see tools/build-whisper-cli)";
     const QString wav = quorvel::test::fixturePath(QStringLiteral("jfk.wav"));
     const std::vector<float> samples = readPcm16Wav(wav);
     const QString dir = freshDir(QStringLiteral("whisper-cli"));
