@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "document/Content.h"
 #include "document/Language.h"
 #include "document/ProjectFile.h"
 #include "platform/Alerts.h"
@@ -177,21 +178,6 @@ private:
     bool m_cancelled = false;
 };
 
-// As the content store appends a delivered tile: at most one whitespace character trimmed at
-// each end of a text longer than one character, and the tile given the newest interview's id.
-void appendDeliveredTile(Project& project, Tile tile)
-{
-    QString& s = tile.text;
-    if (s.size() > 1) {
-        if (s.front().isSpace())
-            s.remove(0, 1);
-        if (!s.isEmpty() && s.back().isSpace())
-            s.chop(1);
-    }
-    tile.interviewId = project.lastID;
-    project.tiles << tile;
-}
-
 // The audio of a media file as the new-interview dialog stores it (a normalised mono m4a), or
 // an error message.
 std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& progress)
@@ -311,12 +297,14 @@ int runAdd(const QStringList& args)
     ProjectReadResult read = readProjectFile(projectPath);
     if (!read)
         return fail(read.error);
-    Project project = std::move(*read.project);
+    // The project goes through the same store as in the application; it reaches the file only
+    // when everything has worked.
+    Content content(std::move(read.project));
 
     WhisperContext::setEngineLogging(false); // progress, not the engine's diagnostics, goes to stderr
     Progress progress;
     Interview interview;
-    interview.id = project.lastID ? *project.lastID + 1 : 0;
+    interview.id = *content.nextInterviewId();
     interview.name = name.value_or(mediaInfo.completeBaseName());
     interview.comment = QString();
     const QDateTime created = mediaInfo.birthTime();
@@ -337,8 +325,11 @@ int runAdd(const QStringList& args)
         interview.audioData = SharedBytes(std::get<QByteArray>(std::move(audio)));
     }
 
-    project.lastID = interview.id;
-    project.interviews << interview;
+    {
+        Project project = *content.project();
+        project.interviews << interview;
+        content.setProject(std::move(project));
+    }
 
     QEventLoop loop;
     Collector collector(progress, loop);
@@ -359,10 +350,10 @@ int runAdd(const QStringList& args)
 
     const QList<Tile> tiles = collector.tiles();
     for (const Tile& tile : tiles)
-        appendDeliveredTile(project, tile);
+        content.appendTile(tile);
 
     QString error;
-    if (!writeProjectFile(project, projectPath, &error))
+    if (!writeProjectFile(*content.project(), projectPath, &error))
         return fail(error);
     std::fprintf(stdout, "added interview %lld \"%s\" with %lld tiles\n", static_cast<long long>(interview.id),
                  qPrintable(interview.name), static_cast<long long>(tiles.size()));
