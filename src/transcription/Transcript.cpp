@@ -142,6 +142,14 @@ std::shared_ptr<WhisperContext> Transcript::whisperContext() const
     return m_state->currentContext();
 }
 
+Content::SegmentTranscriber Transcript::segmentTranscriber(Preferences& preferences)
+{
+    return [&preferences](Interview interview, qint64 start, qint64 end, std::function<void(const QString&)> deliver) {
+        Transcript job(preferences);
+        job.retranscribeSegment(interview, start, end, std::move(deliver));
+    };
+}
+
 QString Transcript::modelsFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("models"));

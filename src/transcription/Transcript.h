@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Content.h"
 #include "document/Interview.h"
 #include "transcription/WhisperContext.h"
 
@@ -48,6 +49,10 @@ public:
                              std::function<void(const QString& text)> completion);
     std::optional<WhisperError> loadModel(const QString& modelPath);
     void methodOfReceivedNotification(const QVariantHash& userInfo);
+
+    // What Content::retranscribeTiles takes: each call makes a fresh job without an observer,
+    // lets it go at once, and leaves the rest to the job's background task.
+    static Content::SegmentTranscriber segmentTranscriber(Preferences& preferences);
 
     // The folder "models" in the user's documents folder.
     static QString modelsFolder();

@@ -6,11 +6,14 @@
 
 #include "TranscriptionTestSupport.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UndoManager.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 
@@ -361,6 +364,37 @@ TEST_F(TranscriptJob, RetranscriptionUsesThePreferredModelFirstAndHandsBackTheJo
     EXPECT_EQ(future.get(), QStringLiteral(" Bonjour à tous. Deuxième segment !"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(TranscriptJob, TheContentStoreWritesTheRetranscribedTextIntoTheTile)
+{
+    m_preferences->setString(prefs::model, kSpeaking);
+    Project project;
+    project.interviews << interviewWithAudio(3, kSpeaking);
+    project.lastID = 7;
+    Tile tile;
+    tile.interviewId = 7;
+    tile.start = 20;
+    tile.end = 150;
+    tile.text = QStringLiteral("à refaire");
+    project.tiles << tile;
+    Content content(project);
+    UndoManager undo;
+    content.setUndoManager(&undo);
+
+    std::atomic_bool done = false;
+    bool written = false;
+    content.retranscribeTiles({0}, Transcript::segmentTranscriber(*m_preferences), [&](bool ok) {
+        written = ok;
+        done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(content.project()->tiles[0].text, QStringLiteral(" Bonjour à tous. Deuxième segment !"));
 }
 
 TEST_F(TranscriptJob, RetranscriptionFailuresNeverCallTheCompletion)
