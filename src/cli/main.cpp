@@ -21,6 +21,7 @@ const Command commands[] = {
     {"new", "write a new, empty project file", runNew},
     {"dump", "print a project as JSON", runDump},
     {"convert-legacy", "convert a project file of the old format", runConvertLegacy},
+    {"add", "add a media file or Word document as a transcribed interview", runAdd},
 };
 
 void printUsage(FILE* to)

@@ -1,0 +1,363 @@
+#include "cli/CliCommands.h"
+
+#include "document/Content.h"
+#include "document/Language.h"
+#include "document/ProjectFile.h"
+#include "platform/Alerts.h"
+#include "platform/PreferenceKeys.h"
+#include "platform/Preferences.h"
+#include "platform/TemporaryFiles.h"
+#include "transcription/AudioPreparation.h"
+#include "transcription/CloudTranscriber.h"
+#include "transcription/MediaKinds.h"
+#include "transcription/Transcript.h"
+#include "transcription/TranscriptDelegate.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+#include <variant>
+
+// quorvel-cli add: what the new-interview dialog and the document window do together, without
+// a window: the media becomes a new interview with its tiles, and the project is saved.
+namespace quorvel::cli {
+
+namespace {
+
+const char* const addUsage =
+    "usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]\n"
+    "\n"
+    "Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with\n"
+    "the local model FILE.bin of the models folder and saves the project. Model and language\n"
+    "default to the application's preferences.\n";
+
+// Progress on stderr: one self-overwriting bar on a terminal, plain lines otherwise.
+class Progress {
+public:
+    Progress()
+        : m_terminal(isatty(fileno(stderr)) != 0)
+    {
+    }
+    ~Progress() { endLine(); }
+
+    void stage(const QString& text)
+    {
+        std::lock_guard lock(m_mutex);
+        endLineLocked();
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    // percent may exceed 100 in the normalisation's own arithmetic; the bar clamps it.
+    void percent(const QString& what, int value)
+    {
+        std::lock_guard lock(m_mutex);
+        const int p = std::clamp(value, 0, 100);
+        if (p == m_last && what == m_what)
+            return;
+        m_last = p;
+        m_what = what;
+        if (m_terminal) {
+            const int filled = p * 30 / 100;
+            std::fprintf(stderr, "\r%-14s [%s%s] %3d%%", qPrintable(what), std::string(size_t(filled), '#').c_str(),
+                         std::string(size_t(30 - filled), ' ').c_str(), p);
+            m_open = true;
+        } else {
+            std::fprintf(stderr, "%s %d%%\n", qPrintable(what), p);
+        }
+        std::fflush(stderr);
+    }
+    void endLine()
+    {
+        std::lock_guard lock(m_mutex);
+        endLineLocked();
+    }
+
+private:
+    void endLineLocked()
+    {
+        if (m_open)
+            std::fprintf(stderr, "\n");
+        m_open = false;
+        m_last = -1;
+    }
+    std::mutex m_mutex;
+    const bool m_terminal;
+    bool m_open = false;
+    int m_last = -1;
+    QString m_what;
+};
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "quorvel-cli add: %s\n", qPrintable(message));
+    return exitFailure;
+}
+
+// Alerts have no window here: the message goes to stderr on one line, and the command fails.
+class StderrAlerts final : public Alerts {
+public:
+    QString shown;
+    void showAlert(const QString& title, const QString& message, const QString&) override
+    {
+        shown = title + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
+};
+
+class Host final : public NormalisationHost {
+public:
+    explicit Host(Progress& progress)
+        : m_progress(progress)
+    {
+    }
+    std::optional<qint32> totalTime() const override { return m_totalTime; }
+    void setTotalTime(std::optional<qint32> seconds) override { m_totalTime = seconds; }
+    void setActionLabel(const QString& text) override
+    {
+        // "Normalisation audio : 42%"
+        const qsizetype colon = text.lastIndexOf(QLatin1Char(' '));
+        m_progress.percent(QStringLiteral("normalising"), text.mid(colon + 1).chopped(1).toInt());
+    }
+    void closeDialog() override { closed = true; }
+    bool closed = false;
+
+private:
+    Progress& m_progress;
+    std::optional<qint32> m_totalTime;
+};
+
+class Collector final : public TranscriptDelegate {
+public:
+    Collector(Progress& progress, QEventLoop& loop)
+        : m_progress(progress)
+        , m_loop(loop)
+    {
+    }
+    void startTranscript() override {}
+    void newTile(const Tile& tile, double progress) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_tiles << tile;
+        }
+        m_progress.percent(QStringLiteral("transcribing"), int(progress * 100));
+    }
+    void finishTranscript() override { end(false); }
+    void cancelTranscript() override { end(true); }
+
+    QList<Tile> tiles() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_tiles;
+    }
+    bool cancelled() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_cancelled;
+    }
+
+private:
+    void end(bool cancelled)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_cancelled = cancelled;
+        }
+        QMetaObject::invokeMethod(&m_loop, [loop = &m_loop] { loop->quit(); }, Qt::QueuedConnection);
+    }
+    Progress& m_progress;
+    QEventLoop& m_loop;
+    mutable std::mutex m_mutex;
+    QList<Tile> m_tiles;
+    bool m_cancelled = false;
+};
+
+// The audio of a media file as the new-interview dialog stores it (a normalised mono m4a), or
+// an error message.
+std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& progress)
+{
+    QString working = temporaryFilePath(QFileInfo(media).suffix());
+    if (!QFile::copy(media, working))
+        return QStringLiteral("cannot copy %1").arg(media);
+    if (isMpeg4MovieFile(media)) {
+        progress.stage(QStringLiteral("extracting the audio track"));
+        const auto [ok, audio] = extractAudio(working);
+        if (!ok) {
+            QFile::remove(audio);
+            return QStringLiteral("FFmpeg cannot read the audio of %1").arg(media);
+        }
+        working = audio;
+    }
+
+    StderrAlerts alerts;
+    Alerts::install(&alerts);
+    Host host(progress);
+    QEventLoop loop;
+    bool success = false;
+    QString normalised;
+    bool completed = false;
+    checkDurationAndNormalise(working, host, &loop, [&](bool ok, const QString& output) {
+        QMetaObject::invokeMethod(
+            &loop,
+            [&, ok, output] {
+                success = ok;
+                normalised = output;
+                completed = true;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
+    if (!host.closed)
+        loop.exec();
+    Alerts::install(nullptr);
+    progress.endLine();
+    if (host.closed) {
+        // The dialog leaves a refused file in the temporary folder for the user; here nobody
+        // would ever see it.
+        QFile::remove(working);
+        return alerts.shown.isEmpty() ? QStringLiteral("the audio was refused") : alerts.shown;
+    }
+    if (!completed || !success)
+        return QStringLiteral("FFmpeg cannot read the audio of %1").arg(media);
+    QFile file(normalised);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the normalised audio: %1").arg(file.errorString());
+    QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(normalised);
+    return bytes;
+}
+
+} // namespace
+
+int runAdd(const QStringList& args)
+{
+    QStringList positional;
+    std::optional<QString> name;
+    std::optional<QString> model;
+    std::optional<QString> languageCodeArg;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(addUsage, stdout);
+            return exitOk;
+        }
+        if (a == QLatin1String("--name") || a == QLatin1String("--model") || a == QLatin1String("--language")) {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "quorvel-cli add: %s needs a value\n%s", qPrintable(a), addUsage);
+                return exitUsage;
+            }
+            const QString value = args[++i];
+            (a == QLatin1String("--name") ? name : a == QLatin1String("--model") ? model : languageCodeArg) = value;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "quorvel-cli add: unknown option %s\n%s", qPrintable(a), addUsage);
+            return exitUsage;
+        } else {
+            positional << a;
+        }
+    }
+    if (positional.size() != 2) {
+        std::fputs(addUsage, stderr);
+        return exitUsage;
+    }
+    const QString projectPath = positional[0];
+    const QString media = positional[1];
+
+    Preferences& preferences = Preferences::standard();
+    const QString languageText = languageCodeArg.value_or(prefs::languageOrFallback(preferences));
+    const std::optional<Language> language = languageFromCode(languageText);
+    if (!language) {
+        std::fprintf(stderr, "quorvel-cli add: unknown language '%s'\n%s", qPrintable(languageText), addUsage);
+        return exitUsage;
+    }
+
+    const QFileInfo mediaInfo(media);
+    if (!mediaInfo.isFile() || !mediaInfo.isReadable())
+        return fail(QStringLiteral("cannot read %1").arg(media));
+    const bool word = isWordDocumentFile(media);
+
+    // Checked before any work, so that nothing is half done when the model is missing.
+    const QString modelName = model.value_or(prefs::modelName(preferences).value_or(QString()));
+    if (!word) {
+        if (modelName.isEmpty())
+            return fail(QStringLiteral("no model: pass --model FILE.bin or choose one in the application"));
+        if (modelName == QStringView(cloudModelName))
+            return fail(QStringLiteral("the cloud service is not available from quorvel-cli"));
+        const QString modelPath = QDir(Transcript::modelsFolder()).filePath(modelName);
+        if (!QFileInfo(modelPath).isFile())
+            return fail(QStringLiteral("Couldn't load model at ") + modelPath);
+    }
+
+    ProjectReadResult read = readProjectFile(projectPath);
+    if (!read)
+        return fail(read.error);
+    // The project goes through the same store as in the application; it reaches the file only
+    // when everything has worked.
+    Content content(std::move(read.project));
+
+    WhisperContext::setEngineLogging(false); // progress, not the engine's diagnostics, goes to stderr
+    Progress progress;
+    Interview interview;
+    interview.id = *content.nextInterviewId();
+    interview.name = name.value_or(mediaInfo.completeBaseName());
+    interview.comment = QString();
+    const QDateTime created = mediaInfo.birthTime();
+    interview.date = created.isValid() ? Date::fromDateTime(created) : Date::now();
+    interview.model = modelName.isEmpty() ? std::nullopt : std::optional<QString>(modelName);
+    interview.language = *language;
+
+    if (word) {
+        QFile file(media);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1").arg(media));
+        interview.textData = SharedBytes(file.readAll());
+    } else {
+        progress.stage(QStringLiteral("preparing the audio"));
+        auto audio = prepareAudio(media, progress);
+        if (const QString* error = std::get_if<QString>(&audio))
+            return fail(*error);
+        interview.audioData = SharedBytes(std::get<QByteArray>(std::move(audio)));
+    }
+
+    {
+        Project project = *content.project();
+        project.interviews << interview;
+        content.setProject(std::move(project));
+    }
+
+    QEventLoop loop;
+    Collector collector(progress, loop);
+    Transcript job(preferences);
+    job.setDelegate(&collector);
+    if (word) {
+        job.importWordText(interview.textData->view(), interview.id);
+    } else {
+        progress.stage(QStringLiteral("transcribing with ") + modelName);
+        job.transcribeInterview(interview);
+        if (!job.whisperContext())
+            return fail(QStringLiteral("Couldn't load model at ") + QDir(Transcript::modelsFolder()).filePath(modelName));
+        loop.exec();
+    }
+    progress.endLine();
+    if (collector.cancelled())
+        return fail(QStringLiteral("the transcription was abandoned"));
+
+    const QList<Tile> tiles = collector.tiles();
+    for (const Tile& tile : tiles)
+        content.appendTile(tile);
+
+    QString error;
+    if (!writeProjectFile(*content.project(), projectPath, &error))
+        return fail(error);
+    std::fprintf(stdout, "added interview %lld \"%s\" with %lld tiles\n", static_cast<long long>(interview.id),
+                 qPrintable(interview.name), static_cast<long long>(tiles.size()));
+    return exitOk;
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "transcription/FFmpegRunner.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace quorvel {
+
+// Longest audio an interview may have: 119 minutes, so that the "120 min" the user is told
+// leaves a margin.
+inline constexpr double maximumAudioSeconds = 7140;
+
+// Runs FFmpeg and waits; true only when it ended with success.
+bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel = {});
+// Returns at once; completion(success) runs on a thread of the runner.
+void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
+                    FFmpegRunner::StatisticsHandler statistics = {});
+
+// X.mp4 -> X.audio.mp4 (audio stream copied, video dropped). The input is deleted either way.
+std::pair<bool, QString> extractAudio(const QString& moviePath);
+
+// A follow-up file: path's last extension replaced by the given ones, in the same folder.
+QString derivedPath(const QString& path, const QStringList& extensions);
+
+// What the new-interview dialog lends to the normalisation.
+class NormalisationHost {
+public:
+    virtual ~NormalisationHost() = default;
+    virtual std::optional<qint32> totalTime() const = 0; // seconds
+    virtual void setTotalTime(std::optional<qint32> seconds) = 0;
+    virtual void setActionLabel(const QString& text) = 0; // called on the main thread
+    virtual void closeDialog() = 0;
+};
+
+// Refuses audio over the limit (alert, dialog closed, input left in place), else normalises the
+// input into a mono m4a beside it. completion(success, normalised path) runs on the runner's
+// thread; progress reaches host.setActionLabel through `context`'s thread, and stops when
+// `context` is destroyed.
+void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::function<void(bool, const QString&)> completion);
+
+bool exceedsDurationLimit(double seconds);
+QString durationAlertTitle();
+QString durationAlertMessage(double seconds);
+// The action label for `timeMs` of media processed out of `totalTime` seconds. Without a
+// duration, or with one under a second (recorded as 0), the time is read against one second.
+QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime);
+
+struct SamplesResult {
+    std::vector<float> samples;
+    std::optional<QString> error; // set when FFmpeg's WAV output could not be read
+};
+
+// The stored audio as 16 kHz mono float samples in [-1, 1], through a temporary WAV file.
+SamplesResult convertToSamples(QByteArrayView audio);
+// The samples of a 16-bit PCM WAV file: the data chunk is found by walking the RIFF chunks,
+// since FFmpeg puts a LIST chunk before it.
+std::vector<float> decodeWavSamples(QByteArrayView wav);
+
+} // namespace quorvel

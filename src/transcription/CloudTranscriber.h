@@ -1,0 +1,24 @@
+#pragma once
+
+#include "document/Interview.h"
+
+namespace quorvel {
+
+class TranscriptDelegate;
+
+// The cloud service that takes interviews whose model is "GladIA.bin". It reports through the
+// delegate on the main thread, ending with finishTranscript or cancelTranscript.
+class CloudTranscriber {
+public:
+    virtual ~CloudTranscriber() = default;
+    virtual void transcribe(const Interview& interview, TranscriptDelegate* delegate) = 0;
+
+    // The installed service, or null when none is; installing does not pass ownership.
+    static CloudTranscriber* installed();
+    static void install(CloudTranscriber* transcriber);
+};
+
+// The model name that selects the cloud service instead of a model file.
+inline constexpr char16_t cloudModelName[] = u"GladIA.bin";
+
+} // namespace quorvel

@@ -1,0 +1,308 @@
+#include "transcription/Transcript.h"
+
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PreferenceKeys.h"
+#include "platform/Preferences.h"
+#include "platform/TemporaryFiles.h"
+#include "transcription/AddTileNotification.h"
+#include "transcription/AudioPreparation.h"
+#include "transcription/CloudTranscriber.h"
+#include "transcription/MediaProbe.h"
+#include "transcription/TranscriptDelegate.h"
+#include "transcription/WordDocumentReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace quorvel {
+
+struct Transcript::State : std::enable_shared_from_this<State> {
+    Preferences* preferences = nullptr;
+
+    // Held while the delegate is called, so that once the job has let the delegate go, no call
+    // is still running into it. Recursive: a delegate may call back into the job.
+    mutable std::recursive_mutex delegateMutex;
+    TranscriptDelegate* delegate = nullptr;
+
+    mutable std::mutex mutex;
+    std::shared_ptr<WhisperContext> context;
+    double totalTime = 0;
+
+    template<typename F>
+    void tell(F&& call)
+    {
+        std::lock_guard lock(delegateMutex);
+        if (delegate)
+            call(*delegate);
+    }
+
+    std::shared_ptr<WhisperContext> currentContext() const
+    {
+        std::lock_guard lock(mutex);
+        return context;
+    }
+
+    std::optional<WhisperError> loadModel(const QString& modelPath)
+    {
+        qCInfo(lcTranscription) << "Loading model...";
+        auto loaded = WhisperContext::loadContext(modelPath);
+        if (!loaded)
+            return WhisperError::couldNotInitializeContext;
+        {
+            std::lock_guard lock(mutex);
+            context = std::move(loaded);
+        }
+        qCInfo(lcTranscription).noquote() << QStringLiteral("Loaded model ") + QFileInfo(modelPath).fileName();
+        return std::nullopt;
+    }
+
+    void received(const QVariantHash& userInfo)
+    {
+        qCInfo(lcTranscription) << "GET NOTIF NEW TILE";
+        const auto tile = tileFromUserInfo(userInfo);
+        if (!tile)
+            return;
+        double total;
+        {
+            std::lock_guard lock(mutex);
+            total = totalTime;
+        }
+        // Without a known length there is no meaningful fraction to report.
+        const double progress = total > 0 ? double(tile->end.value_or(tile->start)) / total : 0.0;
+        tell([&](TranscriptDelegate& d) { d.newTile(*tile, progress); });
+    }
+
+    void observeAddTile()
+    {
+        std::weak_ptr<State> weak = weak_from_this();
+        NotificationCenter::defaultCenter().addObserver(this, addTileNotificationName, [weak](const QVariantHash& info) {
+            if (auto state = weak.lock())
+                state->received(info);
+        });
+    }
+
+    void stopObservingAddTile() { NotificationCenter::defaultCenter().removeObserver(this); }
+
+    // Recognition of stored audio with the current context; a failed conversion skips the run.
+    void recognise(const QByteArrayView audio, Language language)
+    {
+        if (auto ctx = currentContext()) {
+            qCInfo(lcTranscription).noquote() << "Transcribing data...\n";
+            const SamplesResult converted = convertToSamples(audio);
+            if (!converted.error)
+                ctx->transcribeSamples(converted.samples, language);
+        }
+    }
+};
+
+Transcript::Transcript(Preferences& preferences)
+    : m_state(std::make_shared<State>())
+{
+    m_state->preferences = &preferences;
+}
+
+Transcript::Transcript()
+    : Transcript(Preferences::standard())
+{
+}
+
+Transcript::~Transcript()
+{
+    std::lock_guard lock(m_state->delegateMutex);
+    m_state->delegate = nullptr;
+}
+
+void Transcript::setDelegate(TranscriptDelegate* delegate)
+{
+    std::lock_guard lock(m_state->delegateMutex);
+    m_state->delegate = delegate;
+}
+
+TranscriptDelegate* Transcript::delegate() const
+{
+    std::lock_guard lock(m_state->delegateMutex);
+    return m_state->delegate;
+}
+
+double Transcript::totalTime() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->totalTime;
+}
+
+std::shared_ptr<WhisperContext> Transcript::whisperContext() const
+{
+    return m_state->currentContext();
+}
+
+Content::SegmentTranscriber Transcript::segmentTranscriber(Preferences& preferences)
+{
+    return [&preferences](Interview interview, qint64 start, qint64 end, std::function<void(const QString&)> deliver) {
+        Transcript job(preferences);
+        job.retranscribeSegment(interview, start, end, std::move(deliver));
+    };
+}
+
+QString Transcript::modelsFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("models"));
+}
+
+std::pair<double, double> Transcript::retranscriptionSpan(qint64 start, qint64 end)
+{
+    return {std::max(0.0, double(start) / 100 - 0.5), double(end) / 100 + 0.5};
+}
+
+std::optional<WhisperError> Transcript::loadModel(const QString& modelPath)
+{
+    return m_state->loadModel(modelPath);
+}
+
+void Transcript::methodOfReceivedNotification(const QVariantHash& userInfo)
+{
+    m_state->received(userInfo);
+}
+
+void Transcript::transcribeInterview(const Interview& interview)
+{
+    if (!interview.audioData)
+        return;
+    const std::shared_ptr<State> state = m_state;
+
+    if (interview.model == QStringView(cloudModelName)) {
+        if (CloudTranscriber* cloud = CloudTranscriber::installed()) {
+            cloud->transcribe(interview, delegate());
+        } else {
+            qCWarning(lcTranscription) << "No cloud transcription service available";
+            state->tell([](TranscriptDelegate& d) { d.cancelTranscript(); });
+        }
+        return;
+    }
+
+    state->observeAddTile();
+
+    const QString modelName = interview.model ? *interview.model : prefs::modelName(*state->preferences).value_or(QString());
+    const QString modelPath = QDir(modelsFolder()).filePath(modelName);
+    if (const auto error = state->loadModel(modelPath)) {
+        qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
+        state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        state->stopObservingAddTile();
+        return;
+    }
+
+    const SharedBytes audio = *interview.audioData;
+    {
+        // An unreadable audio leaves no length; a stale one from an earlier run would report a
+        // progress that belongs to another interview.
+        const auto seconds = probeAudioDataDuration(audio.view());
+        std::lock_guard lock(state->mutex);
+        state->totalTime = seconds ? *seconds * 100 : 0;
+    }
+    // The new-interview dialog always sets a language; an interview from elsewhere gets the
+    // user's preferred one.
+    const Language language = interview.language.value_or(
+        languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
+
+    std::thread([state, audio, language] {
+        state->tell([](TranscriptDelegate& d) { d.startTranscript(); });
+        state->recognise(audio.view(), language);
+        state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        state->stopObservingAddTile();
+    }).detach();
+}
+
+void Transcript::importWordText(QByteArrayView docx, qint64 interviewId)
+{
+    m_state->tell([](TranscriptDelegate& d) { d.startTranscript(); });
+    QString text = WordDocumentReader::plainText(docx).value_or(QString());
+    if (text.isEmpty())
+        text = QStringLiteral("Data conversion error.");
+    const QStringList pieces = text.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const qsizetype n = pieces.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        Tile tile;
+        tile.interviewId = interviewId;
+        tile.start = 0;
+        tile.text = pieces[i];
+        const double progress = double(i) / double(n);
+        m_state->tell([&](TranscriptDelegate& d) { d.newTile(tile, progress); });
+    }
+    m_state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+}
+
+bool exportAudioSpan(const QString& input, const QString& output, double startSeconds, double endSeconds)
+{
+    const double length = std::max(0.0, endSeconds - std::max(0.0, startSeconds));
+    // Seeking on the input keeps a late span in a long interview cheap; FFmpeg decodes from the
+    // seek point on, so the cut is exact to the sample.
+    return runFFmpeg({QStringLiteral("-ss"), QString::number(std::max(0.0, startSeconds), 'f', 3),
+                      QStringLiteral("-i"), input, QStringLiteral("-t"), QString::number(length, 'f', 3),
+                      QStringLiteral("-vn"), QStringLiteral("-c:a"), QStringLiteral("aac"), output});
+}
+
+void Transcript::retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
+                                     std::function<void(const QString&)> completion)
+{
+    if (!interview.audioData)
+        return;
+    const std::shared_ptr<State> state = m_state;
+    // Re-transcription follows the user's current model before the one the interview was made with.
+    const QString modelName = prefs::modelName(*state->preferences).value_or(interview.model.value_or(QString()));
+    const QString modelPath = QDir(modelsFolder()).filePath(modelName);
+    const Language language = interview.language.value_or(
+        languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
+    const SharedBytes audio = *interview.audioData;
+
+    std::thread([state, modelPath, language, audio, start, end, completion = std::move(completion)] {
+        if (const auto error = state->loadModel(modelPath)) {
+            qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
+            state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            return;
+        }
+        const QString in = temporaryFilePath(QStringLiteral("m4a"));
+        const QString out = temporaryFilePath(QStringLiteral("m4a"));
+        {
+            QFile f(in);
+            if (!f.open(QIODevice::WriteOnly) || f.write(audio.data(), audio.size()) != audio.size()) {
+                qCWarning(lcTranscription).noquote() << f.errorString();
+                f.close();
+                QFile::remove(in);
+                state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+                return;
+            }
+        }
+        const auto [spanStart, spanEnd] = retranscriptionSpan(start, end);
+        qCInfo(lcTranscription).noquote() << "TIMES" << spanStart << spanEnd;
+        QFile::remove(out);
+        if (exportAudioSpan(in, out, spanStart, spanEnd))
+            qCInfo(lcTranscription).noquote() << "exported at" << out;
+        else
+            qCWarning(lcTranscription).noquote() << "failed" << out;
+
+        QFile exported(out);
+        if (!exported.open(QIODevice::ReadOnly)) {
+            qCWarning(lcTranscription) << "NO DATA";
+            return;
+        }
+        const QByteArray span = exported.readAll();
+        exported.close();
+
+        state->tell([](TranscriptDelegate& d) { d.startTranscript(); });
+        state->recognise(span, language);
+        state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        QFile::remove(in);
+        QFile::remove(out);
+        const auto ctx = state->currentContext();
+        if (completion)
+            completion(ctx ? ctx->transcriptionText() : QString());
+    }).detach();
+}
+
+} // namespace quorvel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "document/Content.h"
+#include "document/Interview.h"
+#include "transcription/WhisperContext.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVariantHash>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace quorvel {
+
+class Preferences;
+class TranscriptDelegate;
+
+// The transcription job: an interview's audio into tiles (local engine or the cloud service), a
+// Word document into one tile per paragraph, one tile's span transcribed again. It never changes
+// the project; the delegate receives the tiles.
+//
+// Threads: transcribeInterview and importWordText are called on the main thread. A local run
+// calls startTranscript and finishTranscript from a worker and newTile from the engine's worker.
+// Background work holds the job's state, not the job, so a job may be let go while it runs:
+// from then on its delegate hears nothing more (a retranscription still calls its completion).
+class Transcript {
+public:
+    explicit Transcript(Preferences& preferences);
+    Transcript();
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+
+    void setDelegate(TranscriptDelegate* delegate);
+    TranscriptDelegate* delegate() const;
+    // Length of the audio being transcribed, in hundredths of a second; 0 when unknown.
+    double totalTime() const;
+    std::shared_ptr<WhisperContext> whisperContext() const;
+
+    void transcribeInterview(const Interview& interview);
+    void importWordText(QByteArrayView docx, qint64 interviewId);
+    // Transcribes the audio from start - 0.5 s to end + 0.5 s (hundredths of a second) again.
+    // The completion gets the new text on a worker thread; it is never called when a step
+    // before the recognition fails.
+    void retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
+                             std::function<void(const QString& text)> completion);
+    std::optional<WhisperError> loadModel(const QString& modelPath);
+    void methodOfReceivedNotification(const QVariantHash& userInfo);
+
+    // What Content::retranscribeTiles takes: each call makes a fresh job without an observer,
+    // lets it go at once, and leaves the rest to the job's background task.
+    static Content::SegmentTranscriber segmentTranscriber(Preferences& preferences);
+
+    // The folder "models" in the user's documents folder.
+    static QString modelsFolder();
+    // The span that retranscribeSegment exports, in seconds; it never starts before 0.
+    static std::pair<double, double> retranscriptionSpan(qint64 start, qint64 end);
+
+    struct State;
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// Writes the time range [startSeconds, endSeconds) of an audio file as an AAC m4a file.
+bool exportAudioSpan(const QString& input, const QString& output, double startSeconds, double endSeconds);
+
+} // namespace quorvel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "document/Tile.h"
+
+namespace quorvel {
+
+// The observer of a transcription job. Calls may come from worker threads (see Transcript); an
+// implementation moves user-interface and Content work to the main thread itself.
+class TranscriptDelegate {
+public:
+    virtual ~TranscriptDelegate() = default;
+    virtual void startTranscript() = 0;
+    // One tile, in transcript order; progress runs from 0 to 1.
+    virtual void newTile(const Tile& tile, double progress) = 0;
+    virtual void finishTranscript() = 0;
+    // The transcription is abandoned: the interview it was for must go.
+    virtual void cancelTranscript() = 0;
+};
+
+} // namespace quorvel

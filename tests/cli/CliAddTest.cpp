@@ -1,0 +1,216 @@
+#include "document/ProjectFile.h"
+#include "platform/PreferenceKeys.h"
+#include "platform/Preferences.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+const QString kCli = QStringLiteral(QUORVEL_BINARY_DIR "/src/cli/quorvel-cli");
+
+void ffmpeg(const QStringList& arguments)
+{
+    const auto r = test::runProcess(QStringLiteral("ffmpeg"),
+                                    QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                                QStringLiteral("-nostdin")}
+                                        + arguments);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+QString modelsFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("models"));
+}
+
+// quorvel-cli add, run as a user would, with the test process's HOME (models, preferences).
+class CliAdd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QDir().mkpath(modelsFolder());
+        // Says " Bonjour à tous." (0 to 150) and " Deuxième segment !" (150 to 324) whatever it hears.
+        const auto r = test::runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"),
+                                        {QDir(modelsFolder()).filePath(QStringLiteral("speaking.bin"))});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    }
+
+    void SetUp() override
+    {
+        m_dir = test::freshDir(QStringLiteral("cli add"));
+        m_project = QDir(m_dir).filePath(QStringLiteral("Projet.quorvel"));
+        // An existing project: one interview (id 4) with one tile.
+        Project p;
+        p.client = QStringLiteral("Client");
+        p.projectName = QStringLiteral("Projet");
+        Interview old;
+        old.id = 4;
+        old.name = QStringLiteral("Ancien");
+        p.interviews << old;
+        Tile tile;
+        tile.interviewId = 4;
+        tile.text = QStringLiteral("déjà là");
+        p.tiles << tile;
+        p.lastID = 4;
+        QString error;
+        ASSERT_TRUE(writeProjectFile(p, m_project, &error)) << error.toStdString();
+        m_before = test::readFile(m_project);
+        SettingsPreferences().remove(prefs::model);
+        SettingsPreferences().remove(prefs::language);
+    }
+
+    QString speech(const QString& name, const QString& extension = QStringLiteral("m4a"))
+    {
+        const QString wav = QDir(m_dir).filePath(name + QStringLiteral(".speech.wav"));
+        const auto r = test::runProcess(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("fr"),
+                                                                     QStringLiteral("-w"), wav,
+                                                                     QStringLiteral("Bonjour à tous, voici un essai.")});
+        EXPECT_EQ(r.exitCode, 0);
+        const QString out = QDir(m_dir).filePath(name + QLatin1Char('.') + extension);
+        ffmpeg({QStringLiteral("-i"), wav, QStringLiteral("-ac"), QStringLiteral("2"), out});
+        return out;
+    }
+
+    test::ProcessResult add(const QStringList& arguments)
+    {
+        return test::runProcess(kCli, QStringList{QStringLiteral("add"), m_project} + arguments);
+    }
+
+    Project saved() const
+    {
+        auto read = readProjectFile(m_project);
+        EXPECT_TRUE(read) << read.error.toStdString();
+        return read ? *read.project : Project{};
+    }
+
+    QString m_dir;
+    QString m_project;
+    QByteArray m_before;
+};
+
+} // namespace
+
+TEST_F(CliAdd, TranscribesSpeechIntoTilesOfTheNewInterviewAndSavesTheProject)
+{
+    const QString media = speech(QStringLiteral("Entretien du lundi"));
+    const auto r = add({media, QStringLiteral("--model"), QStringLiteral("speaking.bin")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("added interview 5")) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains("transcribing")) << r.err.toStdString();
+
+    const Project p = saved();
+    ASSERT_EQ(p.interviews.size(), 2);
+    const Interview& i = p.interviews[1];
+    EXPECT_EQ(i.id, 5);
+    EXPECT_EQ(p.lastID, 5);
+    EXPECT_EQ(i.name, QStringLiteral("Entretien du lundi"));
+    EXPECT_EQ(i.comment, QString());
+    EXPECT_EQ(i.model, QStringLiteral("speaking.bin"));
+    EXPECT_EQ(i.language, Language::fr) << "the preference's fallback";
+    ASSERT_TRUE(i.audioData);
+    EXPECT_FALSE(i.textData);
+
+    // The stored audio is the normalised mono m4a.
+    const QString stored = QDir(m_dir).filePath(QStringLiteral("stored.m4a"));
+    test::writeFile(stored, i.audioData->toByteArray());
+    const auto probe = test::runProcess(QStringLiteral("ffprobe"),
+                                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                         QStringLiteral("stream=codec_name,channels"), QStringLiteral("-of"),
+                                         QStringLiteral("csv=p=0"), stored});
+    EXPECT_EQ(probe.out.trimmed(), QByteArray("aac,1"));
+
+    // Tiles appended as a transcription delivers them: one leading and one trailing space
+    // trimmed, the newest interview's id.
+    ASSERT_EQ(p.tiles.size(), 3);
+    EXPECT_EQ(p.tiles[0].text, QStringLiteral("déjà là"));
+    EXPECT_EQ(p.tiles[1].text, QStringLiteral("Bonjour à tous."));
+    EXPECT_EQ(p.tiles[1].interviewId, 5);
+    EXPECT_EQ(p.tiles[1].start, 0);
+    EXPECT_EQ(p.tiles[1].end, 150);
+    EXPECT_EQ(p.tiles[2].text, QStringLiteral("Deuxième segment !"));
+    EXPECT_EQ(p.tiles[2].start, 150);
+    EXPECT_EQ(p.tiles[2].end, 324);
+    EXPECT_EQ(p.tiles[2].interviewId, 5);
+}
+
+TEST_F(CliAdd, TakesTheAudioOfAMovieAndTheChosenNameAndLanguage)
+{
+    const QString wav = speech(QStringLiteral("voice"), QStringLiteral("wav"));
+    const QString movie = QDir(m_dir).filePath(QStringLiteral("clip.mp4"));
+    ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=10"),
+            QStringLiteral("-i"), wav, QStringLiteral("-shortest"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+            QStringLiteral("-c:a"), QStringLiteral("aac"), movie});
+    SettingsPreferences().setString(prefs::model, QStringLiteral("speaking.bin"));
+    const auto r = add({movie, QStringLiteral("--name"), QStringLiteral("Vidéo"), QStringLiteral("--language"),
+                        QStringLiteral("de")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(movie)) << "the user's file is left alone";
+    const Project p = saved();
+    ASSERT_EQ(p.interviews.size(), 2);
+    EXPECT_EQ(p.interviews[1].name, QStringLiteral("Vidéo"));
+    EXPECT_EQ(p.interviews[1].language, Language::de);
+    EXPECT_EQ(p.interviews[1].model, QStringLiteral("speaking.bin")) << "the preference's model";
+    EXPECT_EQ(p.tiles.size(), 3);
+}
+
+TEST_F(CliAdd, AWordDocumentGivesOneTilePerParagraph)
+{
+    const QString docx = test::fixturePath(QStringLiteral("interview-fr.docx"));
+    const auto r = add({docx});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const Project p = saved();
+    ASSERT_EQ(p.interviews.size(), 2);
+    EXPECT_EQ(p.interviews[1].name, QStringLiteral("interview-fr"));
+    ASSERT_TRUE(p.interviews[1].textData);
+    EXPECT_EQ(p.interviews[1].textData->toByteArray(), test::readFile(docx));
+    EXPECT_FALSE(p.interviews[1].audioData);
+    ASSERT_EQ(p.tiles.size(), 1 + 7);
+    EXPECT_EQ(p.tiles[1].text, QStringLiteral("Entretien n° 3 — Mme Dupont"));
+    EXPECT_EQ(p.tiles[7].text, QStringLiteral("Fin de l'entretien — merci."));
+    for (qsizetype t = 1; t < p.tiles.size(); ++t) {
+        EXPECT_EQ(p.tiles[t].interviewId, 5);
+        EXPECT_FALSE(p.tiles[t].end);
+    }
+}
+
+TEST_F(CliAdd, FailuresSayWhyAndLeaveTheProjectUntouched)
+{
+    const QString tooLong = QDir(m_dir).filePath(QStringLiteral("long.wav"));
+    ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anullsrc=r=1000:cl=mono"),
+            QStringLiteral("-t"), QStringLiteral("7141"), QStringLiteral("-c:a"), QStringLiteral("pcm_u8"), tooLong});
+    const QString garbage = QDir(m_dir).filePath(QStringLiteral("noise.mp3"));
+    test::writeFile(garbage, QByteArray("definitely not audio"));
+    const QString fine = speech(QStringLiteral("fine"));
+
+    struct Case {
+        QStringList arguments;
+        QByteArray message;
+    };
+    const Case cases[] = {
+        {{tooLong, QStringLiteral("--model"), QStringLiteral("speaking.bin")},
+         "TROP LONG… La durée maximale est limitée à 120 min. (durée trouvée : 119 min)"},
+        {{garbage, QStringLiteral("--model"), QStringLiteral("speaking.bin")}, "FFmpeg cannot read"},
+        {{fine, QStringLiteral("--model"), QStringLiteral("absent.bin")}, "Couldn't load model at "},
+        {{fine}, "no model"},
+        {{QDir(m_dir).filePath(QStringLiteral("missing.m4a")), QStringLiteral("--model"), QStringLiteral("speaking.bin")},
+         "cannot read"},
+    };
+    for (const Case& c : cases) {
+        const auto r = add(c.arguments);
+        EXPECT_EQ(r.exitCode, 1) << c.message.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.trimmed().split('\n').last().startsWith("quorvel-cli add: ")) << r.err.toStdString();
+        EXPECT_EQ(test::readFile(m_project), m_before) << c.message.toStdString();
+    }
+
+    const auto usage = add({fine, QStringLiteral("--language"), QStringLiteral("pt")});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(test::readFile(m_project), m_before);
+}
