@@ -298,6 +298,8 @@ void DocumentSession::startNextWrite()
 
     // The copy is taken here, on the main thread; edits made while it is written belong to the
     // next save.
+    // What dataOfType says of every write; the encoding itself happens on the writer.
+    qCInfo(lcDocument) << "DATA Project" << content()->project().has_value();
     Project copy = snapshot();
     const int changeCount = m_undo.changeCount();
     QPointer<DocumentSession> self(this);

@@ -120,8 +120,14 @@ bool PlistReader::readObject(quint64 ref, int depth, PlistValue& out)
     m_state[ref] = OnPath;
     if (!readValueAt(offset, depth, out))
         return false;
-    m_state[ref] = Done;
-    m_done[ref] = out;
+    // Numbers and booleans cost less to decode again than to keep; strings are kept because
+    // every dictionary key is one, and containers because sharing them bounds the memory.
+    if (out.isString() || out.isArray() || out.isDictionary()) {
+        m_state[ref] = Done;
+        m_done[ref] = out;
+    } else {
+        m_state[ref] = Untouched;
+    }
     return true;
 }
 
@@ -173,12 +179,9 @@ bool PlistReader::readCount(quint64& pos, quint8 marker, quint64 unitSize, quint
     return true;
 }
 
-bool PlistReader::readRefs(quint64 pos, quint64 count, std::vector<quint64>& refs)
+quint64 PlistReader::refAt(quint64 pos, quint64 index) const
 {
-    refs.resize(count);
-    for (quint64 i = 0; i < count; ++i)
-        refs[i] = readUnsigned(pos + i * quint64(m_refSize), m_refSize);
-    return true;
+    return readUnsigned(pos + index * quint64(m_refSize), m_refSize);
 }
 
 bool PlistReader::readValueAt(quint64 offset, int depth, PlistValue& out)
@@ -247,11 +250,9 @@ bool PlistReader::readValueAt(quint64 offset, int depth, PlistValue& out)
     case 0xA: {
         if (!readCount(pos, marker, quint64(m_refSize), count))
             return false;
-        std::vector<quint64> refs;
-        readRefs(pos, count, refs);
         PlistArray items(count);
         for (quint64 i = 0; i < count; ++i) {
-            if (!readObject(refs[i], depth + 1, items[i]))
+            if (!readObject(refAt(pos, i), depth + 1, items[i]))
                 return false;
         }
         out = PlistValue::fromArray(std::move(items));
@@ -260,17 +261,15 @@ bool PlistReader::readValueAt(quint64 offset, int depth, PlistValue& out)
     case 0xD: {
         if (!readCount(pos, marker, 2 * quint64(m_refSize), count))
             return false;
-        std::vector<quint64> refs;
-        readRefs(pos, 2 * count, refs);
         PlistDictionary entries(count);
         PlistValue key;
         for (quint64 i = 0; i < count; ++i) {
-            if (!readObject(refs[i], depth + 1, key))
+            if (!readObject(refAt(pos, i), depth + 1, key))
                 return false;
             if (!key.isString())
                 return fail(QStringLiteral("dictionary key is not a string"));
             entries[i].first = key.toString();
-            if (!readObject(refs[count + i], depth + 1, entries[i].second))
+            if (!readObject(refAt(pos, count + i), depth + 1, entries[i].second))
                 return false;
         }
         out = PlistValue::fromDictionary(std::move(entries));

@@ -37,7 +37,7 @@ private:
     bool readValueAt(quint64 offset, int depth, PlistValue& out);
     bool readCount(quint64& pos, quint8 marker, quint64 unitSize, quint64& count);
     bool readInteger(quint64 pos, int sizeExponent, PlistValue& out);
-    bool readRefs(quint64 pos, quint64 count, std::vector<quint64>& refs);
+    quint64 refAt(quint64 pos, quint64 index) const; // bounds checked by readCount
     bool fail(const QString& message);
 
     quint64 readUnsigned(quint64 pos, int size) const; // bounds checked by the caller
