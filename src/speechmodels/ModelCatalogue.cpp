@@ -85,6 +85,16 @@ qint64 modelSizeInBytes(const BinModels& entry)
     return static_cast<qint64>(bytes);
 }
 
+QString formatMegabytes(qint64 bytes, const QLocale& locale)
+{
+    const double megabytes = static_cast<double>(bytes) / 1e6;
+    QString number = locale.toString(megabytes, 'f', megabytes >= 100 ? 0 : 1);
+    const QString zeroTenth = locale.decimalPoint() + locale.zeroDigit();
+    if (number.endsWith(zeroTenth))
+        number.chop(zeroTenth.size());
+    return number + QStringLiteral(" MB");
+}
+
 std::optional<QList<std::pair<QString, QString>>> htmlAnchors(const QByteArray& html)
 {
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -41,5 +42,7 @@ QString modelDisplayName(const BinModels& entry);
 // The size text read as decimal megabytes or gigabytes ("1.08 GB LFS" is 1,080,000,000);
 // 0 for any other text.
 qint64 modelSizeInBytes(const BinModels& entry);
+// A size in decimal megabytes only, as model sizes are shown: "77.7 MB", "148 MB", "1,080 MB".
+QString formatMegabytes(qint64 bytes, const QLocale& locale);
 
 } // namespace quorvel
