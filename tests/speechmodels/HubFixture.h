@@ -5,10 +5,11 @@
 // sizes as "77.7 MB" followed by "LFS", a redirect to a file server, an unserved file).
 
 #include "speechmodels/LocalHttpServer.h"
-#include "speechmodels/ZipFixtures.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QProcess>
 #include <QString>
 
 namespace quorvel::test {
@@ -48,6 +49,23 @@ inline QByteArray patternBytes(int size, char seed)
     return bytes;
 }
 
+// An encoder archive as the hub serves it: one folder, zipped by the `zip` program (so that test
+// programs without libzip can use it too).
+inline QByteArray encoderArchive()
+{
+    const QString dir = freshDir(QStringLiteral("enc"));
+    QDir().mkpath(dir + QStringLiteral("/ggml-base-encoder.mlmodelc/weights"));
+    writeFile(dir + QStringLiteral("/ggml-base-encoder.mlmodelc/model.mil"), patternBytes(20000, 'm'));
+    writeFile(dir + QStringLiteral("/ggml-base-encoder.mlmodelc/weights/weight.bin"), patternBytes(50000, 'w'));
+    QProcess zip;
+    zip.setWorkingDirectory(dir);
+    zip.start(QStringLiteral("zip"), {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("enc.zip"),
+                                      QStringLiteral("ggml-base-encoder.mlmodelc")});
+    if (!zip.waitForFinished(30000) || zip.exitCode() != 0)
+        return {};
+    return readFile(dir + QStringLiteral("/enc.zip"));
+}
+
 struct Hub {
     QByteArray tiny = patternBytes(600 * 1024, 'a');   // served with a length
     QByteArray base = patternBytes(90 * 1024, 'b');    // served without one
@@ -58,11 +76,7 @@ struct Hub {
 inline Hub serveHub(LocalHttpServer& server)
 {
     Hub hub;
-    const QString zipPath = freshDir(QStringLiteral("zip")) + QStringLiteral("/enc.zip");
-    writeZip(zipPath, {{QStringLiteral("ggml-base-encoder.mlmodelc/"), {}},
-                       {QStringLiteral("ggml-base-encoder.mlmodelc/model.mil"), patternBytes(20000, 'm')},
-                       {QStringLiteral("ggml-base-encoder.mlmodelc/weights/weight.bin"), patternBytes(50000, 'w')}});
-    hub.encoderZip = readAll(zipPath);
+    hub.encoderZip = encoderArchive();
     using Route = LocalHttpServer::Route;
     server.route(hubTreePath, Route{200, hubPage(), true, false, {}, "text/html; charset=utf-8"});
     server.route(resolvePath(QStringLiteral("ggml-tiny.bin")), Route{200, hub.tiny});
