@@ -160,8 +160,10 @@ TEST(Downloader, CancelStopsARunningDownloadAndIgnoresOneNeverStarted)
 
     const DownloadTaskPtr task = makeTask(server.url(QStringLiteral("/slow.bin")), folder + QStringLiteral("/slow.bin"));
     downloader.download(task);
-    // Half the body arrives, then the server holds the line.
-    ASSERT_TRUE(test::waitFor([&] { return delegate.names().contains(QStringLiteral("progress")); }));
+    // Half the body arrives, then the server holds the line: progress is bytes written over
+    // bytes announced.
+    ASSERT_TRUE(test::waitFor([&] { return task->progress == 0.5; })) << task->progress;
+    EXPECT_EQ(delegate.events().last().progress, 0.5);
     EXPECT_EQ(downloader.tasks().size(), 1);
     downloader.cancel(task);
     EXPECT_EQ(delegate.names().last(), QStringLiteral("canceled"));
