@@ -9,7 +9,10 @@ endif()
 
 set(GGML_NATIVE OFF CACHE BOOL "" FORCE)
 set(GGML_CCACHE OFF CACHE BOOL "" FORCE)
-set(WHISPER_BUILD_EXAMPLES OFF CACHE BOOL "" FORCE)
+# The examples are configured only so that whisper.cpp's own whisper-cli exists as a target:
+# tests and benchmarks compare our engine calls with it. Being EXCLUDE_FROM_ALL, nothing of them
+# is built unless a target depends on it.
+set(WHISPER_BUILD_EXAMPLES ON CACHE BOOL "" FORCE)
 set(WHISPER_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(WHISPER_BUILD_SERVER OFF CACHE BOOL "" FORCE)
 set(WHISPER_CURL OFF CACHE BOOL "" FORCE)
@@ -23,9 +26,9 @@ FetchContent_Declare(whisper
 FetchContent_GetProperties(whisper)
 if(NOT whisper_POPULATED)
   FetchContent_Populate(whisper)
-  set(_saved_shared ${BUILD_SHARED_LIBS})
-  set(BUILD_SHARED_LIBS OFF)
+  # whisper.cpp declares BUILD_SHARED_LIBS as an option under old policies, which would ignore a
+  # plain variable: the cache entry is what keeps it static. Our own libraries say STATIC anyway.
+  set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
   add_subdirectory(${whisper_SOURCE_DIR}/cpp/whisper.cpp ${whisper_BINARY_DIR} EXCLUDE_FROM_ALL SYSTEM)
-  set(BUILD_SHARED_LIBS ${_saved_shared})
 endif()
 set(QUORVEL_WHISPER_SOURCE_DIR "${whisper_SOURCE_DIR}/cpp/whisper.cpp" CACHE INTERNAL "")
