@@ -20,6 +20,7 @@ struct Command {
 const Command commands[] = {
     {"new", "write a new, empty project file", runNew},
     {"dump", "print a project as JSON", runDump},
+    {"convert-legacy", "convert a project file of the old format", runConvertLegacy},
     {"models", "list or download speech models", runModels},
 };
 

@@ -10,6 +10,8 @@ Content::Content(std::optional<Project> project)
 {
 }
 
+Content::~Content() = default;
+
 bool Content::registerUndo(std::function<void()> step)
 {
     if (!m_undoManager)

@@ -4,7 +4,10 @@
 #include "document/MulticastDelegate.h"
 #include "document/Project.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorvel {
@@ -25,8 +28,11 @@ class UndoManager;
 class Content {
 public:
     explicit Content(std::optional<Project> project = std::nullopt);
+    ~Content();
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
 
-    // A copy; cheap, since the lists inside share their data until written.
+    // Copy it to keep it: the lists inside share their data until written, so a copy is cheap.
     const std::optional<Project>& project() const { return m_project; }
     void setProject(std::optional<Project> project) { m_project = std::move(project); }
 
@@ -46,11 +52,70 @@ public:
     // Step 5: every live observer, on this thread.
     void notify(const std::function<void(ContentDelegate&)>& call) { m_delegates.invoke(call); }
 
+    // ---- Tiles. Indexes are positions in the project's tiles; lists come ascending from a selection.
+    void updateText(qint64 index, const QString& text);
+    void changeNotes(qint64 index, const QString& notes);
+    void setTags(qint64 index, const QStringList& tags);
+    void toggleStar(qint64 index);
+    void addTileAfter(qint64 index);
+    void deleteTile(qint64 index);
+    void mergeWithPrevious(qint64 index);
+    void mergeTiles(const QList<qint64>& indexes);
+    void deleteTiles(const QList<qint64>& indexes);
+    // The selection tagging of the main window: its undo step belongs to undoTarget (the window),
+    // so the window can drop it with its other steps. Tells no observer; the window redraws.
+    void addTagToTiles(const QList<qint64>& indexes, const QString& tag, const void* undoTarget = nullptr);
+
+    // Transcribes a span of an interview's audio again, off the main thread, and hands the text
+    // to `deliver` from any thread; never calls it when the transcription fails. The interview
+    // is a copy the transcriber may keep (its audio is shared, not duplicated).
+    using SegmentTranscriber = std::function<void(Interview interview, qint64 start, qint64 end,
+                                                  std::function<void(const QString& text)> deliver)>;
+    // Only the first listed tile is transcribed again. The text is written on the main thread;
+    // `completion` then gets true (false when the tile moved away in the meantime). Not called
+    // at all when the transcription fails.
+    void retranscribeTiles(const QList<qint64>& indexes, const SegmentTranscriber& transcribe,
+                           std::function<void(bool)> completion);
+    // Stores a tile delivered by a transcription into the newest interview. No undo, no observer.
+    void appendTile(const Tile& tile);
+
+    // ---- Clipboard: the tile as a quotation; flips its done flag.
+    void copyTile(qint64 index);
+    // The quotation text alone, as copyTile builds it from the preferences.
+    static QString quotation(const Tile& tile, const Interview* interview, const Preferences& defaults);
+
+    // ---- Interviews, categories and tags. None of these tells the observers; their callers
+    // reload what they show.
+    std::optional<qint64> nextInterviewId();
+    QStringList allTags() const;       // "" first, then the distinct tags in code-point order
+    QStringList allCategories() const; // "" first, then the distinct categories in first-use order
+    QString documentName();
+    // The three deletions ask for confirmation and register no undo step: the caller keeps a
+    // snapshot before and, on true, hands it to registerSnapshotUndo.
+    bool deleteInterview(qint64 position);
+    bool deleteCategory(const QString& name);
+    bool removeTag(const QString& tag);
+    // An undo step that puts `before` back as the whole project and then runs `reload`; it tells
+    // no observer. Registered with `target` (the editor), or this Content when none is given.
+    bool registerSnapshotUndo(const Project& before, std::function<void()> reload = {}, const void* target = nullptr);
+    void renameCategory(const std::optional<QString>& oldName, const std::optional<QString>& newName);
+    void renameTag(const QString& oldTag, const QString& newTag);
+    bool renameInterview(qint64 position, const QString& newName);
+    void updateInterviewDetails(qint64 position, const std::optional<QString>& comment, const Date& date,
+                                const std::optional<QString>& category);
+    void makeInterviewNamesUnique();
+
 private:
+    bool tileOperationAllowed(qint64 index) const;
+    // The common shape of the single-field edits: apply, and an undo step that runs restore.
+    void editTile(qint64 index, const std::function<void(Tile&)>& apply, std::function<void(Tile&)> restore);
+
     MulticastDelegate<ContentDelegate> m_delegates;
     UndoManager* m_undoManager = nullptr;
     Preferences* m_defaults;
     std::optional<Project> m_project;
+    // Work that comes back from another thread checks this first: the Content may be gone.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace quorvel

@@ -1,0 +1,409 @@
+#include "ContentFixtures.h"
+
+#include "platform/PreferenceKeys.h"
+#include "platform/UndoManager.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+// Random sequences of tile, tag, interview and clipboard operations, each checked against the
+// notifications it must send, then all undone one by one: every undo must give back exactly the
+// project as it was before its operation, with the notifications its undo step must send.
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+class Walk {
+public:
+    explicit Walk(std::uint64_t seed) : m_rng(seed) {}
+
+    void run(int steps)
+    {
+        const Project original = randomProject();
+        content.setProject(original);
+        content.setUndoManager(&undo);
+        content.setDefaults(prefs);
+        content.delegates().add(observer);
+        for (const QString& key : {prefs::checkInterview, prefs::checkComment, prefs::checkCategory, prefs::checkNotes})
+            prefs.setBoolean(key, chance(0.3));
+
+        for (int step = 0; step < steps && !::testing::Test::HasFatalFailure(); ++step) {
+            // Now and then, and whenever the list ran dry, undo in the middle of the walk.
+            if (!m_history.empty() && (tileCount() < 2 || chance(tileCount() < 8 ? 0.5 : 0.1)))
+                undoLast();
+            else
+                applyOne(step);
+        }
+
+        while (!m_history.empty() && !::testing::Test::HasFatalFailure())
+            undoLast();
+        EXPECT_FALSE(undo.canUndo());
+        EXPECT_EQ(project(), original);
+    }
+
+private:
+    void undoLast()
+    {
+        const Done done = m_history.back();
+        m_history.pop_back();
+        SCOPED_TRACE("undo of step " + std::to_string(done.step) + " " + done.name);
+        observer->take();
+        ASSERT_TRUE(undo.undo());
+        ASSERT_EQ(project(), done.before);
+        ASSERT_EQ(observer->take(), done.undoEvents);
+    }
+
+    struct Done {
+        int step;
+        std::string name;
+        Project before;
+        std::vector<Event> undoEvents;
+    };
+    // What an operation must do, predicted from the project before it.
+    struct Expectation {
+        std::string name;
+        std::vector<Event> events;
+        bool registers = false;
+        std::vector<Event> undoEvents;
+        std::function<void()> apply;
+        // The project the operation must leave, worked out step by step the plain way; none
+        // where the unit tests cover the result well enough.
+        std::function<Project(Project)> model = {};
+    };
+
+    // mergeTiles done literally: fold each listed tile into the one listed before it, from the
+    // back, removing it at once; then keep each tag of the first tile once.
+    static Project mergeModel(Project p, const QList<qint64>& list)
+    {
+        for (qsizetype k = list.size() - 1; k >= 1; --k) {
+            Tile& c = p.tiles[list.at(k - 1)];
+            const Tile v = p.tiles.at(list.at(k));
+            c.end = v.end;
+            c.text = c.text + u' ' + v.text;
+            if (c.notes && v.notes)
+                c.notes = *c.notes + u'\n' + *v.notes;
+            else if (!c.notes)
+                c.notes = v.notes;
+            c.tags += v.tags;
+            p.tiles.removeAt(list.at(k));
+        }
+        QStringList distinct;
+        for (const QString& tag : p.tiles.at(list.first()).tags) {
+            if (!distinct.contains(tag))
+                distinct.append(tag);
+        }
+        p.tiles[list.first()].tags = distinct;
+        return p;
+    }
+
+    // deleteTiles done literally: from the last listed index to the first, skipping those past the end.
+    static Project deleteModel(Project p, const QList<qint64>& list)
+    {
+        for (auto it = list.crbegin(); it != list.crend(); ++it) {
+            if (*it < p.tiles.size())
+                p.tiles.removeAt(*it);
+        }
+        return p;
+    }
+
+    const Project& project() const { return *content.project(); }
+    qint64 tileCount() const { return project().tiles.size(); }
+    bool validIndex(qint64 i) const { return i >= 0 && i < tileCount(); }
+
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
+    qint64 uniform(qint64 lo, qint64 hi) { return std::uniform_int_distribution<qint64>(lo, hi)(m_rng); }
+    template <class T>
+    const T& pick(const std::vector<T>& v) { return v.at(std::size_t(uniform(0, qint64(v.size()) - 1))); }
+
+    // Mostly a valid index, sometimes one just outside the list.
+    qint64 anyIndex() { return chance(0.9) && tileCount() > 0 ? uniform(0, tileCount() - 1) : pick<qint64>({-1, tileCount(), tileCount() + 3}); }
+
+    // Ascending indexes from a window of the list, as a selection gives them.
+    QList<qint64> selection()
+    {
+        QList<qint64> list;
+        if (tileCount() == 0)
+            return list;
+        const qint64 from = uniform(0, tileCount() - 1);
+        const qint64 to = std::min(tileCount() - 1, from + uniform(0, 5));
+        for (qint64 i = from; i <= to; ++i) {
+            if (chance(0.7))
+                list.append(i);
+        }
+        return list;
+    }
+
+    QString randomText()
+    {
+        static const std::vector<QString> pieces = {QStringLiteral("mot"), QStringLiteral(" "), QStringLiteral("ß"),
+                                                    QStringLiteral("é"), QStringLiteral("\n"), QStringLiteral("x y")};
+        QString s;
+        for (qint64 n = uniform(0, 4); n > 0; --n)
+            s += pick(pieces);
+        return s;
+    }
+
+    QStringList randomTags()
+    {
+        static const std::vector<QString> pool = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QStringList tags;
+        for (qint64 n = uniform(0, 3); n > 0; --n)
+            tags.append(pick(pool));
+        return tags;
+    }
+
+    Project randomProject()
+    {
+        Project p;
+        p.client = QStringLiteral("client");
+        if (chance(0.5))
+            p.phase = QString();
+        const qint64 interviews = chance(0.1) ? 0 : uniform(1, 4);
+        for (qint64 id = 0; id < interviews; ++id) {
+            Interview iv = interview(id, QStringLiteral("I%1").arg(id));
+            if (chance(0.5))
+                iv.comment = randomText();
+            if (chance(0.6))
+                iv.category = pick<QString>({QStringLiteral("K"), QStringLiteral("L")});
+            p.interviews.append(iv);
+        }
+        if (interviews > 0)
+            p.lastID = interviews - 1;
+        // Tiles come in runs of one interview each, as transcriptions leave them; a run may
+        // belong to no interview or to one that is gone (99).
+        qint64 run = interviews > 0 ? 0 : -1; // -1: no interview
+        for (qint64 n = uniform(0, 40); n > 0; --n) {
+            if (chance(0.15)) {
+                run = uniform(-1, interviews);
+                if (run == interviews)
+                    run = 99;
+            }
+            Tile t;
+            if (run >= 0)
+                t.interviewId = run;
+            t.start = uniform(0, 1000);
+            if (chance(0.8))
+                t.end = t.start + uniform(0, 300);
+            t.text = randomText();
+            t.starred = chance(0.3);
+            if (chance(0.4))
+                t.notes = randomText();
+            t.tags = randomTags();
+            const qint64 done = uniform(0, 2);
+            if (done < 2)
+                t.done = done == 1;
+            p.tiles.append(t);
+        }
+        return p;
+    }
+
+    Expectation singleTile(const char* name, qint64 i, std::function<void()> apply)
+    {
+        Expectation e{name, {}, false, {}, std::move(apply)};
+        if (validIndex(i)) {
+            e.events = {updated({i})};
+            e.registers = true;
+            e.undoEvents = {updated({i})};
+        }
+        return e;
+    }
+
+    Expectation next()
+    {
+        switch (uniform(0, 15)) {
+        case 0: {
+            const qint64 i = anyIndex();
+            const QString text = randomText();
+            return singleTile("updateText", i, [=, this] { content.updateText(i, text); });
+        }
+        case 1: {
+            const qint64 i = anyIndex();
+            const QString notes = randomText();
+            return singleTile("changeNotes", i, [=, this] { content.changeNotes(i, notes); });
+        }
+        case 2: {
+            const qint64 i = anyIndex();
+            const QStringList tags = randomTags();
+            return singleTile("setTags", i, [=, this] { content.setTags(i, tags); });
+        }
+        case 3: {
+            const qint64 i = anyIndex();
+            return singleTile("toggleStar", i, [=, this] { content.toggleStar(i); });
+        }
+        case 4: {
+            const qint64 i = anyIndex();
+            return singleTile("copyTile", i, [=, this] { content.copyTile(i); });
+        }
+        case 5:
+        case 6: {
+            const qint64 i = anyIndex();
+            Expectation e{"addTileAfter", {}, false, {}, [=, this] { content.addTileAfter(i); }};
+            if (validIndex(i))
+                e = {e.name, {inserted({i + 1})}, true, {removed({i + 1})}, e.apply};
+            return e;
+        }
+        case 7: {
+            const qint64 i = anyIndex();
+            Expectation e{"deleteTile", {}, false, {}, [=, this] { content.deleteTile(i); }};
+            if (validIndex(i))
+                e = {e.name, {removed({i})}, true, {inserted({i})}, e.apply};
+            return e;
+        }
+        case 8: {
+            const qint64 i = anyIndex();
+            Expectation e{"mergeWithPrevious", {}, false, {}, [=, this] { content.mergeWithPrevious(i); }};
+            if (i >= 1 && validIndex(i))
+                e = {e.name, {removed({i}, false, true)}, true, {inserted({i})}, e.apply};
+            return e;
+        }
+        case 9: {
+            const QList<qint64> list = selection();
+            Expectation e{"mergeTiles", {}, false, {}, [=, this] { content.mergeTiles(list); }};
+            if (list.size() >= 2
+                && project().tiles.at(list.first()).interviewId == project().tiles.at(list.last()).interviewId)
+                e = {e.name, {removed(list, true, false)}, true, {inserted(list.mid(1)), updated({list.first()})}, e.apply,
+                     [list](Project p) { return mergeModel(std::move(p), list); }};
+            return e;
+        }
+        case 10: {
+            QList<qint64> list = selection();
+            if (chance(0.2))
+                list.append(tileCount() + uniform(0, 2)); // skipped: not below the number of tiles
+            QList<qint64> valid;
+            for (qint64 i : list) {
+                if (validIndex(i))
+                    valid.append(i);
+            }
+            Expectation e{"deleteTiles", {}, true, {}, [=, this] { content.deleteTiles(list); },
+                          [list](Project p) { return deleteModel(std::move(p), list); }};
+            if (!valid.isEmpty()) {
+                e.events = {removed(valid)};
+                e.undoEvents = {inserted(valid)};
+            }
+            return e;
+        }
+        case 11: {
+            const QList<qint64> list = selection();
+            const QString tag = randomTags().value(0, QStringLiteral("a"));
+            return {"addTagToTiles", {}, true, {}, [=, this] { content.addTagToTiles(list, tag, this); },
+                    [list, tag](Project p) {
+                        for (qint64 i : list)
+                            p.tiles[i].tags.append(tag);
+                        return p;
+                    }};
+        }
+        case 12: {
+            QList<qint64> list = chance(0.9) ? selection() : QList<qint64>{};
+            // Tiles added by hand have no span; aim at one that has, most of the time.
+            QList<qint64> heardable;
+            for (qint64 i = 0; i < tileCount(); ++i) {
+                if (project().tiles.at(i).end && project().interviewOf(project().tiles.at(i)))
+                    heardable.append(i);
+            }
+            if (!heardable.isEmpty() && chance(0.7))
+                list = {heardable.at(uniform(0, heardable.size() - 1))};
+            const QString heard = randomText();
+            Expectation e{"retranscribeTiles", {}, false, {}, [=, this] {
+                              bool completed = false;
+                              content.retranscribeTiles(
+                                  list, [&](const Interview&, qint64, qint64, auto deliver) { deliver(heard); },
+                                  [&](bool ok) { completed = ok; });
+                              EXPECT_EQ(completed, !m_expectedEvents.empty());
+                          }};
+            if (!list.isEmpty()) {
+                const Tile& t = project().tiles.at(list.first());
+                if (t.end && project().interviewOf(t))
+                    e = {e.name, {updated({list.first()})}, true, {updated({list.first()})}, e.apply};
+            }
+            return e;
+        }
+        case 13:
+            return deletion("deleteInterview", [this](qint64 arg) {
+                return content.deleteInterview(arg);
+            }, project().interviews.isEmpty() ? -1 : uniform(0, project().interviews.size()));
+        case 14:
+            return deletion("removeTag", [this](qint64 arg) {
+                return content.removeTag(arg ? QStringLiteral("a") : QStringLiteral("b"));
+            }, uniform(0, 1));
+        default:
+            return deletion("deleteCategory", [this](qint64 arg) {
+                return content.deleteCategory(arg ? QStringLiteral("K") : QStringLiteral("L"));
+            }, uniform(0, 1));
+        }
+    }
+
+    // The editor's way: snapshot, delete after confirmation, register the snapshot undo.
+    Expectation deletion(const char* name, std::function<bool(qint64)> op, qint64 arg)
+    {
+        const bool confirmed = chance(0.7);
+        const bool inRange = std::string(name) != "deleteInterview" || (arg >= 0 && arg < project().interviews.size());
+        return {name, {}, confirmed && inRange, {}, [=, this] {
+                    m_alerts.answer = confirmed;
+                    const Project snapshot = project();
+                    if (op(arg))
+                        content.registerSnapshotUndo(snapshot, {}, this);
+                }};
+    }
+
+    void applyOne(int step)
+    {
+        Expectation e = next();
+        SCOPED_TRACE("step " + std::to_string(step) + " " + e.name);
+        const Project before = project();
+        const int changes = undo.changeCount();
+        m_expectedEvents = e.events;
+        e.apply();
+        const std::vector<Event> events = observer->take();
+        ASSERT_EQ(events, e.events);
+        ASSERT_EQ(undo.changeCount() - changes, e.registers ? 1 : 0);
+        if (!e.registers) {
+            ASSERT_EQ(project(), before);
+        }
+        if (e.model) {
+            ASSERT_EQ(project(), e.model(before));
+        }
+
+        // The notifications account for every change in the list's length.
+        qint64 expectedCount = before.tiles.size();
+        for (const Event& ev : events) {
+            if (ev.kind == Event::Inserted)
+                expectedCount += ev.indexes.size();
+            else if (ev.kind == Event::Removed)
+                expectedCount -= ev.indexes.size() - (ev.keepFirst ? 1 : 0);
+        }
+        if (e.name.rfind("delete", 0) != 0 || e.name == "deleteTile" || e.name == "deleteTiles") {
+            ASSERT_EQ(tileCount(), expectedCount);
+        }
+        if (e.registers)
+            m_history.push_back({step, e.name, before, e.undoEvents});
+    }
+
+    std::mt19937_64 m_rng;
+    FakeAlerts m_alerts{true};
+    FakeClipboard m_clipboard;
+    std::vector<Done> m_history;
+    std::vector<Event> m_expectedEvents;
+
+public:
+    Content content;
+    UndoManager undo;
+    MemoryPreferences prefs;
+    std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
+};
+
+TEST(ContentProperty, EveryOperationUndoesExactlyWithTheNotificationsOfItsTable)
+{
+    // Fixed seeds, so a failure comes back on every run; the trace names the seed and the step.
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Walk walk(seed);
+        walk.run(400);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+} // namespace
