@@ -10,6 +10,7 @@ inline constexpr int exitUsage = 2;   // the command line was wrong
 
 int runNew(const QStringList& args);
 int runDump(const QStringList& args);
+int runModels(const QStringList& args);
 int runConvertLegacy(const QStringList& args);
 int runAdd(const QStringList& args);
 

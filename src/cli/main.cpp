@@ -22,6 +22,7 @@ const Command commands[] = {
     {"dump", "print a project as JSON", runDump},
     {"convert-legacy", "convert a project file of the old format", runConvertLegacy},
     {"add", "add a media file or Word document as a transcribed interview", runAdd},
+    {"models", "list or download speech models", runModels},
 };
 
 void printUsage(FILE* to)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Preferences.h"
+#include "platform/SecretStore.h"
 
 #include <QString>
 
@@ -19,10 +20,57 @@ inline const QString checkInterview = QStringLiteral("checkInterview"); // bool,
 inline const QString checkComment = QStringLiteral("checkComment");     // bool, false = include
 inline const QString checkCategory = QStringLiteral("checkCategory");   // bool, false = include
 inline const QString checkNotes = QStringLiteral("checkNotes");         // bool, false = include
+// string, the model hub's scheme and host without a trailing slash; not shown in the settings
+// window, it lets tests and mirrors point the catalogue and the downloads elsewhere.
+inline const QString modelHubBaseURL = QStringLiteral("modelHubBaseURL");
+inline const QString defaultModelHubBaseURL = QStringLiteral("https://huggingface.co");
 
 inline QString languageOrFallback(const Preferences& p) { return p.string(language).value_or(QStringLiteral("fr")); }
 inline std::optional<QString> modelName(const Preferences& p) { return p.string(model); }
 inline QString playerBackward(const Preferences& p) { return p.string(playerBW).value_or(QStringLiteral("5")); }
 inline QString playerForward(const Preferences& p) { return p.string(playerFW).value_or(QStringLiteral("5")); }
+
+// The copy keys store "leave out": true drops the field from copied tile text.
+inline bool leaveOutInterview(const Preferences& p) { return p.boolean(checkInterview); }
+inline bool leaveOutComment(const Preferences& p) { return p.boolean(checkComment); }
+inline bool leaveOutCategory(const Preferences& p) { return p.boolean(checkCategory); }
+inline bool leaveOutNotes(const Preferences& p) { return p.boolean(checkNotes); }
+
+inline QString modelHubBase(const Preferences& p)
+{
+    QString base = p.string(modelHubBaseURL).value_or(defaultModelHubBaseURL).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base.isEmpty() ? defaultModelHubBaseURL : base;
+}
+
+// The Gladia key lives in the secret store, never in the preferences file. A key left in the
+// preferences by an older version moves into the secret store on first use and is removed from
+// the preferences once the secret store holds it.
+inline void migrateGladiaKey(Preferences& p, SecretStore& secrets)
+{
+    if (!p.contains(gladiaKey))
+        return;
+    if (secrets.write(gladiaKey, p.string(gladiaKey).value_or(QString())))
+        p.remove(gladiaKey);
+}
+
+// The key exactly as the user typed it; none when the user never entered one.
+inline std::optional<QString> readGladiaKey(Preferences& p, SecretStore& secrets)
+{
+    migrateGladiaKey(p, secrets);
+    if (std::optional<QString> key = secrets.read(gladiaKey))
+        return key;
+    return p.string(gladiaKey); // only when the secret store refused the migration
+}
+inline std::optional<QString> readGladiaKey() { return readGladiaKey(Preferences::standard(), SecretStore::standard()); }
+
+inline bool writeGladiaKey(Preferences& p, SecretStore& secrets, const QString& key)
+{
+    if (!secrets.write(gladiaKey, key))
+        return false;
+    p.remove(gladiaKey);
+    return true;
+}
 
 } // namespace quorvel::prefs

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+// What the settings screen's logic needs from its widgets. Pop-ups are filled with titles and
+// selected by title; selecting a title no item has leaves the selection as it is.
+class SettingsView {
+public:
+    virtual ~SettingsView() = default;
+
+    virtual void setActionLabel(const QString& text) = 0;
+    virtual void setLanguageItems(const QStringList& titles) = 0;
+    virtual void selectLanguage(const QString& title) = 0;
+    virtual void setModelItems(const QStringList& titles) = 0; // replaces every item
+    virtual void selectModel(const QString& title) = 0;
+    virtual void setSkipItems(const QStringList& titles) = 0;  // both skip pop-ups
+    virtual void selectPlayerBW(const QString& title) = 0;
+    virtual void selectPlayerFW(const QString& title) = 0;
+    virtual void setCopyOption(int tag, bool ticked) = 0;      // tags 0..3: interview, comment, category, notes
+    virtual void setGladiaKey(const QString& key) = 0;
+    virtual void setProgressHidden(bool hidden) = 0;
+    virtual void setProgressValue(double value) = 0;           // 0.0 to 1.0
+    virtual void reloadCatalogue() = 0;                        // the table asks the controller again
+    virtual void openFolder(const QString& path) = 0;          // in the system's file viewer
+    virtual void revealPath(const QString& path) = 0;
+};
+
+} // namespace quorvel

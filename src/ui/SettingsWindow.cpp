@@ -1,0 +1,237 @@
+#include "ui/SettingsWindow.h"
+
+#include "speechmodels/SettingsViewController.h"
+#include "ui/SettingsCatalogueModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+void selectTitle(QComboBox* pop, const QString& title)
+{
+    const int index = pop->findText(title, Qt::MatchExactly);
+    if (index >= 0)
+        pop->setCurrentIndex(index);
+}
+
+QComboBox* popUp(const QString& name)
+{
+    auto* pop = new QComboBox;
+    pop->setObjectName(name);
+    return pop;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget* parent, Preferences& defaults, SecretStore& secrets)
+    : QWidget(parent, Qt::Window),
+      m_controller(std::make_unique<SettingsViewController>(*this, defaults, secrets)),
+      m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })
+{
+    setObjectName(QStringLiteral("SettingsWindow"));
+    setWindowTitle(QStringLiteral("Settings"));
+    build();
+}
+
+SettingsWindow::~SettingsWindow()
+{
+    // The controller's downloader stops before the widgets it reports to go away.
+    m_controller.reset();
+}
+
+void SettingsWindow::build()
+{
+    m_langPop = popUp(QStringLiteral("langPop"));
+    m_modelPop = popUp(QStringLiteral("modelPop"));
+    m_playerBW = popUp(QStringLiteral("playerBW"));
+    m_playerFW = popUp(QStringLiteral("playerFW"));
+    m_gladIA = new QLineEdit;
+    m_gladIA->setObjectName(QStringLiteral("gladIA"));
+    m_gladIA->setEchoMode(QLineEdit::Password);
+    m_gladIA->setPlaceholderText(QStringLiteral("Gladia API key"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Language"), m_langPop);
+    form->addRow(QStringLiteral("Model"), m_modelPop);
+    form->addRow(QStringLiteral("Skip back (s)"), m_playerBW);
+    form->addRow(QStringLiteral("Skip forward (s)"), m_playerFW);
+    form->addRow(QStringLiteral("Gladia key"), m_gladIA);
+
+    auto* copyBox = new QGroupBox(QStringLiteral("Copied tiles include"));
+    auto* copyLayout = new QHBoxLayout(copyBox);
+    const QString names[4] = {QStringLiteral("checkInterview"), QStringLiteral("checkComment"),
+                              QStringLiteral("checkCategory"), QStringLiteral("checkNotes")};
+    const QString labels[4] = {QStringLiteral("Interview"), QStringLiteral("Comment"), QStringLiteral("Category"),
+                               QStringLiteral("Notes")};
+    for (int tag = 0; tag < 4; ++tag) {
+        m_checks[tag] = new QCheckBox(labels[tag]);
+        m_checks[tag]->setObjectName(names[tag]);
+        copyLayout->addWidget(m_checks[tag]);
+        connect(m_checks[tag], &QCheckBox::clicked, this, [this, tag](bool ticked) { m_controller->exportOptions(tag, ticked); });
+    }
+
+    m_catalogue = new SettingsCatalogueModel(*m_controller, this);
+    m_tableView = new QTableView;
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setModel(m_catalogue);
+    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableView->verticalHeader()->hide();
+    m_tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_tableView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_tableView->setToolTip(QStringLiteral("Double-click a model to download it"));
+
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+
+    m_openFolder = new QPushButton(QStringLiteral("Open models folder"));
+    m_openFolder->setObjectName(QStringLiteral("openFolder"));
+    m_actionLabel = new QLabel;
+    m_actionLabel->setObjectName(QStringLiteral("actionLabel"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_actionLabel, 1);
+    bottom->addWidget(m_openFolder);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(copyBox);
+    layout->addWidget(new QLabel(QStringLiteral("Models to download")));
+    layout->addWidget(m_tableView, 1);
+    layout->addWidget(m_progress);
+    layout->addLayout(bottom);
+    resize(560, 620);
+
+    // `activated` comes from the user only, never from filling or selecting in code.
+    connect(m_langPop, &QComboBox::activated, this, [this](int i) { m_controller->changeLang(m_langPop->itemText(i)); });
+    connect(m_modelPop, &QComboBox::activated, this, [this](int i) { m_controller->changeModel(m_modelPop->itemText(i)); });
+    connect(m_playerBW, &QComboBox::activated, this,
+            [this](int i) { m_controller->changePlayerBWFW(0, m_playerBW->itemText(i)); });
+    connect(m_playerFW, &QComboBox::activated, this,
+            [this](int i) { m_controller->changePlayerBWFW(1, m_playerFW->itemText(i)); });
+    // Focus leaving the field also ends editing; only a changed key is stored again.
+    connect(m_gladIA, &QLineEdit::editingFinished, this, [this] {
+        if (m_gladIA->text() == m_shownKey)
+            return;
+        m_shownKey = m_gladIA->text();
+        m_controller->gladIAKeyAction(m_shownKey);
+    });
+    connect(m_tableView, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { m_controller->doubleClickOnResultRow(index.row()); });
+    connect(m_openFolder, &QPushButton::clicked, this, [this] { m_controller->openFolder(); });
+}
+
+void SettingsWindow::load()
+{
+    m_controller->viewDidLoad();
+}
+
+void SettingsWindow::setActionLabel(const QString& text) { m_actionLabel->setText(text); }
+
+void SettingsWindow::setLanguageItems(const QStringList& titles)
+{
+    m_langPop->clear();
+    m_langPop->addItems(titles);
+}
+
+void SettingsWindow::selectLanguage(const QString& title) { selectTitle(m_langPop, title); }
+
+void SettingsWindow::setModelItems(const QStringList& titles)
+{
+    m_modelPop->clear();
+    m_modelPop->addItems(titles);
+}
+
+void SettingsWindow::selectModel(const QString& title) { selectTitle(m_modelPop, title); }
+
+void SettingsWindow::setSkipItems(const QStringList& titles)
+{
+    for (QComboBox* pop : {m_playerBW, m_playerFW}) {
+        pop->clear();
+        pop->addItems(titles);
+    }
+}
+
+void SettingsWindow::selectPlayerBW(const QString& title) { selectTitle(m_playerBW, title); }
+void SettingsWindow::selectPlayerFW(const QString& title) { selectTitle(m_playerFW, title); }
+
+void SettingsWindow::setCopyOption(int tag, bool ticked)
+{
+    if (tag >= 0 && tag < 4)
+        m_checks[tag]->setChecked(ticked);
+}
+
+void SettingsWindow::setGladiaKey(const QString& key)
+{
+    m_shownKey = key;
+    m_gladIA->setText(key);
+}
+
+void SettingsWindow::setProgressHidden(bool hidden) { m_progress->setVisible(!hidden); }
+void SettingsWindow::setProgressValue(double value) { m_progress->setValue(qRound(value * 1000)); }
+void SettingsWindow::reloadCatalogue() { m_catalogue->reload(); }
+
+void SettingsWindow::openFolder(const QString& path) { m_urlOpener(QUrl::fromLocalFile(path)); }
+
+void SettingsWindow::revealPath(const QString& path)
+{
+    // No portable "reveal" exists for a path that is not there yet: show the nearest folder
+    // that is.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    m_urlOpener(QUrl::fromLocalFile(folder));
+}
+
+SettingsWindow* showSettingsWindow(QWidget* parent)
+{
+    static QPointer<SettingsWindow> open;
+    if (!open) {
+        open = new SettingsWindow(parent);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        open->load();
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
+QAction* makeSettingsAction(QWidget* parent)
+{
+    auto* action = new QAction(QStringLiteral("Preferences…"), parent);
+    action->setObjectName(QStringLiteral("settingsSegue"));
+    action->setMenuRole(QAction::PreferencesRole);
+    QList<QKeySequence> shortcuts = QKeySequence::keyBindings(QKeySequence::Preferences);
+    const QKeySequence ctrlComma(Qt::CTRL | Qt::Key_Comma);
+    if (!shortcuts.contains(ctrlComma))
+        shortcuts << ctrlComma;
+    action->setShortcuts(shortcuts);
+    QObject::connect(action, &QAction::triggered, parent, [parent] { showSettingsWindow(parent); });
+    return action;
+}
+
+} // namespace quorvel
