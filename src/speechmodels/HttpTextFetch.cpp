@@ -1,7 +1,8 @@
 #include "speechmodels/HttpTextFetch.h"
 
+#include "platform/HttpClient.h"
+
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -11,10 +12,9 @@ namespace quorvel {
 HttpTextResult fetchTextBlocking(const QUrl& url, int timeoutMs)
 {
     HttpTextResult result;
-    QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
+    QNetworkReply* reply = sharedHTTPSession().get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer guard;

@@ -13,7 +13,8 @@ struct HttpTextResult {
     QString error;     // one line, empty when ok
 };
 
-// A plain GET that waits for the answer, at most timeoutMs. The wait runs a local event loop
+// A plain GET through the shared HTTP client that waits for the answer, at most timeoutMs;
+// main thread only, like the client. The wait runs a local event loop
 // that leaves user input queued, so the caller's window stays frozen as a blocking read would
 // keep it, but an unreachable host costs seconds, not minutes.
 HttpTextResult fetchTextBlocking(const QUrl& url, int timeoutMs);
