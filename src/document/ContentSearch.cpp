@@ -1,5 +1,7 @@
 #include "document/Content.h"
 
+#include <QStringMatcher>
+
 #include <array>
 
 namespace quorvel {
@@ -45,6 +47,35 @@ const FoldTables& tables()
     return t;
 }
 
+// Appends the folding of s to out, whose capacity the caller keeps between calls.
+template <bool KeepOrigins>
+void foldInto(QStringView s, const std::array<char16_t, TableEnd>& table, bool foldCase, QString& out,
+              QList<qsizetype>* origins)
+{
+    const qsizetype start = out.size();
+    out.resize(start + s.size());
+    QChar* dst = out.data() + start;
+    qsizetype n = 0;
+    const QChar* src = s.data();
+    const qsizetype size = s.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = src[i].unicode();
+        char16_t f;
+        if (c < TableEnd)
+            f = table[c];
+        else if (QChar::isSurrogate(c))
+            f = c; // astral characters carry no diacritics we fold
+        else
+            f = foldCase ? char16_t(QChar::toCaseFolded(char32_t(c))) : c;
+        if (!f)
+            continue;
+        dst[n++] = QChar(f);
+        if constexpr (KeepOrigins)
+            origins->append(i);
+    }
+    out.truncate(start + n);
+}
+
 } // namespace
 
 QString Content::foldText(QStringView s, bool foldCase, QList<qsizetype>* origins)
@@ -52,32 +83,14 @@ QString Content::foldText(QStringView s, bool foldCase, QList<qsizetype>* origin
     const FoldTables& t = tables();
     const auto& table = foldCase ? t.folded : t.plain;
     QString out;
-    out.resize(s.size());
-    QChar* dst = out.data();
-    qsizetype n = 0;
     if (origins) {
         origins->clear();
         origins->reserve(s.size() + 1);
+        foldInto<true>(s, table, foldCase, out, origins);
+        origins->append(s.size());
+    } else {
+        foldInto<false>(s, table, foldCase, out, nullptr);
     }
-    const qsizetype size = s.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = s[i].unicode();
-        char16_t f;
-        if (c < TableEnd)
-            f = table[c];
-        else if (QChar::isSurrogate(c))
-            f = c; // astral characters carry no diacritics we fold
-        else
-            f = foldCase ? QChar::toCaseFolded(char32_t(c)) : c;
-        if (!f)
-            continue;
-        dst[n++] = QChar(f);
-        if (origins)
-            origins->append(i);
-    }
-    out.truncate(n);
-    if (origins)
-        origins->append(size);
     return out;
 }
 
@@ -89,11 +102,15 @@ QList<qint64> Content::searchTiles(const QString& s) const
     const QString needle = foldText(s, true);
     if (needle.isEmpty())
         return found;
+    const QStringMatcher matcher(needle, Qt::CaseSensitive);
+    const auto& table = tables().folded;
 
     // filteredIndexes is ascending: walk it alongside the tiles.
     auto hidden = filteredIndexes.cbegin();
     const auto hiddenEnd = filteredIndexes.cend();
+    // One buffer for every haystack: no allocation per tile.
     QString haystack;
+    haystack.reserve(1024);
     const qsizetype count = m_project->tiles.size();
     for (qsizetype i = 0; i < count; ++i) {
         while (hidden != hiddenEnd && *hidden < i)
@@ -101,10 +118,11 @@ QList<qint64> Content::searchTiles(const QString& s) const
         if (hidden != hiddenEnd && *hidden == i)
             continue;
         const Tile& t = m_project->tiles.at(i);
-        haystack = t.text;
+        haystack.truncate(0);
+        foldInto<false>(t.text, table, true, haystack, nullptr);
         if (t.notes)
-            haystack += *t.notes;
-        if (foldText(haystack, true).contains(needle))
+            foldInto<false>(*t.notes, table, true, haystack, nullptr);
+        if (matcher.indexIn(QStringView(haystack)) >= 0)
             found.append(i);
     }
     return found;
