@@ -23,6 +23,11 @@ public:
 
     std::shared_ptr<Content> content() const { return m_content; }
 
+    // The name the window shows. The document framework derives it from the file (or an
+    // "Untitled" name); the window may give an untitled document a name of its own.
+    virtual QString displayName() const { return m_displayName; }
+    virtual void setDisplayName(const QString& name) { m_displayName = name; }
+
     // Decodes the bytes and installs the project (no undo step, no observer call); the saved
     // hidden-tile list is replaced by an empty one. False, with a reason, when they do not decode.
     bool readFromData(std::shared_ptr<const QByteArray> bytes, const QString& typeName, QString* error = nullptr);
@@ -43,6 +48,7 @@ public:
 
 private:
     std::shared_ptr<Content> m_content;
+    QString m_displayName;
 };
 
 } // namespace quorvel

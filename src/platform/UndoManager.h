@@ -29,6 +29,9 @@ public:
     int changeCount() const { return m_changeCount; }
     bool hasUnsavedChanges() const { return m_changeCount != m_savedChangeCount; }
     void markSaved() { m_savedChangeCount = m_changeCount; notify(); }
+    // A save that wrote a copy taken at changeCount() == count: edits made while it was being
+    // written still count as unsaved.
+    void markSavedAt(int count) { m_savedChangeCount = count; notify(); }
     void setChangeCount(int count) { m_changeCount = count; notify(); }
 
     // Told after every registration, undo and save mark.

@@ -1,0 +1,74 @@
+#include "app/AppDelegate.h"
+
+#include "app/DocumentController.h"
+#include "platform/Alerts.h"
+#include "platform/Clipboard.h"
+#include "platform/FilePanels.h"
+#include "platform/HttpClient.h"
+#include "ui/DialogFilePanels.h"
+#include "ui/QtClipboard.h"
+#include "ui/WidgetAlerts.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace quorvel {
+
+AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
+
+AppDelegate::~AppDelegate()
+{
+    m_controller.reset();
+    // The access manager inside must go while the application object still exists.
+    replaceSharedHTTPSession(nullptr);
+    if (&Alerts::current() == m_alerts.get())
+        Alerts::install(nullptr);
+    if (&Clipboard::current() == m_clipboard.get())
+        Clipboard::install(nullptr);
+    if (&FilePanels::current() == m_panels.get())
+        FilePanels::install(nullptr);
+}
+
+void AppDelegate::applicationWillFinishLaunching()
+{
+    m_alerts = std::make_unique<WidgetAlerts>();
+    m_clipboard = std::make_unique<QtClipboard>();
+    m_panels = std::make_unique<DialogFilePanels>();
+    Alerts::install(m_alerts.get());
+    Clipboard::install(m_clipboard.get());
+    FilePanels::install(m_panels.get());
+
+    m_controller = std::make_unique<DocumentController>();
+    // Quitting is the controller's decision, made after the documents are written; Qt's own
+    // rule would also count dialogs and quit halfway through a close.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(m_controller.get(), &DocumentController::lastWindowClosed, this,
+            [this] { applicationShouldTerminateAfterLastWindowClosed(); });
+    connect(m_controller.get(), &DocumentController::shouldTerminate, this,
+            [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    // Ended some other way (the session manager): write what is unwritten all the same.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        applicationWillTerminate();
+        if (m_controller)
+            m_controller->terminate();
+    });
+}
+
+void AppDelegate::applicationDidFinishLaunching(const QStringList& files)
+{
+    m_controller->openStartupDocuments(files, [this, files] {
+        // Every file given failed to open (each said why): no window would be left to quit from.
+        if (!files.isEmpty() && m_controller->documents().isEmpty())
+            QCoreApplication::exit(1);
+    });
+    replaceSharedHTTPSession(std::make_unique<HttpClient>(launchHTTPConfiguration()));
+}
+
+bool AppDelegate::applicationShouldTerminateAfterLastWindowClosed()
+{
+    if (m_controller)
+        m_controller->terminate();
+    return true;
+}
+
+} // namespace quorvel

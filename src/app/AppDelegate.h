@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace quorvel {
+
+class DocumentController;
+class WidgetAlerts;
+class QtClipboard;
+class DialogFilePanels;
+
+// What the application does when it starts and ends.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    explicit AppDelegate(QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Installs the document controller and the desktop's alerts, clipboard and panels.
+    void applicationWillFinishLaunching();
+    // Opens the documents (recovered ones, the given files, else an untitled one), then gives
+    // the process its HTTP client with the cloud services' time-outs.
+    void applicationDidFinishLaunching(const QStringList& files = {});
+    void applicationWillTerminate() {}
+    static bool applicationSupportsSecureRestorableState() { return true; }
+    // Asks the application to end and answers true: closing the last window quits.
+    bool applicationShouldTerminateAfterLastWindowClosed();
+
+    DocumentController* documentController() const { return m_controller.get(); }
+
+private:
+    std::unique_ptr<DocumentController> m_controller;
+    std::unique_ptr<WidgetAlerts> m_alerts;
+    std::unique_ptr<QtClipboard> m_clipboard;
+    std::unique_ptr<DialogFilePanels> m_panels;
+};
+
+} // namespace quorvel

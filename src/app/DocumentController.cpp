@@ -1,0 +1,439 @@
+#include "app/DocumentController.h"
+
+#include "platform/Alerts.h"
+#include "platform/FilePanels.h"
+#include "platform/Log.h"
+#include "ui/PlainDocumentWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+DocumentController* g_shared = nullptr;
+const QString recentKey = QStringLiteral("recentDocuments");
+constexpr int maxRecent = 10;
+
+// Project files are read one at a time (their type does not allow concurrent reading).
+QMutex g_projectReadLock;
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Quorvel"), QStringLiteral("Quorvel"));
+}
+
+QString absolute(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+QStringList DocumentController::nameFilters()
+{
+    return {QObject::tr("Quorvel project (*.%1)").arg(fileExtension)};
+}
+
+DocumentController::DocumentController(QObject* parent) : QObject(parent)
+{
+    if (!g_shared)
+        g_shared = this;
+    m_windowFactory = [] { return new PlainDocumentWindow; };
+    m_keepQuestion = [this](DocumentSession& session) {
+        DocumentWindow* w = windowFor(&session);
+        return askToKeepDocument(session.displayName(), w);
+    };
+}
+
+DocumentController::~DocumentController()
+{
+    // Readers may still be filling a document that belongs to this controller.
+    m_readers.waitForDone();
+    for (DocumentSession* s : std::as_const(m_documents)) {
+        s->waitForWrites();
+        for (DocumentWindow* w : s->windows()) {
+            w->setCloseGuard({});
+            delete w;
+        }
+    }
+    qDeleteAll(m_documents);
+    m_documents.clear();
+    if (g_shared == this)
+        g_shared = nullptr;
+}
+
+DocumentController* DocumentController::shared()
+{
+    return g_shared;
+}
+
+DocumentSession* DocumentController::newSession()
+{
+    auto* session = new DocumentSession(this);
+    session->setAutosaveDelay(m_autosaveDelay);
+    return session;
+}
+
+int DocumentController::nextUntitledNumber() const
+{
+    int n = 1;
+    for (;;) {
+        const bool used = std::any_of(m_documents.begin(), m_documents.end(), [n](const DocumentSession* s) {
+            return s->isUntitled() && s->untitledNumber() == n;
+        });
+        if (!used)
+            return n;
+        ++n;
+    }
+}
+
+DocumentSession* DocumentController::openUntitledDocumentAndDisplay()
+{
+    DocumentSession* session = newSession();
+    session->setUntitledNumber(nextUntitledNumber());
+    adopt(session);
+    return session;
+}
+
+void DocumentController::adopt(DocumentSession* session)
+{
+    m_documents.append(session);
+    DocumentWindow* window = session->makeWindowControllers(m_windowFactory);
+    if (!window)
+        return;
+    window->setRecentDocuments(recentDocuments());
+    window->setCloseGuard([this, session] { return documentShouldClose(session); });
+    connect(session, &DocumentSession::stateChanged, window,
+            [session, window] { window->documentStateChanged(session->displayName(), session->isDocumentEdited()); });
+    connect(window, &DocumentWindow::newRequested, this, [this] { openUntitledDocumentAndDisplay(); });
+    connect(window, &DocumentWindow::openRequested, this, &DocumentController::openDocumentWithPanel);
+    connect(window, &DocumentWindow::openRecentRequested, this, [this](const QString& path) { openDocument(path); });
+    connect(window, &DocumentWindow::clearRecentRequested, this, &DocumentController::clearRecentDocuments);
+    connect(window, &DocumentWindow::saveRequested, this, [this, session] { saveDocument(session); });
+    connect(window, &DocumentWindow::saveAsRequested, this, [this, session] { saveDocumentAs(session); });
+    connect(window, &DocumentWindow::quitRequested, this, &DocumentController::terminate);
+    // Queued: the window is still inside its close event.
+    connect(window, &DocumentWindow::closed, this, [this, session] { windowClosed(session); }, Qt::QueuedConnection);
+    window->show();
+}
+
+void DocumentController::openDocument(const QString& path, OpenCompletion completion)
+{
+    const QString file = absolute(path);
+    if (DocumentSession* open = documentForPath(file)) {
+        if (DocumentWindow* w = windowFor(open)) {
+            w->raise();
+            w->activateWindow();
+        }
+        if (completion)
+            completion(open);
+        return;
+    }
+
+    // Made here so that it belongs to this thread; filled on a reader before any window
+    // exists, so nothing else touches its Content meanwhile. The destructor waits for the
+    // readers, so `this` outlives them.
+    DocumentSession* session = newSession();
+    m_readers.start([this, session, file, completion] {
+        QString error;
+        bool ok;
+        {
+            std::unique_ptr<QMutexLocker<QMutex>> oneAtATime;
+            if (!Document::canConcurrentlyReadDocumentsOfType(Document::typeIdentifier))
+                oneAtATime = std::make_unique<QMutexLocker<QMutex>>(&g_projectReadLock);
+            ok = session->readFromFile(file, &error);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, session, file, completion, ok, error] {
+                if (!ok) {
+                    delete session;
+                    qCWarning(lcApp).noquote() << "cannot open" << file << ":" << error;
+                    Alerts::current().showAlert(
+                        tr("The document “%1” could not be opened.").arg(QFileInfo(file).fileName()),
+                        error.isEmpty() ? tr("The file could not be read.") : error);
+                    if (!QFileInfo::exists(file)) {
+                        QStringList recent = recentDocuments();
+                        if (recent.removeAll(file) > 0) {
+                            settings().setValue(recentKey, recent);
+                            refreshRecentMenus();
+                        }
+                    }
+                    if (completion)
+                        completion(nullptr);
+                    return;
+                }
+                // Asked twice before the first read ended: one document, one window.
+                if (DocumentSession* open = documentForPath(file)) {
+                    delete session;
+                    if (completion)
+                        completion(open);
+                    return;
+                }
+                session->setFilePath(file);
+                noteRecentDocument(file);
+                adopt(session);
+                if (completion)
+                    completion(session);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DocumentController::openDocumentWithPanel()
+{
+    const std::optional<QString> path = FilePanels::current().openFile(tr("Open"), nameFilters());
+    if (path)
+        openDocument(*path);
+}
+
+int DocumentController::restoreRecoveredDocuments()
+{
+    QDir folder(DocumentSession::recoveryFolder());
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.") + fileExtension}, QDir::Files, QDir::Time | QDir::Reversed);
+    int restored = 0;
+    for (const QFileInfo& info : files) {
+        const QString path = info.absoluteFilePath();
+        const bool inUse = std::any_of(m_documents.begin(), m_documents.end(),
+                                       [&](const DocumentSession* s) { return s->recoveryPath() == path; });
+        if (inUse)
+            continue;
+        DocumentSession* session = newSession();
+        // A file another running instance is still writing is not ours to restore.
+        if (!session->adoptRecoveryFile(path)) {
+            delete session;
+            continue;
+        }
+        QString error;
+        bool ok;
+        {
+            QMutexLocker oneAtATime(&g_projectReadLock);
+            ok = session->readFromFile(path, &error);
+        }
+        if (!ok) {
+            // Left where it is: it may still be worth something to someone with other tools.
+            qCWarning(lcApp).noquote() << "cannot restore recovered document" << path << ":" << error;
+            delete session;
+            continue;
+        }
+        session->markRecovered();
+        session->setUntitledNumber(nextUntitledNumber());
+        adopt(session);
+        ++restored;
+    }
+    return restored;
+}
+
+void DocumentController::openStartupDocuments(const QStringList& paths, std::function<void()> finished)
+{
+    const int restored = restoreRecoveredDocuments();
+    if (paths.isEmpty()) {
+        if (restored == 0)
+            openUntitledDocumentAndDisplay();
+        if (finished)
+            finished();
+        return;
+    }
+    auto remaining = std::make_shared<int>(int(paths.size()));
+    for (const QString& path : paths) {
+        openDocument(path, [remaining, finished](DocumentSession*) {
+            if (--*remaining == 0 && finished)
+                finished();
+        });
+    }
+}
+
+bool DocumentController::saveDocument(DocumentSession* session)
+{
+    if (!session)
+        return false;
+    if (session->isUntitled())
+        return saveAsWithPanel(session, false);
+    QPointer<DocumentSession> s(session);
+    session->save([this, s](const QString& error) {
+        if (s && !error.isEmpty())
+            showSaveError(s, error);
+    });
+    return true;
+}
+
+bool DocumentController::saveDocumentAs(DocumentSession* session)
+{
+    return session && saveAsWithPanel(session, false);
+}
+
+bool DocumentController::saveAsWithPanel(DocumentSession* session, bool wait)
+{
+    std::optional<QString> path =
+        FilePanels::current().saveFile(tr("Save As"), session->displayName() + QLatin1Char('.') + fileExtension, nameFilters());
+    if (!path || path->isEmpty())
+        return false;
+    QString file = *path;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + fileExtension;
+    if (DocumentSession* other = documentForPath(absolute(file)); other && other != session) {
+        Alerts::current().showAlert(tr("The document “%1” could not be saved.").arg(QFileInfo(file).fileName()),
+                                    tr("Another open window shows that file."));
+        return false;
+    }
+    if (wait) {
+        const QString error = session->saveAsAndWait(file);
+        if (!error.isEmpty()) {
+            showSaveError(session, error);
+            return false;
+        }
+        noteRecentDocument(session->filePath());
+        return true;
+    }
+    QPointer<DocumentSession> s(session);
+    session->saveAs(file, [this, s](const QString& error) {
+        if (!s)
+            return;
+        if (error.isEmpty())
+            noteRecentDocument(s->filePath());
+        else
+            showSaveError(s, error);
+    });
+    return true;
+}
+
+void DocumentController::showSaveError(DocumentSession* session, const QString& error)
+{
+    Alerts::current().showAlert(tr("The document “%1” could not be saved.").arg(session->displayName()), error);
+}
+
+bool DocumentController::documentShouldClose(DocumentSession* session)
+{
+    if (m_terminating)
+        return true;
+    if (!session->isUntitled()) {
+        if (session->hasUnwrittenChanges()) {
+            const QString error = session->autosaveAndWait();
+            if (!error.isEmpty()) {
+                showSaveError(session, error);
+                return false;
+            }
+        }
+        session->waitForWrites();
+        return true;
+    }
+    session->waitForWrites();
+    if (session->isEmptyUntitled()) {
+        session->discardRecovery();
+        return true;
+    }
+    switch (m_keepQuestion ? m_keepQuestion(*session) : KeepChoice::Cancel) {
+    case KeepChoice::Cancel:
+        return false;
+    case KeepChoice::Delete:
+        session->discardRecovery();
+        return true;
+    case KeepChoice::Save:
+        return saveAsWithPanel(session, true);
+    }
+    return false;
+}
+
+void DocumentController::windowClosed(DocumentSession* session)
+{
+    if (!m_documents.contains(session))
+        return;
+    session->waitForWrites();
+    m_documents.removeAll(session);
+    for (DocumentWindow* w : session->windows())
+        w->deleteLater();
+    session->deleteLater();
+    if (m_documents.isEmpty() && !m_terminating)
+        emit lastWindowClosed();
+}
+
+bool DocumentController::terminate()
+{
+    if (m_terminating)
+        return true;
+    for (DocumentSession* session : std::as_const(m_documents)) {
+        session->waitForWrites();
+        if (session->isEmptyUntitled()) {
+            session->discardRecovery();
+            continue;
+        }
+        // Untitled work goes to the recovery folder and comes back at the next start.
+        if (session->hasUnwrittenChanges() || (session->isUntitled() && !QFileInfo::exists(session->recoveryPath()))) {
+            const QString error = session->autosaveAndWait();
+            if (!error.isEmpty()) {
+                showSaveError(session, error);
+                return false;
+            }
+        }
+    }
+    m_terminating = true;
+    const QList<DocumentSession*> documents = m_documents;
+    for (DocumentSession* session : documents) {
+        for (DocumentWindow* w : session->windows())
+            w->close();
+    }
+    emit shouldTerminate();
+    return true;
+}
+
+DocumentSession* DocumentController::documentForPath(const QString& path) const
+{
+    const QString file = absolute(path);
+    for (DocumentSession* s : m_documents) {
+        if (!s->isUntitled() && absolute(s->filePath()) == file)
+            return s;
+    }
+    return nullptr;
+}
+
+DocumentWindow* DocumentController::windowFor(DocumentSession* session) const
+{
+    if (!session)
+        return nullptr;
+    const QList<DocumentWindow*> windows = session->windows();
+    return windows.isEmpty() ? nullptr : windows.constFirst();
+}
+
+QStringList DocumentController::recentDocuments() const
+{
+    return settings().value(recentKey).toStringList();
+}
+
+void DocumentController::noteRecentDocument(const QString& path)
+{
+    const QString file = absolute(path);
+    QStringList recent = recentDocuments();
+    recent.removeAll(file);
+    recent.prepend(file);
+    while (recent.size() > maxRecent)
+        recent.removeLast();
+    settings().setValue(recentKey, recent);
+    refreshRecentMenus();
+}
+
+void DocumentController::clearRecentDocuments()
+{
+    settings().remove(recentKey);
+    refreshRecentMenus();
+}
+
+void DocumentController::refreshRecentMenus()
+{
+    const QStringList recent = recentDocuments();
+    for (DocumentSession* s : std::as_const(m_documents)) {
+        for (DocumentWindow* w : s->windows())
+            w->setRecentDocuments(recent);
+    }
+}
+
+} // namespace quorvel

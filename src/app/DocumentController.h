@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/DocumentSession.h"
+#include "ui/KeepDocumentDialog.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <functional>
+
+namespace quorvel {
+
+// The application's document controller: creates and opens documents (always project
+// documents), gives each one window, keeps the recent-documents list, and saves and closes.
+// The first one created is the application's shared controller.
+class DocumentController : public QObject {
+    Q_OBJECT
+public:
+    using OpenCompletion = std::function<void(DocumentSession* opened)>; // nullptr on failure
+    using KeepQuestion = std::function<KeepChoice(DocumentSession&)>;
+
+    // The project file suffix, without the dot, and the panels' filter.
+    static inline const QString fileExtension = QStringLiteral("quorvel");
+    static QStringList nameFilters();
+
+    explicit DocumentController(QObject* parent = nullptr);
+    ~DocumentController() override;
+    static DocumentController* shared();
+
+    // Which window a document gets (the plain window unless told otherwise).
+    void setWindowFactory(DocumentSession::WindowFactory factory) { m_windowFactory = std::move(factory); }
+    // Asked when an untitled document with content closes (a message box unless told otherwise).
+    void setKeepQuestion(KeepQuestion question) { m_keepQuestion = std::move(question); }
+    void setAutosaveDelay(int ms) { m_autosaveDelay = ms; }
+
+    DocumentSession* openUntitledDocumentAndDisplay();
+    // Reads on a reader thread (project files one at a time) and calls back on this thread.
+    // A failure is shown in an alert naming the file and the reason, and opens nothing.
+    void openDocument(const QString& path, OpenCompletion completion = {});
+    void openDocumentWithPanel();
+    // Untitled documents left in the recovery folder by an earlier run; each comes back as an
+    // untitled document with its content. Returns how many.
+    int restoreRecoveredDocuments();
+    // Start-up: recovered documents, then the given files; an untitled document when there is
+    // nothing else. Calls back once every file has been tried.
+    void openStartupDocuments(const QStringList& paths, std::function<void()> finished = {});
+
+    // The user's Save (Save As for an untitled document) and Save As. The returned flag says
+    // whether a write was started; failures are shown in an alert when the write ends.
+    bool saveDocument(DocumentSession* session);
+    bool saveDocumentAs(DocumentSession* session);
+
+    // Called before a document's window closes: writes what needs writing, asks about untitled
+    // content. False keeps the window open.
+    bool documentShouldClose(DocumentSession* session);
+    // Quit: every document is written (untitled ones into the recovery folder, to come back at
+    // the next start) and every window closes. False when a write failed and quitting stopped.
+    bool terminate();
+
+    QList<DocumentSession*> documents() const { return m_documents; }
+    DocumentSession* documentForPath(const QString& path) const;
+    DocumentWindow* windowFor(DocumentSession* session) const;
+
+    QStringList recentDocuments() const;
+    void noteRecentDocument(const QString& path);
+    void clearRecentDocuments();
+
+signals:
+    // The last document window closed.
+    void lastWindowClosed();
+    // Every document has been written and closed; the application may end.
+    void shouldTerminate();
+
+private:
+    DocumentSession* newSession();
+    void adopt(DocumentSession* session);
+    void windowClosed(DocumentSession* session);
+    void refreshRecentMenus();
+    int nextUntitledNumber() const;
+    bool saveAsWithPanel(DocumentSession* session, bool wait);
+    void showSaveError(DocumentSession* session, const QString& error);
+
+    QList<DocumentSession*> m_documents;
+    DocumentSession::WindowFactory m_windowFactory;
+    KeepQuestion m_keepQuestion;
+    int m_autosaveDelay = 2000;
+    bool m_terminating = false;
+    QThreadPool m_readers;
+};
+
+} // namespace quorvel

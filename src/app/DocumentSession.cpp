@@ -1,0 +1,384 @@
+#include "app/DocumentSession.h"
+
+#include "document/ProjectFile.h"
+#include "platform/Log.h"
+#include "ui/DocumentWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUuid>
+
+namespace quorvel {
+
+namespace {
+const QString projectSuffix = QStringLiteral(".quorvel");
+// Edits that register no undo step (transcribed tiles, project fields) tell nobody; a slow
+// look at the project now and then keeps them from living only in memory.
+constexpr int safetyAutosaveMs = 30000;
+// Writers of their own: a long job elsewhere on the global pool must not hold back a save.
+QThreadPool& writerPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+} // namespace
+
+DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
+{
+    m_recoveryPath = recoveryFolder() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+                     + projectSuffix;
+    m_lastWritten = snapshot();
+    m_undo.setOnChange([this] { undoStateChanged(); });
+
+    m_autosaveTimer.setSingleShot(true);
+    m_autosaveTimer.setInterval(2000);
+    connect(&m_autosaveTimer, &QTimer::timeout, this, [this] {
+        autosave([](const QString& error) {
+            if (!error.isEmpty())
+                qCWarning(lcApp).noquote() << "autosave failed:" << error;
+        });
+    });
+    m_safetyTimer.setInterval(safetyAutosaveMs);
+    connect(&m_safetyTimer, &QTimer::timeout, this, [this] {
+        if (!m_writing && hasUnwrittenChanges())
+            m_autosaveTimer.start(0);
+    });
+    m_safetyTimer.start();
+}
+
+DocumentSession::~DocumentSession()
+{
+    // A write still running only holds its own copy of the project; its completion is dropped
+    // with this object. Callers that care wait first (closing, quitting).
+    m_undo.setOnChange({});
+}
+
+QString DocumentSession::recoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Recovery");
+}
+
+void DocumentSession::setFilePath(const QString& path)
+{
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_lastWritten = snapshot();
+    emit stateChanged();
+}
+
+void DocumentSession::setUntitledNumber(int number)
+{
+    m_untitledNumber = std::max(1, number);
+    emit stateChanged();
+}
+
+QString DocumentSession::displayName() const
+{
+    if (!m_displayNameOverride.isEmpty())
+        return m_displayNameOverride;
+    if (!m_filePath.isEmpty()) {
+        QString name = QFileInfo(m_filePath).fileName();
+        if (name.endsWith(projectSuffix, Qt::CaseInsensitive) && name.size() > projectSuffix.size())
+            name.chop(projectSuffix.size());
+        return name;
+    }
+    return m_untitledNumber <= 1 ? QStringLiteral("Untitled") : QStringLiteral("Untitled %1").arg(m_untitledNumber);
+}
+
+void DocumentSession::setDisplayName(const QString& name)
+{
+    m_displayNameOverride = name;
+    emit stateChanged();
+}
+
+bool DocumentSession::isDocumentEdited() const
+{
+    return m_undo.hasUnsavedChanges() || (isUntitled() && m_recovered);
+}
+
+bool DocumentSession::hasUnwrittenChanges() const
+{
+    return m_undo.hasUnsavedChanges() || !m_lastWritten || !(*m_lastWritten == snapshot());
+}
+
+bool DocumentSession::isEmptyUntitled() const
+{
+    return isUntitled() && !m_recovered && !m_undo.hasUnsavedChanges() && snapshot() == Project{};
+}
+
+bool DocumentSession::readFromFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    auto bytes = std::make_shared<QByteArray>(file.readAll());
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return readFromData(std::move(bytes), typeIdentifier, error);
+}
+
+bool DocumentSession::ensureRecoveryLock()
+{
+    if (m_recoveryLock)
+        return true;
+    // The lock tells a second running instance that this recovery file is alive, not left over
+    // from a crash; a crashed process leaves a stale lock that the next one takes over.
+    auto lock = std::make_unique<QLockFile>(m_recoveryPath + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    m_recoveryLock = std::move(lock);
+    return true;
+}
+
+bool DocumentSession::adoptRecoveryFile(const QString& path)
+{
+    const QString previous = m_recoveryPath;
+    m_recoveryLock.reset();
+    m_recoveryPath = QFileInfo(path).absoluteFilePath();
+    if (!ensureRecoveryLock()) {
+        m_recoveryPath = previous;
+        return false;
+    }
+    return true;
+}
+
+void DocumentSession::discardRecovery()
+{
+    if (QFile::exists(m_recoveryPath) && !QFile::remove(m_recoveryPath))
+        qCWarning(lcApp).noquote() << "cannot remove recovery file" << m_recoveryPath;
+    m_recoveryLock.reset(); // removes the lock file too
+    m_recovered = false;
+}
+
+void DocumentSession::markRecovered()
+{
+    m_recovered = true;
+    m_lastWritten = snapshot();
+    emit stateChanged();
+}
+
+void DocumentSession::save(Completion completion)
+{
+    enqueue(WriteKind::Save, {}, std::move(completion));
+}
+
+void DocumentSession::saveAs(const QString& path, Completion completion)
+{
+    enqueue(WriteKind::SaveAs, QFileInfo(path).absoluteFilePath(), std::move(completion));
+}
+
+void DocumentSession::autosave(Completion completion)
+{
+    m_autosaveTimer.stop();
+    enqueue(WriteKind::Autosave, {}, std::move(completion));
+}
+
+QString DocumentSession::saveAndWait()
+{
+    return waitFor(WriteKind::Save, {});
+}
+
+QString DocumentSession::saveAsAndWait(const QString& path)
+{
+    return waitFor(WriteKind::SaveAs, QFileInfo(path).absoluteFilePath());
+}
+
+QString DocumentSession::autosaveAndWait()
+{
+    m_autosaveTimer.stop();
+    return waitFor(WriteKind::Autosave, {});
+}
+
+QString DocumentSession::waitFor(WriteKind kind, const QString& path)
+{
+    auto result = std::make_shared<std::optional<QString>>();
+    enqueue(kind, path, [result](const QString& error) { *result = error; });
+    QEventLoop loop;
+    auto done = connect(this, &DocumentSession::writeFinished, &loop, [&] {
+        if (result->has_value())
+            loop.quit();
+    });
+    if (!result->has_value())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(done);
+    return result->value_or(QString());
+}
+
+void DocumentSession::waitForWrites()
+{
+    if (!isWriting())
+        return;
+    QEventLoop loop;
+    auto done = connect(this, &DocumentSession::writeFinished, &loop, [&] {
+        if (!isWriting())
+            loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(done);
+}
+
+void DocumentSession::enqueue(WriteKind kind, const QString& path, Completion completion)
+{
+    // A request like the last one waiting is the same write: it will take its copy when it
+    // starts, so it covers both.
+    if (!m_queue.empty() && m_queue.back().kind == kind && m_queue.back().path == path) {
+        if (completion)
+            m_queue.back().completions.push_back(std::move(completion));
+        return;
+    }
+    WriteRequest request{kind, path, {}};
+    if (completion)
+        request.completions.push_back(std::move(completion));
+    m_queue.push_back(std::move(request));
+    if (!m_writing)
+        startNextWrite();
+}
+
+void DocumentSession::startNextWrite()
+{
+    if (m_writing || m_queue.empty())
+        return;
+    WriteRequest request = std::move(m_queue.front());
+    m_queue.pop_front();
+
+    QString target;
+    bool toRecovery = false;
+    bool skip = false;
+    switch (request.kind) {
+    case WriteKind::SaveAs:
+        target = request.path;
+        break;
+    case WriteKind::Save:
+        target = m_filePath;
+        break;
+    case WriteKind::Autosave:
+        if (isUntitled()) {
+            // An untitled document nobody touched needs no recovery copy.
+            if (isEmptyUntitled()) {
+                discardRecovery();
+                skip = true;
+            } else if (!hasUnwrittenChanges() && QFile::exists(m_recoveryPath)) {
+                skip = true;
+            } else {
+                target = m_recoveryPath;
+                toRecovery = true;
+            }
+        } else {
+            target = m_filePath;
+            skip = !hasUnwrittenChanges();
+        }
+        break;
+    }
+
+    m_writing = true;
+    if (skip || (request.kind == WriteKind::Save && target.isEmpty())) {
+        const QString error = skip ? QString() : QStringLiteral("the document has no file yet");
+        QMetaObject::invokeMethod(
+            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.changeCount(), error); },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (toRecovery) {
+        QDir().mkpath(recoveryFolder());
+        ensureRecoveryLock();
+    }
+
+    // The copy is taken here, on the main thread; edits made while it is written belong to the
+    // next save.
+    Project copy = snapshot();
+    const int changeCount = m_undo.changeCount();
+    QPointer<DocumentSession> self(this);
+    writerPool().start([self, request, target, toRecovery, copy, changeCount] {
+        QString error;
+        if (!writeProjectFile(copy, target, &error) && error.isEmpty())
+            error = QStringLiteral("cannot write the file");
+        // Back to the main thread through the application object, which outlives every
+        // document; the document itself may have gone meanwhile.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, request, target, toRecovery, copy, changeCount, error] {
+                if (self)
+                    self->finishWrite(request, target, toRecovery, copy, changeCount, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DocumentSession::finishWrite(const WriteRequest& request, const QString& target, bool toRecovery,
+                                  const Project& written, int changeCount, const QString& error)
+{
+    if (!target.isEmpty() && error.isEmpty()) {
+        m_lastWritten = written;
+        if (!toRecovery) {
+            m_undo.markSavedAt(changeCount);
+            if (request.kind == WriteKind::SaveAs) {
+                const bool wasUntitled = isUntitled();
+                m_filePath = target;
+                m_displayNameOverride.clear();
+                if (wasUntitled)
+                    discardRecovery();
+            }
+            m_recovered = false;
+        }
+        emit stateChanged();
+    } else if (!error.isEmpty()) {
+        qCWarning(lcApp).noquote() << "cannot write" << (target.isEmpty() ? displayName() : target) << ":" << error;
+    }
+    m_writing = false;
+    for (const Completion& completion : request.completions)
+        completion(error);
+    startNextWrite();
+    emit writeFinished(error);
+}
+
+void DocumentSession::undoStateChanged()
+{
+    emit stateChanged();
+    // Debounced: a burst of edits makes one write. Whether there is anything to write is
+    // decided when the autosave starts.
+    m_autosaveTimer.start();
+}
+
+DocumentWindow* DocumentSession::makeWindowControllers(const WindowFactory& factory)
+{
+    DocumentWindow* window = factory ? factory() : nullptr;
+    if (!window) {
+        qCWarning(lcApp) << "no document window could be made";
+        return nullptr;
+    }
+    m_windows.append(window);
+    window->attachToDocument(&m_undo);
+    window->setRepresentedObject(content());
+    window->setDocument(this);
+    autosave([](const QString& error) { qCInfo(lcApp).noquote() << "ERROR autosave :" << error; });
+    window->documentStateChanged(displayName(), isDocumentEdited());
+    return window;
+}
+
+QList<DocumentWindow*> DocumentSession::windows() const
+{
+    QList<DocumentWindow*> live;
+    for (const auto& w : m_windows) {
+        if (w)
+            live.append(w.data());
+    }
+    return live;
+}
+
+} // namespace quorvel

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "document/Document.h"
+#include "platform/UndoManager.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace quorvel {
+
+class DocumentWindow;
+
+// One open project as the application manages it: the Document with its file (or none yet),
+// its display name, its undo manager and its saving. Saving takes a copy of the project on the
+// main thread and encodes and writes it on a worker, one write at a time; documents with a file
+// autosave in place, untitled ones into the recovery folder so that a crash loses nothing.
+class DocumentSession : public QObject, public Document {
+    Q_OBJECT
+public:
+    // Called on the main thread when a write ends; an empty error means it succeeded.
+    using Completion = std::function<void(const QString& error)>;
+    using WindowFactory = std::function<DocumentWindow*()>;
+
+    explicit DocumentSession(QObject* parent = nullptr);
+    ~DocumentSession() override;
+
+    UndoManager& undoManager() { return m_undo; }
+
+    QString filePath() const { return m_filePath; }
+    bool isUntitled() const { return m_filePath.isEmpty(); }
+    // After a successful read, before any window exists.
+    void setFilePath(const QString& path);
+    // The n of "Untitled n" (1 shows as plain "Untitled").
+    int untitledNumber() const { return m_untitledNumber; }
+    void setUntitledNumber(int number);
+
+    QString displayName() const override;
+    void setDisplayName(const QString& name) override;
+
+    // Edits registered with the undo manager that no save has written yet (the title's marker),
+    // or, for a recovered document, work that was never saved to a file of its own.
+    bool isDocumentEdited() const;
+    // Anything that differs from what was last written, including changes that register no
+    // undo step (transcribed tiles, edits of project fields).
+    bool hasUnwrittenChanges() const;
+    // An untitled document nobody has changed: closing it needs no question.
+    bool isEmptyUntitled() const;
+
+    // Reads and decodes the file. Thread-agnostic: the controller runs it on a reader thread
+    // while no window exists yet, so nothing else touches the Content meanwhile.
+    bool readFromFile(const QString& path, QString* error);
+
+    // The recovery copy of an untitled document (a file that need not exist yet).
+    QString recoveryPath() const { return m_recoveryPath; }
+    // Adopts a recovery file found at start-up: this document continues it. False when
+    // another running instance still holds it.
+    bool adoptRecoveryFile(const QString& path);
+    // The document no longer needs its recovery copy: saved to a file of its own, or closed
+    // by a user who did not want to keep it.
+    void discardRecovery();
+    // The content came from a recovery file: unsaved work, though nothing changed since.
+    void markRecovered();
+    bool isRecovered() const { return m_recovered; }
+    static QString recoveryFolder();
+
+    // The user's Save: in place (a document with a file only).
+    void save(Completion completion);
+    // Save As: the document moves to the new file when the write succeeds.
+    void saveAs(const QString& path, Completion completion);
+    // Autosave with implicit cancellability: in place for a document with a file, into the
+    // recovery folder for an untitled one; nothing to write completes at once without error.
+    void autosave(Completion completion);
+    // The same writes, waiting for them (closing and quitting). Returns the error or empty.
+    QString saveAndWait();
+    QString saveAsAndWait(const QString& path);
+    QString autosaveAndWait();
+
+    bool isWriting() const { return m_writing || !m_queue.empty(); }
+    // Lets queued completions arrive until every write of this document has ended.
+    void waitForWrites();
+
+    // Delay between the last edit and the autosave it causes.
+    void setAutosaveDelay(int ms) { m_autosaveTimer.setInterval(ms); }
+
+    // Builds the document's window: attach it, give it the Content, set its document, then
+    // autosave. Nothing when the factory makes no window.
+    DocumentWindow* makeWindowControllers(const WindowFactory& factory);
+    QList<DocumentWindow*> windows() const;
+
+signals:
+    // Display name or edited state changed.
+    void stateChanged();
+    // A write ended; the error is empty on success.
+    void writeFinished(const QString& error);
+
+private:
+    enum class WriteKind { Save, SaveAs, Autosave };
+    struct WriteRequest {
+        WriteKind kind;
+        QString path; // Save As only; the others resolve their target when they start
+        std::vector<Completion> completions;
+    };
+    void enqueue(WriteKind kind, const QString& path, Completion completion);
+    void startNextWrite();
+    void finishWrite(const WriteRequest& request, const QString& target, bool toRecovery, const Project& written,
+                     int changeCount, const QString& error);
+    QString waitFor(WriteKind kind, const QString& path);
+    void undoStateChanged();
+    bool ensureRecoveryLock();
+
+    UndoManager m_undo;
+    QString m_filePath;
+    int m_untitledNumber = 1;
+    QString m_displayNameOverride;
+    QString m_recoveryPath;
+    std::unique_ptr<QLockFile> m_recoveryLock;
+    bool m_recovered = false;
+    std::optional<Project> m_lastWritten;
+    std::deque<WriteRequest> m_queue;
+    bool m_writing = false;
+    QTimer m_autosaveTimer;
+    QTimer m_safetyTimer;
+    QList<QPointer<DocumentWindow>> m_windows;
+};
+
+} // namespace quorvel

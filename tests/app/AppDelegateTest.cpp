@@ -1,0 +1,98 @@
+#include "app/AppDelegate.h"
+#include "app/AppFakes.h"
+#include "app/DocumentController.h"
+#include "document/ProjectFile.h"
+#include "platform/HttpClient.h"
+#include "support/TestSupport.h"
+#include "ui/DocumentWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+TEST(AppDelegate, ClosingTheOnlyWindowOfAnEmptyUntitledDocumentQuits)
+{
+    QDir(DocumentSession::recoveryFolder()).removeRecursively();
+    AppDelegate delegate;
+    delegate.applicationWillFinishLaunching();
+    InstalledFakes fakes; // after the desktop ones, so nothing modal can block the test
+    delegate.applicationDidFinishLaunching();
+    DocumentController* c = delegate.documentController();
+    ASSERT_EQ(DocumentController::shared(), c);
+    ASSERT_EQ(c->documents().size(), 1);
+    DocumentSession* s = c->documents().constFirst();
+    EXPECT_TRUE(s->isUntitled());
+
+    bool timedOut = false;
+    QTimer::singleShot(0, c, [&] { c->windowFor(s)->close(); });
+    QTimer guard; // dies with the test, so it cannot fire into a later one
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(7);
+    });
+    guard.start(20000);
+    const int status = QApplication::exec();
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(c->documents().isEmpty());
+    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+}
+
+TEST(AppDelegate, LaunchGivesTheSharedHttpClientTheCloudTimeouts)
+{
+    replaceSharedHTTPSession(nullptr); // as before launch: the default client
+    EXPECT_EQ(sharedHTTPSession().request(QUrl(QStringLiteral("http://127.0.0.1/"))).transferTimeout(), 0);
+
+    AppDelegate delegate;
+    delegate.applicationWillFinishLaunching();
+    InstalledFakes fakes;
+    delegate.applicationDidFinishLaunching();
+    const QNetworkRequest r = sharedHTTPSession().request(QUrl(QStringLiteral("https://api.example.invalid/upload")));
+    EXPECT_EQ(r.transferTimeout(), 300000);
+    EXPECT_EQ(sharedHTTPSession().configuration().resourceTimeoutMs, 300000);
+    EXPECT_TRUE(AppDelegate::applicationSupportsSecureRestorableState());
+    delegate.documentController()->terminate();
+}
+
+TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
+{
+    QDir(DocumentSession::recoveryFolder()).removeRecursively();
+    const QString dir = freshDir();
+    const QString good = dir + QStringLiteral("/good.quorvel");
+    ASSERT_TRUE(writeProjectFile(Project{.client = QStringLiteral("Acme")}, good));
+    const QString missing = dir + QStringLiteral("/missing.quorvel");
+    {
+        AppDelegate delegate;
+        delegate.applicationWillFinishLaunching();
+        InstalledFakes fakes;
+        delegate.applicationDidFinishLaunching({good, missing});
+        DocumentController* c = delegate.documentController();
+        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.shown.size() == 1 && c->documents().size() == 1; }));
+        EXPECT_EQ(c->documents().constFirst()->content()->project()->client, QStringLiteral("Acme"));
+        c->terminate();
+    }
+    // Nothing could be opened: after saying why, the application ends instead of lingering
+    // with no window.
+    AppDelegate delegate;
+    delegate.applicationWillFinishLaunching();
+    InstalledFakes fakes;
+    delegate.applicationDidFinishLaunching({missing});
+    bool timedOut = false;
+    QTimer guard; // dies with the test, so it cannot fire into a later one
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(7);
+    });
+    guard.start(20000);
+    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(fakes.alerts.shown.size(), 1);
+    EXPECT_TRUE(delegate.documentController()->documents().isEmpty());
+}

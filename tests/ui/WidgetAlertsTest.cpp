@@ -1,0 +1,69 @@
+#include "ui/DialogFilePanels.h"
+#include "ui/WidgetAlerts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+// Presses the button with this text in the message box once it is up; records what it showed.
+void pressWhenShown(const QString& buttonText, QString* shownText, QStringList* buttons)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            pressWhenShown(buttonText, shownText, buttons);
+            return;
+        }
+        *shownText = box->text() + QLatin1Char('|') + box->informativeText();
+        for (QAbstractButton* b : box->buttons()) {
+            buttons->append(b->text());
+            if (b->text() == buttonText)
+                b->click();
+        }
+    });
+}
+
+} // namespace
+
+TEST(WidgetAlerts, ConfirmAnswersWhichButtonWasChosen)
+{
+    WidgetAlerts alerts;
+    for (const auto& [press, expected] : {std::pair{QStringLiteral("Delete"), true}, std::pair{QStringLiteral("Cancel"), false}}) {
+        QString shown;
+        QStringList buttons;
+        pressWhenShown(press, &shown, &buttons);
+        EXPECT_EQ(alerts.confirmAlert(QStringLiteral("Remove interview ?"), QStringLiteral("Delete Alice"),
+                                      QStringLiteral("Delete")),
+                  expected);
+        EXPECT_EQ(shown, QStringLiteral("Remove interview ?|Delete Alice"));
+        EXPECT_EQ(buttons.size(), 2);
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel")));
+    }
+}
+
+TEST(WidgetAlerts, ShowAlertHasItsOneButton)
+{
+    WidgetAlerts alerts;
+    QString shown;
+    QStringList buttons;
+    pressWhenShown(QStringLiteral("Compris"), &shown, &buttons);
+    alerts.showAlert(QStringLiteral("Audio trop long"), QStringLiteral("Maximum 7140 s"), QStringLiteral("Compris"));
+    EXPECT_EQ(shown, QStringLiteral("Audio trop long|Maximum 7140 s"));
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("Compris")});
+}
+
+TEST(DialogFilePanels, SaveDialogsAddTheSuffixOfTheFirstFilter)
+{
+    EXPECT_EQ(DialogFilePanels::defaultSuffix({QStringLiteral("Quorvel project (*.quorvel)")}), QStringLiteral("quorvel"));
+    EXPECT_EQ(DialogFilePanels::defaultSuffix({QStringLiteral("Audio (*.m4a *.mp3)"), QStringLiteral("All (*)")}),
+              QStringLiteral("m4a"));
+    EXPECT_EQ(DialogFilePanels::defaultSuffix({QStringLiteral("All files (*)")}), QString());
+    EXPECT_EQ(DialogFilePanels::defaultSuffix({}), QString());
+}
