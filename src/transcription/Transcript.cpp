@@ -1,5 +1,7 @@
 #include "transcription/Transcript.h"
 
+#include "speechmodels/ModelsFolder.h"
+
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PreferenceKeys.h"
@@ -184,7 +186,7 @@ Content::SegmentTranscriber Transcript::segmentTranscriber(Preferences& preferen
 
 QString Transcript::modelsFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("models"));
+    return modelsFolderPath();
 }
 
 std::pair<double, double> Transcript::retranscriptionSpan(qint64 start, qint64 end)
