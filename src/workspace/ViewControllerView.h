@@ -48,7 +48,8 @@ public:
     virtual QString searchText() const = 0;
 
     // ---- Table. Reloading means the table asks the controller again for the row count, the
-    // hidden rows and the cells.
+    // hidden rows and the cells. insertRows and removeRows come after the project changed: the
+    // model announces the change with its begin and end calls back to back.
     virtual void reloadTable() = 0;
     virtual void hiddenRowsChanged() = 0;
     virtual void reloadRows(qint64 first, qint64 last, int columns) = 0; // inclusive range
