@@ -29,6 +29,10 @@ if(NOT whisper_POPULATED)
   # whisper.cpp declares BUILD_SHARED_LIBS as an option under old policies, which would ignore a
   # plain variable: the cache entry is what keeps it static. Our own libraries say STATIC anyway.
   set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
+  # Qt's automoc has nothing to do in whisper.cpp; keep it from scanning every target there.
+  set(_quorvel_automoc ${CMAKE_AUTOMOC})
+  set(CMAKE_AUTOMOC OFF)
   add_subdirectory(${whisper_SOURCE_DIR}/cpp/whisper.cpp ${whisper_BINARY_DIR} EXCLUDE_FROM_ALL SYSTEM)
+  set(CMAKE_AUTOMOC ${_quorvel_automoc})
 endif()
 set(QUORVEL_WHISPER_SOURCE_DIR "${whisper_SOURCE_DIR}/cpp/whisper.cpp" CACHE INTERNAL "")

@@ -379,6 +379,7 @@ int runAdd(const QStringList& args)
             if (!job.whisperContext())
                 return fail(QStringLiteral("Couldn't load model at ") + QDir(Transcript::modelsFolder()).filePath(modelName));
             loop.exec();
+            job.waitUntilIdle();
         }
     }
     progress.endLine();

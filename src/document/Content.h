@@ -79,6 +79,19 @@ public:
     // Stores a tile delivered by a transcription into the newest interview. No undo, no observer.
     void appendTile(const Tile& tile);
 
+    // ---- Filter and search of the document window.
+    enum class DoneFilter { Off, Exclude, Include };
+    // The tiles a filter hides, ascending; also stored in filteredIndexes. An empty choice (or an
+    // interview name no interview has) filters nothing; a chosen tag overrides the done filter.
+    QList<qint64> computeFilteredIndexes(const QString& interviewName, const QString& category, const QString& tag,
+                                         bool starredOnly, bool notesOnly, DoneFilter done);
+    // The tiles whose text immediately followed by their notes contains s as a literal, ignoring
+    // case and diacritics; tiles in filteredIndexes are skipped.
+    QList<qint64> searchTiles(const QString& s) const;
+    // s without diacritics (and, with foldCase, case-folded). When origins is given it receives,
+    // for each character of the result, the position in s it came from, plus s.size() at the end.
+    static QString foldText(QStringView s, bool foldCase, QList<qsizetype>* origins = nullptr);
+
     // ---- Clipboard: the tile as a quotation; flips its done flag.
     void copyTile(qint64 index);
     // The quotation text alone, as copyTile builds it from the preferences.

@@ -1,5 +1,7 @@
 #include "transcription/Transcript.h"
 
+#include "speechmodels/ModelsFolder.h"
+
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PreferenceKeys.h"
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -102,8 +105,39 @@ struct Transcript::State : std::enable_shared_from_this<State> {
     }
 };
 
+// Counts the job's running workers, for waitUntilIdle. Shared with them, since a job may be
+// let go while they run.
+struct Transcript::Workers {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+void Transcript::startWorker(std::function<void(State&)> work)
+{
+    {
+        std::lock_guard lock(m_workers->mutex);
+        ++m_workers->running;
+    }
+    std::thread([state = m_state, workers = m_workers, work = std::move(work)]() mutable {
+        work(*state);
+        // Let go of the job's state before saying so: whoever waits may then free it at once.
+        state.reset();
+        std::lock_guard lock(workers->mutex);
+        --workers->running;
+        workers->idle.notify_all();
+    }).detach();
+}
+
+void Transcript::waitUntilIdle()
+{
+    std::unique_lock lock(m_workers->mutex);
+    m_workers->idle.wait(lock, [this] { return m_workers->running == 0; });
+}
+
 Transcript::Transcript(Preferences& preferences)
     : m_state(std::make_shared<State>())
+    , m_workers(std::make_shared<Workers>())
 {
     m_state->preferences = &preferences;
 }
@@ -152,7 +186,7 @@ Content::SegmentTranscriber Transcript::segmentTranscriber(Preferences& preferen
 
 QString Transcript::modelsFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("models"));
+    return modelsFolderPath();
 }
 
 std::pair<double, double> Transcript::retranscriptionSpan(qint64 start, qint64 end)
@@ -210,12 +244,12 @@ void Transcript::transcribeInterview(const Interview& interview)
     const Language language = interview.language.value_or(
         languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
 
-    std::thread([state, audio, language] {
-        state->tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state->recognise(audio.view(), language);
-        state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-        state->stopObservingAddTile();
-    }).detach();
+    startWorker([audio, language](State& state) {
+        state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
+        state.recognise(audio.view(), language);
+        state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        state.stopObservingAddTile();
+    });
 }
 
 void Transcript::importWordText(QByteArrayView docx, qint64 interviewId)
@@ -252,18 +286,18 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
 {
     if (!interview.audioData)
         return;
-    const std::shared_ptr<State> state = m_state;
+    State& state = *m_state;
     // Re-transcription follows the user's current model before the one the interview was made with.
-    const QString modelName = prefs::modelName(*state->preferences).value_or(interview.model.value_or(QString()));
+    const QString modelName = prefs::modelName(*state.preferences).value_or(interview.model.value_or(QString()));
     const QString modelPath = QDir(modelsFolder()).filePath(modelName);
     const Language language = interview.language.value_or(
-        languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
+        languageFromCode(prefs::languageOrFallback(*state.preferences)).value_or(Language::fr));
     const SharedBytes audio = *interview.audioData;
 
-    std::thread([state, modelPath, language, audio, start, end, completion = std::move(completion)] {
-        if (const auto error = state->loadModel(modelPath)) {
+    startWorker([modelPath, language, audio, start, end, completion = std::move(completion)](State& state) {
+        if (const auto error = state.loadModel(modelPath)) {
             qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
-            state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
             return;
         }
         const QString in = temporaryFilePath(QStringLiteral("m4a"));
@@ -274,7 +308,7 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
                 qCWarning(lcTranscription).noquote() << f.errorString();
                 f.close();
                 QFile::remove(in);
-                state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+                state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
                 return;
             }
         }
@@ -294,15 +328,15 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         const QByteArray span = exported.readAll();
         exported.close();
 
-        state->tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state->recognise(span, language);
-        state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
+        state.recognise(span, language);
+        state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
         QFile::remove(in);
         QFile::remove(out);
-        const auto ctx = state->currentContext();
+        const auto ctx = state.currentContext();
         if (completion)
             completion(ctx ? ctx->transcriptionText() : QString());
-    }).detach();
+    });
 }
 
 } // namespace quorvel

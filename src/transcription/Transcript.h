@@ -49,6 +49,9 @@ public:
                              std::function<void(const QString& text)> completion);
     std::optional<WhisperError> loadModel(const QString& modelPath);
     void methodOfReceivedNotification(const QVariantHash& userInfo);
+    // Blocks until every background task of this job has ended, completions and delegate calls
+    // included (a headless caller must not exit under a running task).
+    void waitUntilIdle();
 
     // What Content::retranscribeTiles takes: each call makes a fresh job without an observer,
     // lets it go at once, and leaves the rest to the job's background task.
@@ -62,7 +65,11 @@ public:
     struct State;
 
 private:
+    struct Workers;
+    void startWorker(std::function<void(State&)> work);
+
     std::shared_ptr<State> m_state;
+    std::shared_ptr<Workers> m_workers;
 };
 
 // Writes the time range [startSeconds, endSeconds) of an audio file as an AAC m4a file.

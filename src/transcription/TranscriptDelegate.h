@@ -5,7 +5,9 @@
 namespace quorvel {
 
 // The observer of a transcription job. Calls may come from worker threads (see Transcript); an
-// implementation moves user-interface and Content work to the main thread itself.
+// implementation moves user-interface and Content work to the main thread itself, with queued
+// calls: a call that waits for the main thread could wait for a main thread that is letting the
+// job go, which waits for the call to end.
 class TranscriptDelegate {
 public:
     virtual ~TranscriptDelegate() = default;

@@ -1,6 +1,7 @@
 #include "ui/DocumentWindow.h"
 
 #include "platform/UndoManager.h"
+#include "ui/SettingsWindow.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent)
     });
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_undoAction->setEnabled(false);
+    edit->addSeparator();
+    edit->addAction(makeSettingsAction(this));
 
     rebuildRecentMenu();
 }

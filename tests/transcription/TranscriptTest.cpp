@@ -170,7 +170,7 @@ TEST_F(TranscriptJob, ALocalRunUsesTheInterviewsModelAndMeasuresTheAudio)
                                              QStringLiteral("finish")}));
     EXPECT_DOUBLE_EQ(job.totalTime(), 300.0);
     EXPECT_NE(job.whisperContext(), nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the worker stops observing after finish
+    job.waitUntilIdle(); // the worker stops observing after finish
 
     // A tile ending at 1.5 s of 3 s arrives half-way; a notification without a tile is ignored.
     Tile tile;
@@ -410,8 +410,7 @@ TEST_F(TranscriptJob, RetranscriptionFailuresNeverCallTheCompletion)
     EXPECT_TRUE(delegate.events().isEmpty());
 
     job.retranscribeSegment(interviewWithAudio(1, QStringLiteral("absent.bin")), 0, 100, [&](const QString&) { ++calls; });
-    ASSERT_TRUE(delegate.waitForEnd());
+    job.waitUntilIdle();
     EXPECT_EQ(delegate.kinds(), QStringList{QStringLiteral("finish")});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(calls, 0);
 }

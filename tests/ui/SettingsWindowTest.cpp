@@ -9,6 +9,7 @@
 #include "support/TestWait.h"
 #include "support/TestSupport.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +111,18 @@ TEST(SettingsWindow, ShowsTheStoredSettingsAndStoresEachChange)
     EXPECT_FALSE(prefs.contains(prefs::gladiaKey));
 }
 
+namespace {
+struct ShowSpy : QObject {
+    bool shown = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown = true;
+        return false;
+    }
+};
+} // namespace
+
 TEST(SettingsWindow, DoubleClickDownloadsAModelIntoThePopUpAndOpensItsFolder)
 {
     LocalHttpServer server;
@@ -133,9 +146,12 @@ TEST(SettingsWindow, DoubleClickDownloadsAModelIntoThePopUpAndOpensItsFolder)
 
     QTableView* table = child<QTableView>(window, "tableView");
     QComboBox* modelPop = child<QComboBox>(window, "modelPop");
+    // A local download can finish before the test looks, so the bar's showing is recorded as it happens.
+    ShowSpy progressShown;
+    child<QProgressBar>(window, "progress")->installEventFilter(&progressShown);
     Q_EMIT table->doubleClicked(table->model()->index(5, 0));
-    EXPECT_TRUE(test::waitFor([&] { return !child<QProgressBar>(window, "progress")->isHidden(); }));
     ASSERT_TRUE(test::waitFor([&] { return modelPop->count() == 1; }));
+    EXPECT_TRUE(progressShown.shown);
     EXPECT_EQ(modelPop->itemText(0), QStringLiteral("ggml-tiny"));
     EXPECT_TRUE(child<QProgressBar>(window, "progress")->isHidden());
     EXPECT_EQ(table->model()->index(5, 2).data(Qt::UserRole).toString(), QStringLiteral("checkmark.circle.fill"));

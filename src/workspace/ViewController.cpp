@@ -1,0 +1,566 @@
+#include "workspace/ViewController.h"
+
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UndoManager.h"
+#include "transcription/Transcript.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+using Popup = ViewControllerView::Popup;
+
+// Hours, then zero-padded minutes and seconds: 0:01:05.
+QString clockTime(qint64 hundredths)
+{
+    const qint64 seconds = hundredths / 100;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool containsSorted(const QList<qint64>& list, qint64 value)
+{
+    return std::binary_search(list.cbegin(), list.cend(), value);
+}
+
+// The hidden list after the listed tiles left: they drop out, and the entries after them move up
+// by the number of tiles that really left before them.
+QList<qint64> renumberAfterRemoval(const QList<qint64>& hidden, const QList<qint64>& listed, const QList<qint64>& left)
+{
+    QList<qint64> out;
+    out.reserve(hidden.size());
+    for (qint64 h : hidden) {
+        if (containsSorted(listed, h))
+            continue;
+        const auto before = std::lower_bound(left.cbegin(), left.cend(), h) - left.cbegin();
+        out.append(h - before);
+    }
+    return out;
+}
+
+// The hidden list after tiles arrived at `inserted` (indexes in the new list): the entries move
+// down past them. The new tiles themselves are shown: they were just added or brought back and
+// are selected.
+QList<qint64> renumberAfterInsertion(const QList<qint64>& hidden, const QList<qint64>& inserted)
+{
+    QList<qint64> out;
+    out.reserve(hidden.size());
+    qsizetype k = 0;
+    for (qint64 h : hidden) {
+        while (k < inserted.size() && inserted.at(k) <= h + k)
+            ++k;
+        out.append(h + k);
+    }
+    return out;
+}
+
+} // namespace
+
+ViewController::ViewController(ViewControllerView& view, Preferences* preferences)
+    : m_view(view)
+    , m_preferences(preferences)
+{
+}
+
+ViewController::~ViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_transcript)
+        m_transcript->setDelegate(nullptr);
+    if (m_undoManager)
+        m_undoManager->removeAllActions(this);
+}
+
+// ---- Lifecycle
+
+void ViewController::viewDidLoad()
+{
+    m_view.setFilterBarVisible(false);
+    m_view.setSearchLoopIndicatorVisible(false);
+    m_view.setRetranscribeOverlayVisible(false);
+    m_view.setPlayerControlsVisible(false);
+    showActivity(false);
+    m_view.setProgressBarVisible(false);
+    m_view.setDoneButtonSymbol(m_btnCheck.symbolName());
+    reloadFilterPopups();
+
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("lastTag"), [this, weak](const QVariantHash& info) {
+        qCInfo(lcWorkspace, "GET LAST TAG");
+        const QVariant tag = info.value(QStringLiteral("tag"));
+        if (tag.typeId() != QMetaType::QString)
+            return;
+        const QString text = tag.toString();
+        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+            m_lastTag = text;
+        else if (weak.lock())
+            onMainThread([text](ViewController& self) { self.m_lastTag = text; });
+    });
+
+    m_transcript = m_preferences ? std::make_unique<Transcript>(*m_preferences) : std::make_unique<Transcript>();
+    m_transcript->setDelegate(this);
+}
+
+void ViewController::setRepresentedObject(Content* content, UndoManager* undoManager)
+{
+    if (!content || !content->project())
+        return;
+    m_content = content;
+    m_undoManager = undoManager;
+    content->delegates().add(shared_from_this());
+    content->setUndoManager(undoManager);
+    showProjectAreas();
+    reloadFilterPopups();
+    m_view.reloadTable();
+}
+
+void ViewController::showProjectAreas()
+{
+    if (m_content && m_content->project() && !m_content->project()->interviews.isEmpty()) {
+        m_view.setNewFileAreaVisible(false);
+        m_view.setFilterBarVisible(true);
+    }
+}
+
+void ViewController::interviewDialogFinished(Content* content)
+{
+    if (!content || !content->project())
+        return;
+    m_content = content;
+    content->delegates().add(shared_from_this());
+    showProjectAreas();
+    reloadFilterPopups();
+
+    const Project& project = *content->project();
+    const Interview* added = project.lastID ? project.interviewWithId(*project.lastID) : nullptr;
+    if (!added || !m_transcript)
+        return;
+    if (added->audioData) {
+        if (added->model == QStringLiteral("GladIA.bin"))
+            m_view.setRetranscribeOverlayVisible(true);
+        m_transcript->transcribeInterview(*added);
+    } else if (added->textData) {
+        // The import reads the bytes before it returns.
+        m_transcript->importWordText(added->textData->view(), *project.lastID);
+    }
+}
+
+// ---- Filter and table
+
+void ViewController::reloadFilterPopups()
+{
+    QStringList interviews{QString()};
+    QStringList tags{QString()};
+    QStringList categories{QString()};
+    if (m_content && m_content->project()) {
+        for (const Interview& interview : m_content->project()->interviews)
+            interviews.append(interview.name);
+        tags = m_content->allTags();
+        categories = m_content->allCategories();
+    }
+    const std::pair<Popup, const QStringList*> popups[] = {
+        {Popup::Interviews, &interviews}, {Popup::Tags, &tags}, {Popup::Categories, &categories}};
+    for (const auto& [popup, titles] : popups) {
+        const std::optional<QString> kept = m_view.selectedPopupTitle(popup);
+        m_view.setPopupTitles(popup, *titles);
+        if (kept)
+            m_view.selectPopupTitle(popup, *kept);
+    }
+}
+
+QString ViewController::popupChoice(Popup popup) const
+{
+    return m_view.selectedPopupTitle(popup).value_or(QString());
+}
+
+void ViewController::filterTiles()
+{
+    if (!m_content || !m_content->project())
+        return;
+    const QList<qint64> hidden = m_content->computeFilteredIndexes(
+        popupChoice(Popup::Interviews), popupChoice(Popup::Categories), popupChoice(Popup::Tags),
+        m_view.isStarFilterOn(), m_view.isNotesFilterOn(), m_btnCheck.doneFilter());
+    Project project = *m_content->project();
+    project.indexesToFilter = hidden;
+    m_content->setProject(std::move(project));
+    updateCountLabel();
+    refreshTable();
+}
+
+void ViewController::doneButtonClicked()
+{
+    m_view.setDoneButtonSymbol(m_btnCheck.click());
+    filterTiles();
+}
+
+const QList<qint64>* ViewController::hiddenList() const
+{
+    if (!m_content || !m_content->project() || !m_content->project()->indexesToFilter)
+        return nullptr;
+    return &*m_content->project()->indexesToFilter;
+}
+
+void ViewController::updateCountLabel()
+{
+    const qint64 total = m_content && m_content->project() ? m_content->project()->tiles.size() : 0;
+    const QList<qint64>* hidden = hiddenList();
+    const qint64 hiddenCount = hidden ? hidden->size() : 0;
+    m_view.setCountLabel(hiddenCount > 0 ? QStringLiteral("%1 (%2)").arg(total - hiddenCount).arg(total)
+                                         : QString::number(total));
+}
+
+void ViewController::refreshTable()
+{
+    // The window's proxy asks isRowHidden again while it reloads.
+    m_view.reloadTable();
+}
+
+qint64 ViewController::numberOfRows()
+{
+    if (!m_content || !m_content->project() || m_content->project()->interviews.isEmpty())
+        return 0;
+    updateCountLabel();
+    return m_content->project()->tiles.size();
+}
+
+bool ViewController::isRowHidden(qint64 row) const
+{
+    const QList<qint64>* hidden = hiddenList();
+    return hidden && containsSorted(*hidden, row);
+}
+
+std::optional<TextCellData> ViewController::textCell(qint64 row) const
+{
+    if (!m_content || !m_content->project() || isRowHidden(row))
+        return std::nullopt;
+    if (row < 0 || row >= m_content->project()->tiles.size()) {
+        qCWarning(lcWorkspace, "error index");
+        return std::nullopt;
+    }
+    const Tile& tile = m_content->project()->tiles.at(row);
+    return TextCellData{tile.text, highlightMatches(tile.text, m_view.searchText()), tile.isDone()};
+}
+
+std::optional<TextCellData> ViewController::notesCell(qint64 row) const
+{
+    if (!m_content || !m_content->project() || isRowHidden(row))
+        return std::nullopt;
+    if (row < 0 || row >= m_content->project()->tiles.size()) {
+        qCWarning(lcWorkspace, "error index");
+        return std::nullopt;
+    }
+    const QString notes = m_content->project()->tiles.at(row).notes.value_or(QString());
+    return TextCellData{notes, highlightMatches(notes, m_view.searchText()), false};
+}
+
+std::optional<CommandsCellConfig> ViewController::commandsCell(qint64 row) const
+{
+    if (!m_content || !m_content->project() || isRowHidden(row))
+        return std::nullopt;
+    const Project& project = *m_content->project();
+    if (row < 0 || row >= project.tiles.size()) {
+        qCWarning(lcWorkspace, "error index");
+        return std::nullopt;
+    }
+    const Tile& tile = project.tiles.at(row);
+    CommandsCellConfig config;
+    if (const Interview* interview = project.interviewOf(tile)) {
+        const std::optional<QString> chosen = m_view.selectedPopupTitle(Popup::Interviews);
+        if ((!chosen || !chosen->isEmpty()) && tile.end)
+            config.boxTitle = clockTime(tile.start) + QStringLiteral(" - ") + clockTime(*tile.end);
+        else
+            config.boxTitle = interview->name;
+    }
+    config.mergeEnabled = row >= 1 && !isRowHidden(row - 1) && tile.interviewId == project.tiles.at(row - 1).interviewId;
+    return config;
+}
+
+QList<TextRange> ViewController::highlightMatches(const QString& text, const QString& search)
+{
+    QList<TextRange> marks;
+    if (search.isEmpty() || text.isEmpty())
+        return marks;
+    QList<qsizetype> origins;
+    const QString folded = Content::foldText(text, false, &origins);
+    const QRegularExpression expression(Content::foldText(search, false), QRegularExpression::CaseInsensitiveOption);
+    if (!expression.isValid())
+        return marks;
+    auto it = expression.globalMatch(folded);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedLength() == 0)
+            continue;
+        // Back to positions in the shown text: folding drops the combining marks of decomposed
+        // letters, and a mark belongs with the letter before it.
+        const qsizetype start = origins.at(match.capturedStart());
+        const qsizetype end = origins.at(match.capturedEnd());
+        marks.append({start, end - start});
+    }
+    return marks;
+}
+
+void ViewController::showActivity(bool on)
+{
+    m_view.setActivityVisible(on);
+    if (!on)
+        m_view.setRetranscribeOverlayVisible(false);
+}
+
+// ---- Search
+
+void ViewController::searchInTiles()
+{
+    const QString text = m_view.searchText();
+    qCInfo(lcWorkspace).noquote() << "SEARCH" << text << "searchField";
+    const QList<qint64> matches = m_content ? m_content->searchTiles(text) : QList<qint64>{};
+    const QList<qint64> old = std::exchange(m_searchedItems, matches);
+    if (!old.isEmpty())
+        m_view.reloadRowList(old, ViewControllerView::TextAndNotes);
+    if (!m_searchedItems.isEmpty())
+        m_view.reloadRowList(m_searchedItems, ViewControllerView::TextAndNotes);
+}
+
+void ViewController::searchInTilesNext()
+{
+    const QList<qint64> selected = m_view.selectedRows();
+    if (m_searchedItems.isEmpty() || selected.isEmpty())
+        return;
+    const qint64 current = selected.first();
+    auto next = std::upper_bound(m_searchedItems.cbegin(), m_searchedItems.cend(), current);
+    qint64 target;
+    if (next != m_searchedItems.cend()) {
+        target = *next;
+    } else {
+        m_view.showSearchLoopIndicator();
+        target = m_searchedItems.first();
+    }
+    m_view.scrollRowToVisible(target);
+    m_view.selectRows({target});
+}
+
+void ViewController::searchInTilesPrevious()
+{
+    const QList<qint64> selected = m_view.selectedRows();
+    if (m_searchedItems.isEmpty() || selected.isEmpty())
+        return;
+    auto previous = std::lower_bound(m_searchedItems.cbegin(), m_searchedItems.cend(), selected.first());
+    if (previous == m_searchedItems.cbegin())
+        return;
+    --previous;
+    m_view.scrollRowToVisible(*previous);
+    m_view.selectRows({*previous});
+}
+
+// ---- Row edits and selection actions
+
+void ViewController::updateTextFromTextField(qint64 row, const QString& text)
+{
+    if (m_content)
+        m_content->updateText(row, text);
+}
+
+void ViewController::updateNotesFromTextField(qint64 row, const QString& notes)
+{
+    if (m_content)
+        m_content->changeNotes(row, notes);
+}
+
+void ViewController::multiTag()
+{
+    if (!m_lastTag || !m_content || !m_content->project() || !m_undoManager)
+        return;
+    const QList<qint64> rows = m_view.selectedRows();
+    const qint64 count = m_content->project()->tiles.size();
+    if (rows.isEmpty() || std::any_of(rows.cbegin(), rows.cend(), [count](qint64 r) { return r < 0 || r >= count; }))
+        return;
+    // One step for the user: the redraw is registered first so it runs after the tiles are back.
+    m_undoManager->beginGrouping();
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    m_undoManager->registerUndo(this, [weak, rows] {
+        if (auto self = weak.lock())
+            self->m_view.reloadRowList(rows, ViewControllerView::CommandsOnly);
+    });
+    m_content->addTagToTiles(rows, *m_lastTag, this);
+    m_undoManager->endGrouping();
+    m_view.reloadRowList(rows, ViewControllerView::CommandsOnly);
+}
+
+void ViewController::multiMerge()
+{
+    const QList<qint64> rows = m_view.selectedRows();
+    qCInfo(lcWorkspace) << "MERGE" << rows;
+    if (m_content)
+        m_content->mergeTiles(rows);
+}
+
+void ViewController::multiDelete()
+{
+    const QList<qint64> rows = m_view.selectedRows();
+    qCInfo(lcWorkspace) << "DELETE" << rows;
+    if (m_content)
+        m_content->deleteTiles(rows);
+}
+
+void ViewController::transcriptAgain()
+{
+    const QList<qint64> rows = m_view.selectedRows();
+    qCInfo(lcWorkspace) << "retranscript" << rows;
+    if (rows.isEmpty() || !m_content || !m_content->project())
+        return;
+    const qint64 first = rows.first();
+    if (first < 0 || first >= m_content->project()->tiles.size() || !m_content->project()->tiles.at(first).end)
+        return;
+    m_view.setRetranscribeOverlayVisible(true);
+    m_view.setActivityVisible(true);
+    onMainThread([rows](ViewController& self) {
+        if (!self.m_content)
+            return;
+        Content::SegmentTranscriber transcriber = self.m_segmentTranscriber
+                                                      ? self.m_segmentTranscriber
+                                                      : Transcript::segmentTranscriber(self.m_content->defaults());
+        std::weak_ptr<ViewController> weak = self.weak_from_this();
+        self.m_content->retranscribeTiles(rows, transcriber, [weak](bool) {
+            if (auto s = weak.lock())
+                s->showActivity(false);
+        });
+    });
+}
+
+// ---- ContentDelegate
+
+void ViewController::tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious)
+{
+    if (indexes.isEmpty() || !m_content || !m_content->project())
+        return;
+    const qint64 first = indexes.first();
+    const QList<qint64> left = keepFirst ? indexes.mid(1) : indexes;
+
+    if (const QList<qint64>* hidden = hiddenList()) {
+        const bool showsListed = std::any_of(indexes.cbegin(), indexes.cend(),
+                                             [hidden](qint64 i) { return containsSorted(*hidden, i); });
+        Project project = *m_content->project();
+        project.indexesToFilter = renumberAfterRemoval(*hidden, indexes, left);
+        m_content->setProject(std::move(project));
+        m_content->filteredIndexes = renumberAfterRemoval(m_content->filteredIndexes, indexes, left);
+        if (showsListed && keepFirst)
+            m_view.hiddenRowsChanged(); // the merged tile left the hidden list
+    }
+
+    if (!left.isEmpty())
+        m_view.removeRows(left);
+    const qint64 count = m_content->project()->tiles.size();
+    if (count > 0)
+        m_view.reloadRows(std::max<qint64>(first - 1, 0), count - 1, ViewControllerView::AllColumns);
+    if (first < count)
+        m_view.selectAndCenterRow(first, true);
+    if (selectPrevious && first >= 1)
+        m_view.selectRows({first - 1});
+    updateCountLabel();
+}
+
+void ViewController::tilesInserted(const QList<qint64>& indexes)
+{
+    if (indexes.isEmpty() || !m_content || !m_content->project())
+        return;
+    if (const QList<qint64>* hidden = hiddenList()) {
+        Project project = *m_content->project();
+        project.indexesToFilter = renumberAfterInsertion(*hidden, indexes);
+        m_content->setProject(std::move(project));
+        m_content->filteredIndexes = renumberAfterInsertion(m_content->filteredIndexes, indexes);
+    }
+    m_view.insertRows(indexes, false);
+    const qint64 count = m_content->project()->tiles.size();
+    m_view.reloadRows(std::max<qint64>(indexes.first() - 2, 0), count - 1, ViewControllerView::AllColumns);
+    m_view.selectAndCenterRow(indexes.first(), true);
+    m_view.selectRows(indexes);
+    updateCountLabel();
+}
+
+void ViewController::tilesUpdated(const QList<qint64>& indexes)
+{
+    m_view.reloadRowList(indexes, ViewControllerView::AllColumns);
+    reloadFilterPopups();
+    updateCountLabel();
+}
+
+// ---- TranscriptDelegate
+
+void ViewController::onMainThread(std::function<void(ViewController&)> work)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    // Always queued, also from the main thread, so the calls of one job keep their order.
+    QMetaObject::invokeMethod(
+        app,
+        [weak, work = std::move(work)] {
+            if (auto self = weak.lock())
+                work(*self);
+        },
+        Qt::QueuedConnection);
+}
+
+void ViewController::startTranscript()
+{
+    qCInfo(lcWorkspace, "startTranscript");
+    onMainThread([](ViewController& self) {
+        self.m_view.setProgressValue(0);
+        self.m_view.setProgressBarVisible(true);
+        self.showActivity(true);
+    });
+}
+
+void ViewController::newTile(const Tile& tile, double progress)
+{
+    qCInfo(lcWorkspace, "new tile");
+    onMainThread([tile, progress](ViewController& self) {
+        if (!self.m_content || !self.m_content->project())
+            return;
+        const qint64 row = self.m_content->project()->tiles.size();
+        self.m_content->appendTile(tile);
+        if (self.m_content->project()->tiles.size() == row)
+            return;
+        self.m_view.setProgressValue(progress);
+        self.m_view.insertRows({row}, true);
+        self.updateCountLabel();
+    });
+}
+
+void ViewController::stopTranscriptDisplay()
+{
+    m_view.setProgressBarVisible(false);
+    showActivity(false);
+}
+
+void ViewController::finishTranscript()
+{
+    qCInfo(lcWorkspace, "finishTranscript");
+    onMainThread([](ViewController& self) { self.stopTranscriptDisplay(); });
+}
+
+void ViewController::cancelTranscript()
+{
+    qCInfo(lcWorkspace, "cancel transcript");
+    onMainThread([](ViewController& self) {
+        if (self.m_content && self.m_content->project() && !self.m_content->project()->interviews.isEmpty()) {
+            Project project = *self.m_content->project();
+            project.interviews.removeLast();
+            self.m_content->setProject(std::move(project));
+            self.reloadFilterPopups();
+        }
+        self.stopTranscriptDisplay();
+    });
+}
+
+} // namespace quorvel

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "document/Content.h"
+#include "document/ContentDelegate.h"
+#include "transcription/TranscriptDelegate.h"
+#include "workspace/Btn3states.h"
+#include "workspace/ViewControllerView.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class Preferences;
+class Transcript;
+class UndoManager;
+
+// A span of a cell's text to mark as a search match.
+struct TextRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const TextRange&, const TextRange&) = default;
+};
+
+// What the text and notes cells of a row show.
+struct TextCellData {
+    QString text;
+    QList<TextRange> marks;
+    bool dimmed = false; // the tile is done: drawn in light grey
+};
+
+// What the table sets on a row's commands cell when it configures it.
+struct CommandsCellConfig {
+    std::optional<QString> boxTitle; // none: leave the title as it was
+    bool mergeEnabled = false;
+};
+
+// The logic of the document window: the tile table and its filter, the search, the selection
+// actions and the display of a transcription. Create it with std::make_shared (the Content holds
+// its observers weakly). Main thread only, except the TranscriptDelegate calls.
+class ViewController final : public ContentDelegate,
+                             public TranscriptDelegate,
+                             public std::enable_shared_from_this<ViewController> {
+public:
+    ViewController(ViewControllerView& view, Preferences* preferences = nullptr);
+    ~ViewController() override;
+
+    // ---- Lifecycle.
+    void viewDidLoad();
+    // Attaches to the document's content; the undo manager is the window's.
+    void setRepresentedObject(Content* content, UndoManager* undoManager);
+    Content* content() const { return m_content; }
+    Transcript* transcript() const { return m_transcript.get(); }
+    // What the new-interview dialog calls when it closes with an interview added.
+    void interviewDialogFinished(Content* content);
+    // Replaces the transcriber of transcriptAgain (the speech engine by default).
+    void setSegmentTranscriber(Content::SegmentTranscriber transcriber) { m_segmentTranscriber = std::move(transcriber); }
+
+    // ---- Filter and table.
+    void reloadFilterPopups();
+    void filterTiles();
+    void doneButtonClicked(); // cycles the done button, then filters
+    const Btn3states& doneButton() const { return m_btnCheck; }
+    void updateCountLabel();
+    void refreshTable();
+    qint64 numberOfRows();
+    bool isRowHidden(qint64 row) const;
+    std::optional<TextCellData> textCell(qint64 row) const;
+    std::optional<TextCellData> notesCell(qint64 row) const;
+    std::optional<CommandsCellConfig> commandsCell(qint64 row) const;
+    // Match ranges of the search (a case-insensitive expression, diacritics ignored) in text.
+    static QList<TextRange> highlightMatches(const QString& text, const QString& search);
+    void showActivity(bool on);
+
+    // ---- Search.
+    void searchInTiles();
+    void searchInTilesNext();
+    void searchInTilesPrevious();
+    const QList<qint64>& searchedItems() const { return m_searchedItems; }
+
+    // ---- Row edits and selection actions.
+    void updateTextFromTextField(qint64 row, const QString& text);
+    void updateNotesFromTextField(qint64 row, const QString& notes);
+    const std::optional<QString>& lastTag() const { return m_lastTag; }
+    void multiTag();
+    void multiMerge();
+    void multiDelete();
+    void transcriptAgain();
+
+    // ---- ContentDelegate.
+    void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
+    void tilesInserted(const QList<qint64>& indexes) override;
+    void tilesUpdated(const QList<qint64>& indexes) override;
+
+    // ---- TranscriptDelegate: callable from any thread; the work runs on the main thread.
+    void startTranscript() override;
+    void newTile(const Tile& tile, double progress) override;
+    void finishTranscript() override;
+    void cancelTranscript() override;
+
+private:
+    void showProjectAreas();
+    QString popupChoice(ViewControllerView::Popup popup) const;
+    void onMainThread(std::function<void(ViewController&)> work);
+    void stopTranscriptDisplay();
+    const QList<qint64>* hiddenList() const;
+
+    ViewControllerView& m_view;
+    Preferences* m_preferences;
+    Content* m_content = nullptr;
+    UndoManager* m_undoManager = nullptr;
+    std::unique_ptr<Transcript> m_transcript;
+    Content::SegmentTranscriber m_segmentTranscriber;
+    Btn3states m_btnCheck;
+    QList<qint64> m_searchedItems;
+    std::optional<QString> m_lastTag;
+};
+
+} // namespace quorvel
