@@ -4,15 +4,18 @@
 #include "document/Language.h"
 #include "document/ProjectFile.h"
 #include "platform/Alerts.h"
+#include "platform/HttpClient.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
 #include "platform/TemporaryFiles.h"
 #include "transcription/AudioPreparation.h"
 #include "transcription/CloudTranscriber.h"
+#include "transcription/GladiaClient.h"
 #include "transcription/MediaKinds.h"
 #include "transcription/Transcript.h"
 #include "transcription/TranscriptDelegate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -36,7 +39,11 @@ const char* const addUsage =
     "\n"
     "Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with\n"
     "the local model FILE.bin of the models folder and saves the project. Model and language\n"
-    "default to the application's preferences.\n";
+    "default to the application's preferences.\n"
+    "\n"
+    "With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the\n"
+    "environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the\n"
+    "application's settings.\n";
 
 // Progress on stderr: one self-overwriting bar on a terminal, plain lines otherwise.
 class Progress {
@@ -234,6 +241,15 @@ std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& p
     return bytes;
 }
 
+// GLADIA_API_KEY first, so that a script can pass a key without a command-line argument (which
+// every user can read in the process list) and without touching the saved one.
+std::optional<QString> gladiaKey()
+{
+    if (qEnvironmentVariableIsSet("GLADIA_API_KEY"))
+        return qEnvironmentVariable("GLADIA_API_KEY");
+    return prefs::readGladiaKey();
+}
+
 } // namespace
 
 int runAdd(const QStringList& args)
@@ -283,15 +299,20 @@ int runAdd(const QStringList& args)
     const bool word = isWordDocumentFile(media);
 
     // Checked before any work, so that nothing is half done when the model is missing.
+    std::optional<QString> cloudKey;
     const QString modelName = model.value_or(prefs::modelName(preferences).value_or(QString()));
     if (!word) {
         if (modelName.isEmpty())
             return fail(QStringLiteral("no model: pass --model FILE.bin or choose one in the application"));
-        if (modelName == QStringView(cloudModelName))
-            return fail(QStringLiteral("the cloud service is not available from quorvel-cli"));
-        const QString modelPath = QDir(Transcript::modelsFolder()).filePath(modelName);
-        if (!QFileInfo(modelPath).isFile())
-            return fail(QStringLiteral("Couldn't load model at ") + modelPath);
+        if (modelName == QStringView(cloudModelName)) {
+            cloudKey = gladiaKey();
+            if (!cloudKey)
+                return fail(QStringLiteral("no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings"));
+        } else {
+            const QString modelPath = QDir(Transcript::modelsFolder()).filePath(modelName);
+            if (!QFileInfo(modelPath).isFile())
+                return fail(QStringLiteral("Couldn't load model at ") + modelPath);
+        }
     }
 
     ProjectReadResult read = readProjectFile(projectPath);
@@ -332,6 +353,7 @@ int runAdd(const QStringList& args)
     }
 
     QEventLoop loop;
+    StderrAlerts cloudAlerts;
     Collector collector(progress, loop);
     Transcript job(preferences);
     job.setDelegate(&collector);
@@ -339,15 +361,32 @@ int runAdd(const QStringList& args)
         job.importWordText(interview.textData->view(), interview.id);
     } else {
         progress.stage(QStringLiteral("transcribing with ") + modelName);
-        job.transcribeInterview(interview);
-        if (!job.whisperContext())
-            return fail(QStringLiteral("Couldn't load model at ") + QDir(Transcript::modelsFolder()).filePath(modelName));
-        loop.exec();
-        job.waitUntilIdle();
+        if (cloudKey) {
+            // The whole cloud run happens on this thread's event loop; its alerts come here.
+            replaceSharedHTTPSession(std::make_unique<HttpClient>(launchHTTPConfiguration()));
+            GladiaClient gladia([key = *cloudKey] { return std::optional<QString>(key); });
+            CloudTranscriber::install(&gladia);
+            Alerts::install(&cloudAlerts);
+            job.transcribeInterview(interview);
+            loop.exec();
+            // The alert of an ending is posted before the ending's own quit, but let any
+            // straggler through before the alerts go.
+            QCoreApplication::processEvents();
+            Alerts::install(nullptr);
+            CloudTranscriber::install(nullptr);
+        } else {
+            job.transcribeInterview(interview);
+            if (!job.whisperContext())
+                return fail(QStringLiteral("Couldn't load model at ") + QDir(Transcript::modelsFolder()).filePath(modelName));
+            loop.exec();
+            job.waitUntilIdle();
+        }
     }
     progress.endLine();
     if (collector.cancelled())
-        return fail(QStringLiteral("the transcription was abandoned"));
+        return fail(cloudAlerts.shown.isEmpty() ? QStringLiteral("the transcription was abandoned") : cloudAlerts.shown);
+    if (!cloudAlerts.shown.isEmpty())
+        std::fprintf(stderr, "quorvel-cli add: %s\n", qPrintable(cloudAlerts.shown));
 
     const QList<Tile> tiles = collector.tiles();
     for (const Tile& tile : tiles)

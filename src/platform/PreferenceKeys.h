@@ -24,6 +24,10 @@ inline const QString checkNotes = QStringLiteral("checkNotes");         // bool,
 // window, it lets tests and mirrors point the catalogue and the downloads elsewhere.
 inline const QString modelHubBaseURL = QStringLiteral("modelHubBaseURL");
 inline const QString defaultModelHubBaseURL = QStringLiteral("https://huggingface.co");
+// string, the Gladia API's scheme and host without a trailing slash; not shown in the settings
+// window either, so that tests can point the cloud client at a server of their own.
+inline const QString gladiaBaseURL = QStringLiteral("gladiaBaseURL");
+inline const QString defaultGladiaBaseURL = QStringLiteral("https://api.gladia.io");
 
 inline QString languageOrFallback(const Preferences& p) { return p.string(language).value_or(QStringLiteral("fr")); }
 inline std::optional<QString> modelName(const Preferences& p) { return p.string(model); }
@@ -42,6 +46,14 @@ inline QString modelHubBase(const Preferences& p)
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base.isEmpty() ? defaultModelHubBaseURL : base;
+}
+
+inline QString gladiaBase(const Preferences& p)
+{
+    QString base = p.string(gladiaBaseURL).value_or(defaultGladiaBaseURL).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base.isEmpty() ? defaultGladiaBaseURL : base;
 }
 
 // The Gladia key lives in the secret store, never in the preferences file. A key left in the

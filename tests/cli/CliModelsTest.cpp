@@ -1,7 +1,7 @@
 #include "platform/PreferenceKeys.h"
 
 #include "speechmodels/HubFixture.h"
-#include "speechmodels/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "speechmodels/Downloader.h"
 
 #include "speechmodels/HubFixture.h"
-#include "speechmodels/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "speechmodels/RecordingDownloaderDelegate.h"
-#include "speechmodels/TestWait.h"
+#include "support/TestWait.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // the files it links, shaped like the real hub's (resolve and blob links, "?download=true",
 // sizes as "77.7 MB" followed by "LFS", a redirect to a file server, an unserved file).
 
-#include "speechmodels/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>

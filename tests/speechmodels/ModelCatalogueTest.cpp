@@ -2,7 +2,7 @@
 #include "speechmodels/ModelCatalogue.h"
 
 #include "speechmodels/HubFixture.h"
-#include "speechmodels/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

@@ -5,9 +5,9 @@
 #include "speechmodels/ZipExtractor.h"
 
 #include "speechmodels/HubFixture.h"
-#include "speechmodels/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "speechmodels/RecordingDownloaderDelegate.h"
-#include "speechmodels/TestWait.h"
+#include "support/TestWait.h"
 #include "speechmodels/ZipFixtures.h"
 #include "support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 #include "speechmodels/SettingsViewController.h"
 
 #include "speechmodels/HubFixture.h"
-#include "speechmodels/LocalHttpServer.h"
-#include "speechmodels/TestWait.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestWait.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "ui/SettingsWindow.h"
 
 #include "speechmodels/HubFixture.h"
-#include "speechmodels/LocalHttpServer.h"
-#include "speechmodels/TestWait.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestWait.h"
 #include "support/TestSupport.h"
 
 #include <QEvent>

@@ -7,14 +7,18 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QMutex>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace quorvel::test {
 
@@ -27,6 +31,31 @@ public:
         bool stall = false;     // send the headers and half the body, then hold the line open
         QByteArray location;    // for redirects
         QByteArray contentType = "application/octet-stream";
+        bool hangUp = false; // close the connection without a byte of answer
+        int delayMs = 0;     // wait this long before answering
+    };
+
+    // One request as it arrived: the header lines keep their order and spelling.
+    struct Request {
+        QByteArray method;
+        QString path;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        QByteArray header(const QByteArray& name) const
+        {
+            for (const auto& [n, v] : headers)
+                if (n.compare(name, Qt::CaseInsensitive) == 0)
+                    return v;
+            return {};
+        }
+        bool hasHeader(const QByteArray& name) const
+        {
+            for (const auto& h : headers)
+                if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        }
     };
 
     LocalHttpServer()
@@ -79,6 +108,12 @@ public:
         QMutexLocker lock(&m_lock);
         return m_requests;
     }
+    // The whole requests, once their bodies have arrived.
+    QList<Request> received() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_received;
+    }
 
 private:
     void serve(QTcpSocket* socket)
@@ -91,15 +126,42 @@ private:
             const qsizetype end = buffer->indexOf("\r\n\r\n");
             if (end < 0)
                 return;
-            const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
+            Request request;
+            const QList<QByteArray> lines = buffer->left(end).split('\n');
+            const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+            qsizetype length = 0;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines.at(i).chopped(lines.at(i).endsWith('\r') ? 1 : 0);
+                const qsizetype colon = line.indexOf(':');
+                if (colon < 0)
+                    continue;
+                request.headers.append({line.left(colon), line.mid(colon + 1).trimmed()});
+                if (request.headers.last().first.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                    length = request.headers.last().second.toLongLong();
+            }
+            // Answer only once the whole body is in, as a real server would.
+            if (buffer->size() < end + 4 + length)
+                return;
+            request.body = buffer->mid(end + 4, length);
             buffer->clear();
+            request.method = requestLine.value(0);
             QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine.at(1)) : QString();
             path = path.left(path.indexOf(QLatin1Char('?')) < 0 ? path.size() : path.indexOf(QLatin1Char('?')));
+            request.path = path;
             Route route;
             {
                 QMutexLocker lock(&m_lock);
                 m_requests << path;
+                m_received << request;
                 route = m_routes.value(path, Route{404, "Not found", true, false, {}, "text/plain"});
+            }
+            if (route.delayMs > 0) {
+                QPointer<QTcpSocket> guarded(socket);
+                QTimer::singleShot(route.delayMs, socket, [guarded, route] {
+                    if (guarded)
+                        respond(guarded, route);
+                });
+                return;
             }
             respond(socket, route);
         });
@@ -107,6 +169,10 @@ private:
 
     static void respond(QTcpSocket* socket, const Route& route)
     {
+        if (route.hangUp) {
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason(route.status) + "\r\n";
         head += "Content-Type: " + route.contentType + "\r\n";
         if (route.sendLength || route.stall)
@@ -141,6 +207,7 @@ private:
     mutable QMutex m_lock;
     QHash<QString, Route> m_routes;
     QStringList m_requests;
+    QList<Request> m_received;
 };
 
 } // namespace quorvel::test

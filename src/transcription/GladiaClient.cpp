@@ -1,0 +1,255 @@
+#include "transcription/GladiaClient.h"
+
+#include "platform/Alerts.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/PreferenceKeys.h"
+#include "platform/TemporaryFiles.h"
+#include "transcription/TranscriptDelegate.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QNetworkReply>
+
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+
+namespace {
+
+// Alerts wait for the event loop, so that the delegate has been told before the user sees them.
+void postAlert(const QString& title, const QString& message)
+{
+    QObject* app = QCoreApplication::instance();
+    if (!app) {
+        Alerts::current().showAlert(title, message, QStringLiteral("OK"));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [title, message] { Alerts::current().showAlert(title, message, QStringLiteral("OK")); },
+        Qt::QueuedConnection);
+}
+
+void cancel(TranscriptDelegate* delegate)
+{
+    if (delegate)
+        delegate->cancelTranscript();
+}
+
+// The HTTP status is not ours to judge: a refused key comes back as a JSON answer that the
+// tile decoding reports. Only a failure to get any answer at all counts as a transport error.
+bool isTransportError(const QNetworkReply& reply)
+{
+    const QNetworkReply::NetworkError e = reply.error();
+    if (e == QNetworkReply::NoError)
+        return false;
+    const bool answered = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool statusError = (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
+                             || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+    return !(answered && statusError);
+}
+
+// Seconds to hundredths, truncated toward zero; nothing when the result has no 64-bit value.
+std::optional<qint64> hundredths(double seconds, double offset)
+{
+    const double value = std::trunc(seconds * 100 + offset);
+    if (!std::isfinite(value) || value >= 9.2e18 || value <= -9.2e18)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+} // namespace
+
+GladiaClient::GladiaClient()
+    : GladiaClient([] { return prefs::readGladiaKey(); })
+{
+}
+
+GladiaClient::GladiaClient(KeySource keySource)
+    : m_keySource(std::move(keySource))
+{
+}
+
+void GladiaClient::transcribe(const Interview& interview, TranscriptDelegate* delegate)
+{
+    transcribeWithGladia(interview.id, interview.audioData.value_or(SharedBytes()), delegate);
+}
+
+void GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& audio, TranscriptDelegate* delegate)
+{
+    if (delegate)
+        delegate->startTranscript();
+
+    const QString path = temporaryFilePath(QStringLiteral("m4a"));
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(audio.view().data(), audio.size()) == audio.size()
+                         && file.flush();
+    if (!written) {
+        qCWarning(lcTranscription).noquote() << QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        file.close();
+        QFile::remove(path);
+        cancel(delegate);
+        return;
+    }
+    file.close();
+
+    uploadToGladia(path, delegate, [interviewId, delegate](const QJsonObject& response) {
+        tilesFromGladiaResponse(response, interviewId, delegate);
+    });
+}
+
+void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
+                                  std::function<void(const QJsonObject&)> completion)
+{
+    const std::optional<QString> key = m_keySource ? m_keySource() : std::nullopt;
+    if (!key) {
+        qCWarning(lcTranscription) << "No Gladia key: nothing is sent";
+        QFile::remove(filePath);
+        cancel(delegate);
+        return;
+    }
+
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    {
+        QHttpPart audio;
+        const QString fileName = QFileInfo(filePath).fileName();
+        audio.setHeader(QNetworkRequest::ContentDispositionHeader,
+                        QStringLiteral("form-data; name=\"audio\"; filename=\"%1\"").arg(fileName));
+        audio.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("audio/x-m4a"));
+        auto* file = new QFile(filePath, multiPart);
+        if (file->size() <= inMemoryBodyLimit) {
+            if (file->open(QIODevice::ReadOnly))
+                audio.setBody(file->readAll());
+            delete file;
+        } else {
+            file->open(QIODevice::ReadOnly);
+            audio.setBodyDevice(file);
+        }
+        multiPart->append(audio);
+    }
+    const auto textPart = [](const QString& name, const QByteArray& value) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setBody(value);
+        return part;
+    };
+    multiPart->append(textPart(QStringLiteral("toggle_diarization"), "false"));
+    multiPart->append(textPart(QStringLiteral("output_format"), "json"));
+
+    HttpClient& client = sharedHTTPSession();
+    QNetworkRequest request = client.request(QUrl(prefs::gladiaBase(Preferences::standard()) + QLatin1String(transcriptionPath)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=\"" + multiPart->boundary() + "\""));
+    request.setRawHeader("Accept", "application/json");
+    // A null value would drop the header; an empty key is still a key and is sent as such.
+    QByteArray keyBytes = key->toUtf8();
+    if (keyBytes.isNull())
+        keyBytes = QByteArray("", 0);
+    request.setRawHeader("x-gladia-key", keyBytes);
+
+    QNetworkReply* reply = client.post(request, multiPart);
+    multiPart->setParent(reply);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, filePath, delegate, completion = std::move(completion)] {
+        reply->deleteLater();
+        QFile::remove(filePath);
+
+        if (isTransportError(*reply)) {
+            qCWarning(lcTranscription).noquote() << QStringLiteral("Gladia upload failed:") << reply->errorString();
+            postAlert(QStringLiteral("GLADIA ERROR 01"), reply->errorString());
+            cancel(delegate);
+            return;
+        }
+        qCInfo(lcTranscription) << "Succesfully uploaded";
+        const QByteArray body = reply->readAll();
+        if (body.isEmpty()) {
+            // Nothing to decode would leave the window waiting for ever.
+            qCWarning(lcTranscription) << "ERROR the Gladia answer has no body";
+            postAlert(QStringLiteral("GLADIA ERROR 02"), QStringLiteral("The Gladia service sent an empty answer."));
+            cancel(delegate);
+            return;
+        }
+        // Wrapped in an array so that a bare value (a fragment) decodes as well.
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson("[" + body + "]", &error);
+        if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1) {
+            const QString description = error.error != QJsonParseError::NoError
+                                            ? QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(std::max(0, error.offset - 1))
+                                            : QStringLiteral("more than one JSON value");
+            qCWarning(lcTranscription).noquote() << QStringLiteral("ERROR") << description;
+            postAlert(QStringLiteral("GLADIA ERROR 02"), description);
+            cancel(delegate);
+            return;
+        }
+        const QJsonValue value = document.array().at(0);
+        const QByteArray wrapped = QJsonDocument(document.array()).toJson(QJsonDocument::Compact);
+        qCInfo(lcTranscription).noquote() << QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+        if (!value.isObject()) {
+            qCWarning(lcTranscription) << "ERROR the Gladia answer is not a JSON object";
+            postAlert(QStringLiteral("GLADIA ERROR 02"), QStringLiteral("The Gladia answer is not a JSON object."));
+            cancel(delegate);
+            return;
+        }
+        if (completion)
+            completion(value.toObject());
+    });
+}
+
+void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 interviewId, TranscriptDelegate* delegate)
+{
+    const QJsonValue prediction = response.value(QLatin1String("prediction_raw"));
+    if (!prediction.isObject()) {
+        postAlert(QStringLiteral("GLADIA ERROR 03"), QString::fromUtf8(QJsonDocument(response).toJson(QJsonDocument::Compact)));
+        cancel(delegate);
+        return;
+    }
+    const QJsonValue segments = prediction.toObject().value(QLatin1String("transcription"));
+    if (!segments.isArray()) {
+        postAlert(QStringLiteral("GLADIA ERROR 04"), QStringLiteral("no transcription in prediction_raw"));
+        cancel(delegate);
+        return;
+    }
+
+    QList<Tile> tiles;
+    qsizetype skipped = 0;
+    for (const QJsonValue& item : segments.toArray()) {
+        const QJsonObject segment = item.toObject();
+        const QJsonValue begin = segment.value(QLatin1String("time_begin"));
+        const QJsonValue end = segment.value(QLatin1String("time_end"));
+        const QJsonValue text = segment.value(QLatin1String("transcription"));
+        const std::optional<qint64> start = begin.isDouble() ? hundredths(begin.toDouble(), 0) : std::nullopt;
+        const std::optional<qint64> stop = end.isDouble() ? hundredths(end.toDouble(), 100) : std::nullopt;
+        if (!item.isObject() || !start || !stop || !text.isString()) {
+            ++skipped;
+            continue;
+        }
+        Tile tile;
+        tile.interviewId = interviewId;
+        tile.start = *start;
+        tile.end = *stop;
+        tile.text = text.toString();
+        tile.starred = false;
+        tiles << tile;
+    }
+
+    QString line = QStringLiteral("get %1 TILES").arg(tiles.size());
+    if (skipped > 0)
+        line += QStringLiteral(", %1 malformed segments skipped").arg(skipped);
+    qCInfo(lcTranscription).noquote() << line;
+
+    if (delegate) {
+        for (const Tile& tile : tiles)
+            delegate->newTile(tile, 1);
+    }
+    if (tiles.isEmpty())
+        postAlert(QStringLiteral("GLADIA ERROR 05"), QStringLiteral("no tile in transcription"));
+    if (delegate)
+        delegate->finishTranscript();
+}
+
+} // namespace quorvel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/SharedBytes.h"
+#include "transcription/CloudTranscriber.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace quorvel {
+
+class HttpClient;
+class TranscriptDelegate;
+
+// Transcription by the Gladia service: the interview's audio goes up as a multipart upload, the
+// JSON answer comes back as tiles. Everything runs on the main thread; the answer arrives there
+// through the shared HTTP client, and the alerts are posted to it after the delegate call.
+//
+// The delegate must outlive the request: the answer reports to it when it arrives.
+class GladiaClient final : public CloudTranscriber {
+public:
+    // Where the key comes from; nothing means the user never entered one.
+    using KeySource = std::function<std::optional<QString>()>;
+
+    // The key from the secret store, the host from the preferences, the shared HTTP client.
+    GladiaClient();
+    explicit GladiaClient(KeySource keySource);
+
+    void transcribe(const Interview& interview, TranscriptDelegate* delegate) override;
+
+    void transcribeWithGladia(qint64 interviewId, const SharedBytes& audio, TranscriptDelegate* delegate);
+    // Sends the file and removes it once the request has ended. The completion receives the
+    // answer only when it is a JSON object; every other outcome ends with cancelTranscript.
+    void uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
+                        std::function<void(const QJsonObject&)> completion);
+    static void tilesFromGladiaResponse(const QJsonObject& response, qint64 interviewId, TranscriptDelegate* delegate);
+
+    // Bodies up to this size are built in memory; larger ones stream from the file.
+    static constexpr qint64 inMemoryBodyLimit = 10000000;
+    static constexpr char transcriptionPath[] = "/audio/text/audio-transcription/";
+
+private:
+    KeySource m_keySource;
+};
+
+} // namespace quorvel
