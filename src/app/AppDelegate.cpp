@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FilePanels.h"
 #include "platform/HttpClient.h"
+#include "transcription/GladiaClient.h"
 #include "ui/DialogFilePanels.h"
 #include "ui/QtClipboard.h"
 #include "ui/WidgetAlerts.h"
@@ -19,6 +20,8 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
 AppDelegate::~AppDelegate()
 {
     m_controller.reset();
+    if (CloudTranscriber::installed() == m_gladia.get())
+        CloudTranscriber::install(nullptr);
     // The access manager inside must go while the application object still exists.
     replaceSharedHTTPSession(nullptr);
     if (&Alerts::current() == m_alerts.get())
@@ -62,6 +65,9 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& files)
             QCoreApplication::exit(1);
     });
     replaceSharedHTTPSession(std::make_unique<HttpClient>(launchHTTPConfiguration()));
+    // Interviews whose model is the cloud service go to Gladia, through the client just configured.
+    m_gladia = std::make_unique<GladiaClient>();
+    CloudTranscriber::install(m_gladia.get());
 }
 
 bool AppDelegate::applicationShouldTerminateAfterLastWindowClosed()

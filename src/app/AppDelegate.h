@@ -11,6 +11,7 @@ class DocumentController;
 class WidgetAlerts;
 class QtClipboard;
 class DialogFilePanels;
+class GladiaClient;
 
 // What the application does when it starts and ends.
 class AppDelegate : public QObject {
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<WidgetAlerts> m_alerts;
     std::unique_ptr<QtClipboard> m_clipboard;
     std::unique_ptr<DialogFilePanels> m_panels;
+    std::unique_ptr<GladiaClient> m_gladia;
 };
 
 } // namespace quorvel

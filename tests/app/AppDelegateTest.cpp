@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "transcription/GladiaClient.h"
 #include "app/AppFakes.h"
 #include "app/DocumentController.h"
 #include "document/ProjectFile.h"
@@ -57,6 +58,8 @@ TEST(AppDelegate, LaunchGivesTheSharedHttpClientTheCloudTimeouts)
     EXPECT_EQ(r.transferTimeout(), 300000);
     EXPECT_EQ(sharedHTTPSession().configuration().resourceTimeoutMs, 300000);
     EXPECT_TRUE(AppDelegate::applicationSupportsSecureRestorableState());
+    // Cloud interviews have somewhere to go once the application has started.
+    EXPECT_NE(dynamic_cast<GladiaClient*>(CloudTranscriber::installed()), nullptr);
     delegate.documentController()->terminate();
 }
 

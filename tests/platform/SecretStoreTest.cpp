@@ -1,3 +1,4 @@
+#include "support/MemorySecretStore.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/SecretStore.h"
 #include "platform/SecretStoreChain.h"
@@ -18,31 +19,7 @@ using namespace quorvel;
 
 namespace {
 
-// A store that keeps secrets in memory, or refuses every write, to drive the chain and the
-// migration without a keychain.
-class MemorySecretStore final : public SecretStore {
-public:
-    bool refuse = false;
-    QMap<QString, QString> values;
-    std::optional<QString> read(const QString& key) override
-    {
-        if (!values.contains(key))
-            return std::nullopt;
-        return values.value(key);
-    }
-    bool write(const QString& key, const QString& value) override
-    {
-        if (refuse)
-            return false;
-        values.insert(key, value);
-        return true;
-    }
-    bool remove(const QString& key) override
-    {
-        values.remove(key);
-        return !refuse;
-    }
-};
+using test::MemorySecretStore;
 
 // Collects every log line written while it lives.
 class LogCapture {

@@ -1,3 +1,4 @@
+#include "support/MemorySecretStore.h"
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/Downloader.h"
 #include "speechmodels/SettingsViewController.h"
@@ -29,16 +30,7 @@ using quorvel::test::LocalHttpServer;
 
 namespace {
 
-class MemorySecretStore final : public SecretStore {
-public:
-    QMap<QString, QString> values;
-    std::optional<QString> read(const QString& k) override
-    {
-        return values.contains(k) ? std::optional<QString>(values.value(k)) : std::nullopt;
-    }
-    bool write(const QString& k, const QString& v) override { return values.insert(k, v), true; }
-    bool remove(const QString& k) override { return values.remove(k), true; }
-};
+using test::MemorySecretStore;
 
 template<typename W> W* child(QWidget& window, const char* name)
 {
