@@ -212,7 +212,40 @@ void Transcript::transcribeInterview(const Interview& interview)
 
     if (interview.model == QStringView(cloudModelName)) {
         if (CloudTranscriber* cloud = CloudTranscriber::installed()) {
-            cloud->transcribe(interview, delegate());
+            // The answer may arrive after the window that asked has closed, so the service talks
+            // to a relay that reaches the delegate only through the job's state (which forgets a
+            // delegate that is gone). The relay ends itself with the request's last call.
+            class CloudRelay final : public TranscriptDelegate {
+            public:
+                explicit CloudRelay(std::weak_ptr<State> state) : m_state(std::move(state)) {}
+                void startTranscript() override
+                {
+                    relay([](TranscriptDelegate& d) { d.startTranscript(); });
+                }
+                void newTile(const Tile& tile, double progress) override
+                {
+                    relay([&](TranscriptDelegate& d) { d.newTile(tile, progress); });
+                }
+                void finishTranscript() override
+                {
+                    relay([](TranscriptDelegate& d) { d.finishTranscript(); });
+                    delete this;
+                }
+                void cancelTranscript() override
+                {
+                    relay([](TranscriptDelegate& d) { d.cancelTranscript(); });
+                    delete this;
+                }
+
+            private:
+                void relay(const std::function<void(TranscriptDelegate&)>& call)
+                {
+                    if (auto state = m_state.lock())
+                        state->tell(call);
+                }
+                std::weak_ptr<State> m_state;
+            };
+            cloud->transcribe(interview, new CloudRelay(state));
         } else {
             qCWarning(lcTranscription) << "No cloud transcription service available";
             state->tell([](TranscriptDelegate& d) { d.cancelTranscript(); });

@@ -136,9 +136,34 @@ TEST_F(TranscriptJob, TheCloudModelGoesToTheCloudServiceWhateverThePreferenceSay
     job.transcribeInterview(interview);
     CloudTranscriber::install(nullptr);
     EXPECT_EQ(cloud.interviews, QList<qint64>{7});
-    EXPECT_EQ(cloud.delegate, &delegate);
     EXPECT_EQ(delegate.kinds(), QStringList{QStringLiteral("cancel")});
     EXPECT_EQ(job.whisperContext(), nullptr) << "no local model is loaded for the cloud";
+
+    // What the service reports reaches the job's delegate.
+    ASSERT_NE(cloud.delegate, nullptr);
+    cloud.delegate->startTranscript();
+    cloud.delegate->newTile(Tile{.start = 1, .text = QStringLiteral("x")}, 1);
+    cloud.delegate->finishTranscript();
+    EXPECT_EQ(delegate.kinds(), (QStringList{QStringLiteral("cancel"), QStringLiteral("start"), QStringLiteral("tile"),
+                                             QStringLiteral("finish")}));
+}
+
+TEST_F(TranscriptJob, ACloudAnswerAfterTheJobIsGoneReachesNobody)
+{
+    FakeCloud cloud;
+    CloudTranscriber::install(&cloud);
+    test::RecordingDelegate delegate;
+    {
+        Transcript job(*m_preferences);
+        job.setDelegate(&delegate);
+        job.transcribeInterview(interviewWithAudio(1, QStringLiteral("GladIA.bin")));
+    }
+    CloudTranscriber::install(nullptr);
+    // The window closed while the upload ran: the late answer must not reach its delegate.
+    ASSERT_NE(cloud.delegate, nullptr);
+    cloud.delegate->newTile(Tile{.text = QStringLiteral("late")}, 1);
+    cloud.delegate->cancelTranscript();
+    EXPECT_TRUE(delegate.events().isEmpty());
 }
 
 TEST_F(TranscriptJob, APreferenceNamingTheCloudIsLoadedAsAFileAndEndsWithFinishAlone)
