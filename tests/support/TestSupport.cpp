@@ -44,6 +44,20 @@ void writeFile(const QString& path, const QByteArray& bytes)
         ADD_FAILURE() << "cannot write " << path.toStdString();
 }
 
+TemporaryFolderOverride::TemporaryFolderOverride(const QString& hint)
+    : m_path(freshDir(hint)), m_saved(qgetenv("TMPDIR"))
+{
+    qputenv("TMPDIR", QFile::encodeName(m_path));
+}
+
+TemporaryFolderOverride::~TemporaryFolderOverride()
+{
+    if (m_saved.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_saved);
+}
+
 ProcessResult runProcess(const QString& program, const QStringList& arguments, const QByteArray& input,
                          int timeoutMs)
 {

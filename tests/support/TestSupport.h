@@ -13,6 +13,21 @@ QString fixturePath(const QString& name);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Points TMPDIR (and so QDir::tempPath()) at a fresh folder for as long as it lives, then puts
+// the previous value back.
+class TemporaryFolderOverride {
+public:
+    explicit TemporaryFolderOverride(const QString& hint);
+    ~TemporaryFolderOverride();
+    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
+    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    QByteArray m_saved;
+};
+
 struct ProcessResult {
     int exitCode = -1;
     QByteArray out;

@@ -28,22 +28,15 @@ class AudioPreparation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedTmp = qgetenv("TMPDIR");
-        m_tmp = test::freshDir(QStringLiteral("tmp with space"));
-        qputenv("TMPDIR", QFile::encodeName(m_tmp));
+        m_tmpOverride = std::make_unique<test::TemporaryFolderOverride>(QStringLiteral("tmp with space"));
+        m_tmp = m_tmpOverride->path();
         ASSERT_EQ(QDir::tempPath(), m_tmp);
     }
-    void TearDown() override
-    {
-        if (m_savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_savedTmp);
-    }
+    void TearDown() override { m_tmpOverride.reset(); }
     QStringList tempFiles() const { return QDir(m_tmp).entryList(QDir::Files); }
     QString path(const QString& name) const { return QDir(m_tmp).filePath(name); }
 
-    QByteArray m_savedTmp;
+    std::unique_ptr<test::TemporaryFolderOverride> m_tmpOverride;
     QString m_tmp;
 };
 

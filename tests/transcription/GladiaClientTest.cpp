@@ -86,9 +86,8 @@ class Gladia : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedTmp = qgetenv("TMPDIR");
-        m_tmp = test::freshDir(QStringLiteral("gladia tmp"));
-        qputenv("TMPDIR", QFile::encodeName(m_tmp));
+        m_tmpOverride = std::make_unique<test::TemporaryFolderOverride>(QStringLiteral("gladia tmp"));
+        m_tmp = m_tmpOverride->path();
         Preferences::standard().setString(prefs::gladiaBaseURL, server.base() + QStringLiteral("/"));
         Alerts::install(&alerts);
     }
@@ -97,10 +96,7 @@ protected:
         Alerts::install(nullptr);
         Preferences::standard().remove(prefs::gladiaBaseURL);
         replaceSharedHTTPSession(nullptr);
-        if (m_savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_savedTmp);
+        m_tmpOverride.reset();
     }
 
     void answer(const QByteArray& body, int status = 200)
@@ -135,8 +131,8 @@ protected:
     LocalHttpServer server;
     RecordingAlerts alerts;
     std::unique_ptr<test::RecordingDelegate> delegate = std::make_unique<test::RecordingDelegate>();
+    std::unique_ptr<test::TemporaryFolderOverride> m_tmpOverride;
     QString m_tmp;
-    QByteArray m_savedTmp;
 };
 
 } // namespace

@@ -68,21 +68,14 @@ class TranscriptJob : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedTmp = qgetenv("TMPDIR");
-        m_tmp = test::freshDir(QStringLiteral("tmp dir"));
-        qputenv("TMPDIR", QFile::encodeName(m_tmp));
+        m_tmpOverride = std::make_unique<test::TemporaryFolderOverride>(QStringLiteral("tmp dir"));
+        m_tmp = m_tmpOverride->path();
         m_preferences = std::make_unique<SettingsPreferences>(test::freshDir() + QStringLiteral("/prefs.ini"));
         QDir().mkpath(Transcript::modelsFolder());
         QFile::copy(test::fixturePath(kModel), QDir(Transcript::modelsFolder()).filePath(kModel));
         QFile::copy(test::speakingModel(), QDir(Transcript::modelsFolder()).filePath(kSpeaking));
     }
-    void TearDown() override
-    {
-        if (m_savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_savedTmp);
-    }
+    void TearDown() override { m_tmpOverride.reset(); }
     QStringList tempFiles() const { return QDir(m_tmp).entryList(QDir::Files); }
 
     // An interview whose stored audio is `seconds` of 16 kHz silence.
@@ -99,7 +92,7 @@ protected:
         return i;
     }
 
-    QByteArray m_savedTmp;
+    std::unique_ptr<test::TemporaryFolderOverride> m_tmpOverride;
     QString m_tmp;
     std::unique_ptr<SettingsPreferences> m_preferences;
 };
