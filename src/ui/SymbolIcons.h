@@ -1,0 +1,3 @@
+#pragma once
+#include <QIcon>
+namespace quorvel { QIcon symbolIcon(const QString& name); }
