@@ -120,7 +120,8 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QTextLayout layout(layoutText(text), opt.font);
     QList<QTextLayout::FormatRange> formats;
     const auto marks = index.data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>();
-    QColor markColor = option.palette.color(QPalette::Active, QPalette::Highlight);
+    // The desktop's accent colour (the table itself uses a softer selection colour).
+    QColor markColor = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     markColor.setAlpha(90);
     for (const QPoint& mark : marks) {
         QTextLayout::FormatRange range;

@@ -65,10 +65,12 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(24, 18, 24, 18);
-        auto* icon = new QLabel(this);
-        icon->setPixmap(symbolIcon(symbol).pixmap(40, 40));
-        icon->setAlignment(Qt::AlignCenter);
-        layout->addWidget(icon);
+        if (!symbol.isEmpty()) {
+            auto* icon = new QLabel(this);
+            icon->setPixmap(symbolIcon(symbol).pixmap(40, 40));
+            icon->setAlignment(Qt::AlignCenter);
+            layout->addWidget(icon);
+        }
         if (!text.isEmpty()) {
             auto* label = new QLabel(text, this);
             label->setAlignment(Qt::AlignCenter);
@@ -96,7 +98,7 @@ QLabel* captionLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Disabled, QPalette::WindowText));
+    pal.setColor(QPalette::WindowText, QColor(0x5a, 0x5a, 0x5a));
     label->setPalette(pal);
     return label;
 }
@@ -121,6 +123,14 @@ TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setFrameShape(QFrame::NoFrame);
+    setAlternatingRowColors(true);
+    // A selected row is a soft band; its text keeps its own colour, so marks and grey stay legible.
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, group == QPalette::Active ? QColor(0xd6, 0xe4, 0xf7) : QColor(0xe6, 0xe9, 0xee));
+        pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
+    }
+    setPalette(pal);
 }
 
 void TileTreeView::commitOpenEditor()
@@ -135,26 +145,6 @@ void TileTreeView::commitOpenEditor()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-}
-
-void TileTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const
-{
-    if (!selectionModel() || !selectionModel()->isSelected(index)) {
-        QTreeView::drawRow(painter, options, index);
-        return;
-    }
-    // A selected row is a soft rounded band; its text keeps its own colour.
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    QColor band = palette().color(QPalette::Active, QPalette::Highlight);
-    band.setAlphaF(hasFocus() ? 0.22 : 0.12);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(band);
-    painter->drawRoundedRect(QRectF(options.rect).adjusted(1, 1, -1, -1), 10, 10);
-    painter->restore();
-    QStyleOptionViewItem plain = options;
-    plain.state &= ~QStyle::State_Selected;
-    QTreeView::drawRow(painter, plain, index);
 }
 
 // ---- WorkspaceWindow
@@ -237,7 +227,7 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     m_stack->addWidget(m_tablePage);
     m_stack->setCurrentWidget(m_newFileArea);
 
-    m_retranscribeView = new OverlayPanel(QStringLiteral("waveform"), tr("Transcribing…"), m_tree);
+    m_retranscribeView = new OverlayPanel(QString(), tr("Transcribing…"), m_tree);
     m_retranscribeView->setObjectName(QStringLiteral("retranscribeView"));
     m_retranscribeView->hide();
     m_searchLoopView = new OverlayPanel(QStringLiteral("repeat"), QString(), m_tree);
@@ -454,7 +444,7 @@ void WorkspaceWindow::buildMenus()
     QMenu* tiles = menuBar()->addMenu(tr("&Tiles"));
     tiles->addAction(m_importAction);
     tiles->addSeparator();
-    m_multiTagAction = new QAction(symbolIcon(QStringLiteral("tag")), tr("Tag with Last Tag"), this);
+    m_multiTagAction = new QAction(tr("Tag with Last Tag"), this);
     m_multiTagAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(m_multiTagAction, &QAction::triggered, this, [this] { m_controller->multiTag(); });
     m_multiMergeAction = new QAction(tr("&Merge Selected Tiles"), this);
@@ -651,7 +641,8 @@ void WorkspaceWindow::setPopupTitles(Popup which, const QStringList& titles)
         const QString shown = title.isEmpty() ? firstTitles[int(which)] : title;
         combo->addItem(shown, title);
     }
-    combo->setCurrentIndex(-1);
+    // Like a pop-up button, a refilled list shows its first item until a choice is made again.
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 std::optional<QString> WorkspaceWindow::selectedPopupTitle(Popup which) const

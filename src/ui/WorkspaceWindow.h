@@ -34,9 +34,6 @@ public:
     void commitOpenEditor();
     // Row heights are measured again as rows come into view.
     void relayoutRows() { scheduleDelayedItemsLayout(); }
-
-protected:
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
 };
 
 // The document window: the tiles of the project in a table with filters, search, row commands
