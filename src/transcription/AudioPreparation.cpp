@@ -5,6 +5,7 @@
 #include "platform/TemporaryFiles.h"
 #include "transcription/MediaProbe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,11 +151,13 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
         },
         [guard, hostPtr, totalTime](const FFmpegStatistics& statistics) {
             const QString label = normalisationLabel(statistics.time, totalTime);
-            QObject* target = guard.data();
-            if (!target)
+            // The context may go away on the main thread at any moment: it is looked at there
+            // only, never on this runner thread.
+            QCoreApplication* app = QCoreApplication::instance();
+            if (!app)
                 return;
             QMetaObject::invokeMethod(
-                target,
+                app,
                 [guard, hostPtr, label] {
                     if (guard)
                         hostPtr->setActionLabel(label);

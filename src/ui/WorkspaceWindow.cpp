@@ -7,6 +7,7 @@
 #include "ui/SymbolIcons.h"
 #include "ui/TextCellDelegate.h"
 #include "ui/TileTableModel.h"
+#include "ui/TranscribeDialog.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
@@ -498,9 +499,26 @@ void WorkspaceWindow::didUndo()
 
 void WorkspaceWindow::openNewInterviewDialog(const QString& presetFile)
 {
-    if (m_transcriptionRunning)
+    if (m_transcriptionRunning || !m_content)
         return;
-    emit importRequested(presetFile);
+    // A dialog that has closed is only waiting to be deleted.
+    if (m_dialog && m_dialog->isVisible()) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    std::weak_ptr<ViewController> weak = m_controller;
+    auto* dialog = new TranscribeDialog(
+        m_content.get(),
+        [weak](Content* content) {
+            if (auto controller = weak.lock())
+                controller->interviewDialogFinished(content);
+        },
+        this);
+    if (!presetFile.isEmpty())
+        dialog->setPresetFile(presetFile);
+    m_dialog = dialog;
+    dialog->open();
 }
 
 // ---- Layout of the overlays

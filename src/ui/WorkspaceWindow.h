@@ -3,6 +3,7 @@
 #include "ui/DocumentWindow.h"
 #include "workspace/ViewControllerView.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QTreeView>
 
@@ -108,10 +109,8 @@ public:
     void scrollRowToVisible(qint64 row) override;
     void commitPendingEdit() override;
 
-signals:
-    // The user asked for a new interview (the toolbar, the menu, the first-interview area, or a
-    // file dropped on the window, then given).
-    void importRequested(const QString& presetFile);
+    // The new-interview dialog, while it is open.
+    QDialog* newInterviewDialog() const { return m_dialog.data(); }
 
 protected:
     void didUndo() override;
@@ -126,6 +125,7 @@ private:
     void updateSelectionActions();
     void placeOverlays();
     QModelIndex proxyIndex(qint64 row, int column = 0) const;
+    // From the toolbar, the menu, the first-interview area, or a file dropped on the window.
     void openNewInterviewDialog(const QString& presetFile = {});
 
     std::shared_ptr<ViewController> m_controller;
@@ -163,6 +163,7 @@ private:
     QAction* m_multiDeleteAction = nullptr;
     QAction* m_transcriptAgainAction = nullptr;
     bool m_transcriptionRunning = false;
+    QPointer<QDialog> m_dialog;
 };
 
 } // namespace quorvel
