@@ -6,13 +6,20 @@
 #include "app/DocumentSession.h"
 #include "document/Content.h"
 #include "document/ProjectFile.h"
+#include "transcription/TranscribeController.h"
+#include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
 #include <QTimer>
 #include <QToolButton>
 
@@ -107,7 +114,15 @@ Project sampleProject()
 class Tour : public QObject {
 public:
     explicit Tour(QString outDir) : m_out(std::move(outDir)) {}
-    void add(std::function<void()> step) { m_steps.append(std::move(step)); }
+    void add(std::function<void()> step)
+    {
+        m_steps.append([step = std::move(step)] {
+            step();
+            return true;
+        });
+    }
+    // A step that is tried again every 100 ms until it says it is done (at most a minute).
+    void addUntil(std::function<bool()> step) { m_steps.append(std::move(step)); }
     // Saves the window as it is now.
     void shoot(QWidget* widget, const QString& name)
     {
@@ -129,12 +144,22 @@ private:
             QApplication::exit(m_failed ? 1 : 0);
             return;
         }
-        m_steps.at(m_index++)();
+        if (!m_steps.at(m_index)() && ++m_tries < 600) {
+            QTimer::singleShot(100, this, [this] { next(); });
+            return;
+        }
+        if (m_tries >= 600) {
+            std::fprintf(stderr, "step %lld never finished\n", static_cast<long long>(m_index));
+            m_failed = true;
+        }
+        m_tries = 0;
+        ++m_index;
         QTimer::singleShot(400, this, [this] { next(); });
     }
     QString m_out;
-    QList<std::function<void()>> m_steps;
+    QList<std::function<bool()>> m_steps;
     qsizetype m_index = 0;
+    int m_tries = 0;
     bool m_failed = false;
 };
 
@@ -152,7 +177,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR\n");
+        std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR [RECORDING]\n");
         return 2;
     }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -225,6 +250,48 @@ int main(int argc, char** argv)
         if (empty)
             tour.shoot(empty, QStringLiteral("06-new-project"));
     });
+
+    // A new interview: the recording is dropped on the empty project's window, the dialog
+    // prepares it, then the engine transcribes it with the model the script installed.
+    const QString recording = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!recording.isEmpty()) {
+        QMimeData* dropped = new QMimeData;
+        dropped->setUrls({QUrl::fromLocalFile(recording)});
+        tour.add([&, dropped] {
+            if (!empty)
+                return;
+            QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, dropped, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(empty, &enter);
+            QDropEvent drop(QPointF(20, 20), Qt::CopyAction, dropped, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(empty, &drop);
+        });
+        tour.addUntil([&] {
+            auto* dialog = dynamic_cast<TranscribeDialog*>(empty ? empty->newInterviewDialog() : nullptr);
+            if (!dialog || dialog->controller().state() != TranscribeController::State::Ready)
+                return false;
+            dialog->findChild<QLineEdit*>(QStringLiteral("nameField"))->setText(QStringLiteral("Entretien avec Nadia"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("commentField"))->setText(QStringLiteral("Salle des professeurs, 45 min"));
+            if (auto* category = dialog->findChild<QComboBox*>(QStringLiteral("CategoryBox")))
+                category->setCurrentText(QStringLiteral("Enseignants"));
+            return true;
+        });
+        tour.add([&] {
+            QDialog* dialog = empty->newInterviewDialog();
+            const QString path = out + QStringLiteral("/07-new-interview-dialog.png");
+            if (dialog->grab().save(path))
+                std::printf("%s\n", qPrintable(path));
+            dialog->findChild<QPushButton*>(QStringLiteral("transcribeBtn"))->click();
+        });
+        tour.addUntil([&] {
+            // While the engine runs: the progress bar, and the rows that already arrived.
+            if (!empty->controller().isTranscribing() || empty->shownRows().size() < 2)
+                return !empty->controller().isTranscribing() && !empty->shownRows().isEmpty();
+            tour.shoot(empty, QStringLiteral("08-transcribing"));
+            return true;
+        });
+        tour.addUntil([&] { return !empty->controller().isTranscribing(); });
+        tour.add([&] { tour.shoot(empty, QStringLiteral("09-transcribed")); });
+    }
     QTimer::singleShot(800, &tour, [&] { tour.start(); });
     const int status = QApplication::exec();
     return status != 0 || tour.failed() ? 1 : 0;
