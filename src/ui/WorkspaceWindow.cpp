@@ -420,6 +420,9 @@ void WorkspaceWindow::buildFilterBar(QWidget* parent)
     m_countLbl = new QLabel(m_filterBar);
     m_countLbl->setObjectName(QStringLiteral("countLbl"));
     m_countLbl->setToolTip(tr("Tiles shown (all tiles)"));
+    // Room for the widest count, so the bar does not shift as the count changes.
+    m_countLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_countLbl->setMinimumWidth(m_countLbl->fontMetrics().horizontalAdvance(QStringLiteral("888888 (888888)")));
     row->addWidget(m_countLbl);
 }
 

@@ -213,15 +213,15 @@ int main(int argc, char** argv)
         QComboBox* interviews = w->popup(ViewControllerView::Popup::Interviews);
         interviews->setCurrentIndex(interviews->findData(QStringLiteral("Marc, directeur")));
         emit interviews->activated(interviews->currentIndex());
-        tour.shoot(w, QStringLiteral("02-filter-interview"));
     });
+    tour.add([&] { tour.shoot(w, QStringLiteral("02-filter-interview")); });
     tour.add([&] {
         QComboBox* interviews = w->popup(ViewControllerView::Popup::Interviews);
         interviews->setCurrentIndex(0);
         emit interviews->activated(0);
         w->starButton()->click();
-        tour.shoot(w, QStringLiteral("03-filter-starred"));
     });
+    tour.add([&] { tour.shoot(w, QStringLiteral("03-filter-starred")); });
     tour.add([&] {
         w->starButton()->click();
         w->searchField()->setText(QStringLiteral("ecole"));
@@ -232,8 +232,8 @@ int main(int argc, char** argv)
         if (!found.isEmpty())
             w->selectRows({found.first()});
         w->findNextAction()->trigger();
-        tour.shoot(w, QStringLiteral("04-search"));
     });
+    tour.add([&] { tour.shoot(w, QStringLiteral("04-search")); });
     tour.add([&] {
         w->findNextAction()->trigger();
         w->findNextAction()->trigger();
