@@ -1,7 +1,15 @@
 #include "ui/SymbolIcons.h"
+#include "ui/TagField.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -56,4 +64,207 @@ TEST(SymbolIcons, EveryNameIsDrawnByTheBundledIconsWithoutADesktopTheme)
     EXPECT_TRUE(symbolThemeName(QStringLiteral("checkmark.circle")).isEmpty());
     EXPECT_EQ(symbolThemeName(QStringLiteral("trash")), QStringLiteral("edit-delete"));
     QIcon::setThemeName(savedTheme);
+}
+
+
+namespace {
+
+// Keys go where the keyboard would send them: to the focus widget, or to the popup of a
+// completer when one is open.
+void pressKey(QWidget* target, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void typeText(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c == u',' ? int(Qt::Key_Comma) : c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : int(c.unicode());
+        pressKey(target, key, QString(c));
+    }
+}
+
+void click(QWidget* target, QPoint pos, QEvent::Type type = QEvent::MouseButtonPress)
+{
+    const QPointF local(pos);
+    const QPointF global(target->mapToGlobal(pos));
+    if (type == QEvent::MouseButtonPress) {
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    } else {
+        QMouseEvent event(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+// What a TagField said.
+struct FieldSignals {
+    explicit FieldSignals(TagField* field)
+    {
+        QObject::connect(field, &TagField::tagsEdited, field, [this](const QStringList& t) { edits.append(t); });
+        QObject::connect(field, &TagField::editingFinished, field, [this] { ++finished; });
+        QObject::connect(field, &TagField::editingAbandoned, field, [this] { ++abandoned; });
+    }
+    QStringList lastEdit() const { return edits.isEmpty() ? QStringList{QStringLiteral("<none>")} : edits.last(); }
+    QList<QStringList> edits;
+    int finished = 0;
+    int abandoned = 0;
+};
+
+} // namespace
+
+TEST(TagField, ReturnCommaBackspaceAndTheCrossEditTheChipsAndSayWhenEditingEnds)
+{
+    TagField field;
+    field.resize(300, 60);
+    field.show();
+    FieldSignals said(&field);
+
+    field.setTags({QStringLiteral("alpha")});
+    EXPECT_EQ(said.edits.size(), 0) << "setting the tags is not a user edit";
+    EXPECT_FALSE(field.isModified());
+
+    QLineEdit* edit = field.lineEdit();
+    typeText(edit, QStringLiteral("beta"));
+    EXPECT_EQ(said.edits.size(), 0) << "typing alone is not a tag yet";
+    pressKey(edit, Qt::Key_Return);
+    EXPECT_EQ(field.tags(), (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
+    EXPECT_EQ(said.lastEdit(), field.tags());
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_EQ(said.finished, 1);
+    EXPECT_FALSE(field.isModified()) << "Return confirms the list";
+
+    // A comma ends a tag as well; what follows it stays typed. A tag may come twice.
+    typeText(edit, QStringLiteral(" alpha ,gam"));
+    EXPECT_EQ(field.tags(), (QStringList{QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("alpha")}));
+    EXPECT_EQ(edit->text(), QStringLiteral("gam"));
+    EXPECT_TRUE(field.isModified());
+
+    // Backspace deletes typed text first, and a chip only from an empty edit.
+    for (int i = 0; i < 3; ++i)
+        pressKey(edit, Qt::Key_Backspace);
+    EXPECT_EQ(field.tags().size(), 3);
+    pressKey(edit, Qt::Key_Backspace);
+    EXPECT_EQ(field.tags(), (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
+
+    // The cross of the first chip.
+    click(&field, field.closeButtonRect(0).center());
+    EXPECT_EQ(field.tags(), (QStringList{QStringLiteral("beta")}));
+    EXPECT_EQ(said.lastEdit(), field.tags());
+
+    pressKey(edit, Qt::Key_Escape);
+    EXPECT_EQ(said.abandoned, 1);
+    EXPECT_EQ(said.finished, 1);
+}
+
+TEST(TagField, FocusLeavingCommitsOnlyAChangeAndTakesTheTypedText)
+{
+    QWidget window;
+    auto* field = new TagField(&window);
+    auto* other = new QLineEdit(&window);
+    field->setGeometry(0, 0, 300, 40);
+    other->setGeometry(0, 50, 300, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    FieldSignals said(field);
+
+    field->setTags({QStringLiteral("a")});
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->lineEdit()->hasFocus());
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(said.finished, 0);
+    EXPECT_EQ(said.abandoned, 1) << "nothing changed: nothing to store";
+
+    field->setFocus();
+    typeText(field->lineEdit(), QStringLiteral("half"));
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(field->tags(), (QStringList{QStringLiteral("a"), QStringLiteral("half")}));
+    EXPECT_EQ(said.finished, 1);
+    EXPECT_EQ(said.abandoned, 1);
+}
+
+TEST(TagField, TheCompleterOffersWhatTheFunctionFindsWithoutItsEmptyEntry)
+{
+    QWidget window;
+    auto* field = new TagField(&window);
+    field->setGeometry(0, 0, 300, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QStringList asked;
+    field->setCompletions([&](const QString& s) {
+        asked.append(s);
+        QStringList result{QString()};
+        for (const QString& t : {QStringLiteral("Abc"), QStringLiteral("xaby"), QStringLiteral("zzz")})
+            if (t.toLower().contains(s.toLower()))
+                result.append(t);
+        return result;
+    });
+
+    typeText(field->lineEdit(), QStringLiteral("ab"));
+    EXPECT_EQ(asked.last(), QStringLiteral("ab"));
+    QAbstractItemModel* offered = field->completer()->completionModel();
+    ASSERT_EQ(offered->rowCount(), 2);
+    EXPECT_EQ(offered->index(0, 0).data().toString(), QStringLiteral("Abc"));
+    EXPECT_EQ(offered->index(1, 0).data().toString(), QStringLiteral("xaby"));
+    EXPECT_TRUE(field->completer()->popup()->isVisible());
+
+    // Return on an offer in the popup makes that offer the chip (not the typed text) and ends
+    // the editing once.
+    FieldSignals said(field);
+    QAbstractItemView* popup = field->completer()->popup();
+    popup->setCurrentIndex(offered->index(1, 0));
+    pressKey(popup, Qt::Key_Return);
+    EXPECT_EQ(field->tags(), QStringList{QStringLiteral("xaby")});
+    EXPECT_TRUE(field->lineEdit()->text().isEmpty());
+    EXPECT_EQ(said.edits.size(), 1);
+    EXPECT_EQ(said.finished, 1);
+    field->setFocus();
+
+    // With nothing chosen in the list, Return keeps the typed text.
+    typeText(field->lineEdit(), QStringLiteral("ab"));
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_FALSE(popup->currentIndex().isValid());
+    pressKey(popup, Qt::Key_Return);
+    EXPECT_EQ(field->tags(), (QStringList{QStringLiteral("xaby"), QStringLiteral("ab")}));
+    EXPECT_EQ(said.finished, 2);
+
+    typeText(field->lineEdit(), QStringLiteral("q"));
+    EXPECT_EQ(field->completer()->completionModel()->rowCount(), 0);
+    EXPECT_FALSE(field->completer()->popup()->isVisible());
+}
+
+TEST(TagField, PaintedChipsWrapAndTheirCrossesAreFound)
+{
+    const QFont font;
+    const QStringList tags{QStringLiteral("first tag"), QStringLiteral("second"), QStringLiteral("third one")};
+    const int oneLine = TagField::chipsSizeHint(1000, {}, font).height();
+    EXPECT_GT(oneLine, 0) << "an empty list keeps a line to click in";
+    EXPECT_EQ(TagField::chipsSizeHint(1000, tags, font).height(), oneLine);
+    EXPECT_GT(TagField::chipsSizeHint(80, tags, font).height(), 2 * oneLine) << "one chip a line";
+
+    QImage image(400, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    const QRect area(0, 0, 400, 40);
+    TagField::paintChips(&painter, area, tags, QApplication::palette());
+    painter.end();
+
+    std::optional<int> found;
+    for (int x = 0; x < 400 && !found; ++x)
+        found = TagField::closeButtonAt(area, tags, font, QPoint(x, oneLine / 2));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, 0) << "the first cross from the left is the first chip's";
+    EXPECT_FALSE(TagField::closeButtonAt(area, tags, font, QPoint(2, oneLine / 2)));
+    EXPECT_NE(image.pixel(3, oneLine / 2), qRgb(255, 255, 255)) << "the first chip is drawn at the left";
+    EXPECT_EQ(image.pixel(399, 1), qRgb(255, 255, 255));
 }
