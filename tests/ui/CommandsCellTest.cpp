@@ -102,14 +102,16 @@ void click(QWidget* target, QPoint pos, QEvent::Type type = QEvent::MouseButtonP
     }
 }
 
-// What a TagField said.
+// What a TagField said, while this lives (the field may outlive it and still speak as its window
+// goes away).
 struct FieldSignals {
     explicit FieldSignals(TagField* field)
     {
-        QObject::connect(field, &TagField::tagsEdited, field, [this](const QStringList& t) { edits.append(t); });
-        QObject::connect(field, &TagField::editingFinished, field, [this] { ++finished; });
-        QObject::connect(field, &TagField::editingAbandoned, field, [this] { ++abandoned; });
+        QObject::connect(field, &TagField::tagsEdited, &context, [this](const QStringList& t) { edits.append(t); });
+        QObject::connect(field, &TagField::editingFinished, &context, [this] { ++finished; });
+        QObject::connect(field, &TagField::editingAbandoned, &context, [this] { ++abandoned; });
     }
+    QObject context;
     QStringList lastEdit() const { return edits.isEmpty() ? QStringList{QStringLiteral("<none>")} : edits.last(); }
     QList<QStringList> edits;
     int finished = 0;
