@@ -119,7 +119,9 @@ TagField::Layout TagField::layout(const QFontMetrics& metrics, const QRect& area
     int x = area.left();
     int y = area.top();
     for (const QString& tag : tags) {
-        const int natural = kPadLeft + metrics.horizontalAdvance(tag) + kCloseGap + close + kPadRight;
+        // Two pixels of slack: the advance of a whole word can come out a pixel short of what
+        // drawing it takes, and the tag would be elided for nothing.
+        const int natural = kPadLeft + metrics.horizontalAdvance(tag) + 2 + kCloseGap + close + kPadRight;
         const int w = std::min(natural, std::max(1, area.width()));
         if (x > area.left() && x + w > right) {
             x = area.left();
@@ -165,8 +167,10 @@ void TagField::paintLayout(QPainter* painter, const Layout& layout, const QStrin
                              close.left() - kCloseGap - layout.chips.at(i).left() - kPadLeft,
                              layout.chips.at(i).height());
         painter->setPen(text);
+        const QString& tag = tags.at(i);
+        const bool fits = metrics.horizontalAdvance(tag) <= textRect.width();
         painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                          metrics.elidedText(tags.at(i), Qt::ElideRight, std::max(0, textRect.width())));
+                          fits ? tag : metrics.elidedText(tag, Qt::ElideRight, std::max(0, textRect.width())));
 
         const QRectF c = QRectF(close).adjusted(1, 1, -1, -1);
         painter->setPen(QPen(cross, 1.4, Qt::SolidLine, Qt::RoundCap));

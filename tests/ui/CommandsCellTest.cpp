@@ -1,8 +1,15 @@
+#include "document/ContentFixtures.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UndoManager.h"
+#include "ui/CommandsCellDelegate.h"
+#include "ui/QtClipboard.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TagField.h"
+#include "ui/TileTableRoles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QCompleter>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -269,4 +278,224 @@ TEST(TagField, PaintedChipsWrapAndTheirCrossesAreFound)
     EXPECT_FALSE(TagField::closeButtonAt(area, tags, font, QPoint(2, oneLine / 2)));
     EXPECT_NE(image.pixel(3, oneLine / 2), qRgb(255, 255, 255)) << "the first chip is drawn at the left";
     EXPECT_EQ(image.pixel(399, 1), qRgb(255, 255, 255));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands cell in a real view over a real Content.
+
+namespace {
+
+using test::interview;
+using test::tile;
+using Segment = TableCellCommands::Segment;
+
+// A one-column model kept in step with the Content the simple way: rebuilt on every change, with
+// the roles the document window's model provides.
+struct CommandsModel final : ContentDelegate {
+    explicit CommandsModel(Content& content) : content(content) { rebuild(); }
+    void rebuild()
+    {
+        model.clear();
+        const QList<Tile>& tiles = content.project()->tiles;
+        for (qsizetype row = 0; row < tiles.size(); ++row) {
+            auto* item = new QStandardItem;
+            item->setData(qint64(row), TileRowRole);
+            item->setData(QStringLiteral("Anne"), BoxTitleRole);
+            item->setData(row >= 1 && !disabledMerges.contains(row), MergeEnabledRole);
+            model.appendRow(item);
+        }
+    }
+    void tilesRemoved(const QList<qint64>&, bool, bool) override { rebuild(); }
+    void tilesInserted(const QList<qint64>&) override { rebuild(); }
+    void tilesUpdated(const QList<qint64>&) override { rebuild(); }
+
+    Content& content;
+    QStandardItemModel model;
+    QList<qint64> disabledMerges;
+};
+
+Project fourTiles()
+{
+    Project p;
+    p.interviews = {interview(1, QStringLiteral("Anne"))};
+    for (int i = 0; i < 4; ++i)
+        p.tiles.append(tile(1, 100 * i, 100 * i + 90, QStringLiteral("tile %1").arg(i)));
+    p.tiles[1].tags = {QStringLiteral("alpha")};
+    p.tiles[2].tags = {QStringLiteral("Alphabet"), QStringLiteral("beta")};
+    p.lastID = 1;
+    return p;
+}
+
+struct Table {
+    Table()
+        : content(fourTiles())
+    {
+        content.setDefaults(prefs);
+        content.setUndoManager(&undo);
+        Clipboard::install(&clipboard);
+        model = std::make_shared<CommandsModel>(content);
+        content.delegates().add(model);
+        delegate.setContent(&content);
+        view.setItemDelegate(&delegate);
+        view.setModel(&model->model);
+        view.setHeaderHidden(true);
+        view.setRootIsDecorated(false);
+        view.resize(420, 700);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("lastTag"), [this](const QVariantHash& info) {
+            postedTags.append(info.value(QStringLiteral("tag")).toString());
+        });
+    }
+    ~Table()
+    {
+        NotificationCenter::defaultCenter().removeObserver(this);
+        Clipboard::install(nullptr);
+    }
+
+    const Tile& tileAt(qint64 row) const { return content.project()->tiles.at(row); }
+    qsizetype tileCount() const { return content.project()->tiles.size(); }
+    QModelIndex index(int row) const { return model->model.index(row, 0); }
+    CommandsCellDelegate::CellLayout layout(int row) const
+    {
+        return CommandsCellDelegate::cellLayout(view.visualRect(index(row)), view.font(), tileAt(row).tags);
+    }
+    void clickSegment(int row, Segment segment) { click(view.viewport(), layout(row).segments[segment].center()); }
+    TagField* openEditor(int row)
+    {
+        const QRect chips = layout(row).chips;
+        // Right of the chips, where no cross is.
+        click(view.viewport(), QPoint(chips.right() - 3, chips.center().y()));
+        QApplication::processEvents();
+        // A closed editor may linger until its deferred deletion.
+        for (TagField* field : view.findChildren<TagField*>()) {
+            if (field->isVisible())
+                return field;
+        }
+        return nullptr;
+    }
+
+    test::MemoryPreferences prefs;
+    test::FakeAlerts alerts;
+    QtClipboard clipboard;
+    UndoManager undo;
+    Content content;
+    std::shared_ptr<CommandsModel> model;
+    CommandsCellDelegate delegate;
+    QTreeView view;
+    QStringList postedTags;
+};
+
+} // namespace
+
+TEST(CommandsCell, TheSegmentsStarCopyDeleteAndAddOnTheirOwnRow)
+{
+    Table t;
+    EXPECT_EQ(t.delegate.segmentSymbols(1),
+              (QStringList{QStringLiteral("star"), QStringLiteral("doc.on.doc"), QStringLiteral("trash"),
+                           QStringLiteral("plus"), QStringLiteral("arrow.up.to.line")}));
+
+    t.clickSegment(1, Segment::Star);
+    EXPECT_TRUE(t.tileAt(1).starred);
+    EXPECT_FALSE(t.tileAt(0).starred);
+    EXPECT_EQ(t.delegate.segmentSymbols(1).at(0), QStringLiteral("star.fill"));
+    t.clickSegment(1, Segment::Star);
+    EXPECT_FALSE(t.tileAt(1).starred);
+    EXPECT_EQ(t.delegate.segmentSymbols(1).at(0), QStringLiteral("star"));
+
+    t.clickSegment(2, Segment::Copy);
+    // The quotation, through the desktop clipboard.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\"Tile 2\"\nAnne"));
+    EXPECT_TRUE(t.tileAt(2).isDone());
+    EXPECT_EQ(t.delegate.segmentSymbols(2).at(1), QStringLiteral("checkmark"));
+    t.clickSegment(2, Segment::Copy);
+    EXPECT_FALSE(t.tileAt(2).isDone());
+    EXPECT_EQ(t.delegate.segmentSymbols(2).at(1), QStringLiteral("doc.on.doc"));
+
+    t.clickSegment(1, Segment::Delete);
+    ASSERT_EQ(t.tileCount(), 3);
+    EXPECT_EQ(t.tileAt(1).text, QStringLiteral("tile 2"));
+
+    t.clickSegment(0, Segment::Add);
+    ASSERT_EQ(t.tileCount(), 4);
+    EXPECT_EQ(t.tileAt(0).text, QStringLiteral("tile 0"));
+    EXPECT_TRUE(t.tileAt(1).text.isEmpty());
+    EXPECT_EQ(t.tileAt(2).text, QStringLiteral("tile 2"));
+
+    // Every change went through the undo manager.
+    EXPECT_TRUE(t.undo.canUndo());
+    t.undo.undo();
+    EXPECT_EQ(t.tileCount(), 3);
+}
+
+TEST(CommandsCell, MergeWaitsForThePendingEditAndADisabledMergeDoesNothing)
+{
+    Table t;
+    t.model->disabledMerges = {2};
+    t.model->rebuild();
+    QStringList order;
+    t.delegate.setCommitPendingEdit([&] {
+        order.append(QStringLiteral("commit"));
+        // The window's text field would write its edit here.
+        t.content.updateText(3, QStringLiteral("edited"));
+    });
+
+    t.clickSegment(2, Segment::Merge);
+    t.clickSegment(0, Segment::Merge);
+    QApplication::processEvents();
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_EQ(t.tileCount(), 4);
+
+    t.clickSegment(3, Segment::Merge);
+    EXPECT_EQ(t.tileCount(), 4) << "the merge waits one turn of the event loop";
+    QApplication::processEvents();
+    EXPECT_EQ(order, QStringList{QStringLiteral("commit")});
+    ASSERT_EQ(t.tileCount(), 3);
+    EXPECT_TRUE(t.tileAt(2).text.contains(QStringLiteral("tile 2")));
+    EXPECT_TRUE(t.tileAt(2).text.contains(QStringLiteral("edited"))) << t.tileAt(2).text.toStdString();
+}
+
+TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
+{
+    Table t;
+
+    TagField* editor = t.openEditor(0);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->tags().isEmpty());
+    typeText(editor->lineEdit(), QStringLiteral("AL"));
+    // The project's tags that contain "al" in any case, in their sorted order.
+    QAbstractItemModel* offered = editor->completer()->completionModel();
+    ASSERT_EQ(offered->rowCount(), 2);
+    EXPECT_EQ(offered->index(0, 0).data().toString(), QStringLiteral("Alphabet"));
+    EXPECT_EQ(offered->index(1, 0).data().toString(), QStringLiteral("alpha"));
+    editor->lineEdit()->setText(QStringLiteral("gamma"));
+    pressKey(editor->completer()->popup()->isVisible() ? static_cast<QWidget*>(editor->completer()->popup())
+                                                       : editor->lineEdit(),
+             Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t.tileAt(0).tags, QStringList{QStringLiteral("gamma")});
+    EXPECT_EQ(t.postedTags, QStringList{QStringLiteral("gamma")});
+
+    // Removing every chip stores an empty list and posts nothing.
+    editor = t.openEditor(1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->tags(), QStringList{QStringLiteral("alpha")});
+    pressKey(editor->lineEdit(), Qt::Key_Backspace);
+    pressKey(editor->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(t.tileAt(1).tags.isEmpty());
+    EXPECT_EQ(t.postedTags, QStringList{QStringLiteral("gamma")});
+
+    // The cross of a painted chip removes that tag at once.
+    const CommandsCellDelegate::CellLayout cell = t.layout(2);
+    std::optional<int> first;
+    QPoint cross;
+    for (int x = cell.chips.left(); x <= cell.chips.right() && !first; ++x) {
+        cross = QPoint(x, cell.chips.top() + cell.chips.height() / 2);
+        first = TagField::closeButtonAt(cell.chips, t.tileAt(2).tags, t.view.font(), cross);
+    }
+    ASSERT_TRUE(first);
+    click(t.view.viewport(), cross);
+    EXPECT_EQ(t.tileAt(2).tags, QStringList{QStringLiteral("beta")});
+    EXPECT_EQ(t.postedTags.last(), QStringLiteral("beta"));
 }
