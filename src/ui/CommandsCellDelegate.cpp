@@ -347,6 +347,10 @@ void CommandsCellDelegate::watchView(const QWidget* widget) const
 
 bool CommandsCellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    // The tag field ends its editing itself (Return, Escape, the focus leaving); the generic
+    // handling would commit a second time, and without the text still being typed.
+    if (qobject_cast<TagField*>(watched))
+        return false;
     QAbstractItemView* view = m_watched;
     if (!view || watched != view->viewport())
         return QStyledItemDelegate::eventFilter(watched, event);

@@ -75,9 +75,10 @@ TagField::TagField(QWidget* parent)
 
 void TagField::setTags(const QStringList& tags)
 {
+    // m_finished stays: a view hands the stored tags again right after a commit, while it closes
+    // this editor.
     m_tags = tags;
     m_baseline = tags;
-    m_finished = false;
     relayout();
     update();
 }

@@ -307,7 +307,12 @@ struct CommandsModel final : ContentDelegate {
     }
     void tilesRemoved(const QList<qint64>&, bool, bool) override { rebuild(); }
     void tilesInserted(const QList<qint64>&) override { rebuild(); }
-    void tilesUpdated(const QList<qint64>&) override { rebuild(); }
+    // Rows that stay keep their items, so an open editor stays open as in the window.
+    void tilesUpdated(const QList<qint64>& rows) override
+    {
+        for (qint64 row : rows)
+            Q_EMIT model.dataChanged(model.index(int(row), 0), model.index(int(row), 0));
+    }
 
     Content& content;
     QStandardItemModel model;
@@ -363,6 +368,8 @@ struct Table {
     void clickSegment(int row, Segment segment) { click(view.viewport(), layout(row).segments[segment].center()); }
     TagField* openEditor(int row)
     {
+        // The offscreen platform leaves no window active once a completion popup has closed.
+        QApplication::setActiveWindow(&view);
         const QRect chips = layout(row).chips;
         // Right of the chips, where no cross is.
         click(view.viewport(), QPoint(chips.right() - 3, chips.center().y()));
@@ -486,6 +493,22 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     EXPECT_TRUE(t.tileAt(1).tags.isEmpty());
     EXPECT_EQ(t.postedTags, QStringList{QStringLiteral("gamma")});
 
+    // Leaving the field stores what was typed; Escape forgets the changes.
+    editor = t.openEditor(3);
+    ASSERT_NE(editor, nullptr);
+    typeText(editor->lineEdit(), QStringLiteral("zz"));
+    t.view.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(t.tileAt(3).tags, QStringList{QStringLiteral("zz")});
+    EXPECT_EQ(t.postedTags.last(), QStringLiteral("zz"));
+    editor = t.openEditor(3);
+    ASSERT_NE(editor, nullptr);
+    pressKey(editor->lineEdit(), Qt::Key_Backspace);
+    pressKey(editor->lineEdit(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(t.tileAt(3).tags, QStringList{QStringLiteral("zz")});
+
     // The cross of a painted chip removes that tag at once.
     const CommandsCellDelegate::CellLayout cell = t.layout(2);
     std::optional<int> first;
@@ -497,5 +520,6 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     ASSERT_TRUE(first);
     click(t.view.viewport(), cross);
     EXPECT_EQ(t.tileAt(2).tags, QStringList{QStringLiteral("beta")});
-    EXPECT_EQ(t.postedTags.last(), QStringLiteral("beta"));
+    // Each store posted once.
+    EXPECT_EQ(t.postedTags, (QStringList{QStringLiteral("gamma"), QStringLiteral("zz"), QStringLiteral("beta")}));
 }
