@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -503,10 +504,11 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     EXPECT_EQ(t.postedTags.last(), QStringLiteral("zz"));
     editor = t.openEditor(3);
     ASSERT_NE(editor, nullptr);
+    const QPointer<TagField> closing = editor;
     pressKey(editor->lineEdit(), Qt::Key_Backspace);
     pressKey(editor->lineEdit(), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(!closing || !closing->isVisible());
     EXPECT_EQ(t.tileAt(3).tags, QStringList{QStringLiteral("zz")});
 
     // The cross of a painted chip removes that tag at once.
