@@ -3,7 +3,7 @@
 #include "platform/Alerts.h"
 #include "platform/FilePanels.h"
 #include "platform/Log.h"
-#include "ui/PlainDocumentWindow.h"
+#include "ui/WorkspaceWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +48,7 @@ DocumentController::DocumentController(QObject* parent) : QObject(parent)
 {
     if (!g_shared)
         g_shared = this;
-    m_windowFactory = [] { return new PlainDocumentWindow; };
+    m_windowFactory = [] { return new WorkspaceWindow; };
     m_keepQuestion = [this](DocumentSession& session) {
         DocumentWindow* w = windowFor(&session);
         return askToKeepDocument(session.displayName(), w);

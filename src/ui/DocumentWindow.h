@@ -17,7 +17,7 @@ class UndoManager;
 // The main window of one document, as the document controller sees it: a window that is
 // attached to its document, given the document's Content and told the document's name and
 // edited state. It owns the File and Edit menus; what a menu command does is the controller's.
-// The document window of the workspace derives from this; PlainDocumentWindow is the minimal one.
+// The document window of the workspace derives from this (WorkspaceWindow).
 class DocumentWindow : public QMainWindow {
     Q_OBJECT
 public:

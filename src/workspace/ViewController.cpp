@@ -148,8 +148,10 @@ void ViewController::interviewDialogFinished(Content* content)
     if (added->audioData) {
         if (added->model == QStringLiteral("GladIA.bin"))
             m_view.setRetranscribeOverlayVisible(true);
+        setTranscribing(true);
         m_transcript->transcribeInterview(*added);
     } else if (added->textData) {
+        setTranscribing(true);
         // The import reads the bytes before it returns.
         m_transcript->importWordText(added->textData->view(), *project.lastID);
     }
@@ -541,6 +543,13 @@ void ViewController::stopTranscriptDisplay()
 {
     m_view.setProgressBarVisible(false);
     showActivity(false);
+    setTranscribing(false);
+}
+
+void ViewController::setTranscribing(bool running)
+{
+    m_transcribing = running;
+    m_view.setTranscriptionRunning(running);
 }
 
 void ViewController::finishTranscript()

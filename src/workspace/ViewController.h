@@ -85,6 +85,8 @@ public:
     void updateTextFromTextField(qint64 row, const QString& text);
     void updateNotesFromTextField(qint64 row, const QString& notes);
     const std::optional<QString>& lastTag() const { return m_lastTag; }
+    // From the start of a transcription job until its end or cancellation.
+    bool isTranscribing() const { return m_transcribing; }
     void multiTag();
     void multiMerge();
     void multiDelete();
@@ -106,6 +108,7 @@ private:
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();
+    void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
 
     ViewControllerView& m_view;
@@ -117,6 +120,7 @@ private:
     Btn3states m_btnCheck;
     QList<qint64> m_searchedItems;
     std::optional<QString> m_lastTag;
+    bool m_transcribing = false;
 };
 
 } // namespace quorvel

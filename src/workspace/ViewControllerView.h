@@ -30,6 +30,9 @@ public:
     virtual void setProgressValue(double value) = 0;             // 0.0 to 1.0
     virtual void setActivityVisible(bool visible) = 0;           // indeterminate spinner, animated while shown
     virtual void setRetranscribeOverlayVisible(bool visible) = 0;
+    // A transcription of the newest interview runs: the new-interview dialog must not open, since
+    // closing it would remove the interview whose tiles are still arriving.
+    virtual void setTranscriptionRunning(bool running) { (void)running; }
     // Shows the wrap-around indicator; the window fades it out by itself after a moment.
     virtual void showSearchLoopIndicator() = 0;
     virtual void setSearchLoopIndicatorVisible(bool visible) = 0;

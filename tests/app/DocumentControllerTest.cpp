@@ -2,7 +2,7 @@
 #include "app/DocumentController.h"
 #include "document/ProjectFile.h"
 #include "support/TestSupport.h"
-#include "ui/PlainDocumentWindow.h"
+#include "ui/WorkspaceWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,12 +101,14 @@ TEST(DocumentController, NewDocumentsGetAWindowAndTheDesktopsUntitledNames)
     EXPECT_EQ(first->displayName(), QStringLiteral("Untitled"));
     EXPECT_EQ(second->displayName(), QStringLiteral("Untitled 2"));
 
-    auto* window = qobject_cast<PlainDocumentWindow*>(c.windowFor(first));
+    auto* window = qobject_cast<WorkspaceWindow*>(c.windowFor(first));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled[*]"));
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("tileCount"))->text(), QStringLiteral("0 tiles"));
+    // A project without interviews invites the first one.
+    EXPECT_TRUE(window->isNewFileAreaShown());
+    EXPECT_FALSE(window->isFilterBarShown());
     // The window handed the document's undo manager to the Content when it attached.
     EXPECT_EQ(first->content()->undoManager(), &first->undoManager());
 

@@ -1,0 +1,369 @@
+#include "transcription/TranscribeController.h"
+
+#include "document/Content.h"
+#include "document/Language.h"
+#include "document/Project.h"
+#include "platform/Alerts.h"
+#include "platform/FilePanels.h"
+#include "platform/Log.h"
+#include "platform/PreferenceKeys.h"
+#include "platform/Preferences.h"
+#include "platform/TemporaryFiles.h"
+#include "speechmodels/ModelsFolder.h"
+#include "transcription/MediaKinds.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+const QString gladiaTitle = QStringLiteral("GladIA");
+
+// A pop-up title is the model's file name without ".bin" (four characters, whatever they are).
+QString modelTitle(const QString& fileName)
+{
+    return fileName.size() >= 4 ? fileName.left(fileName.size() - 4) : QString();
+}
+
+// Deletes a file when the last holder lets go: the normalised audio goes away even when the
+// block that should read it is dropped because the dialog no longer exists.
+struct FileSweeper {
+    QString path;
+    FileSweeper() = default;
+    FileSweeper(const FileSweeper&) = delete;
+    FileSweeper& operator=(const FileSweeper&) = delete;
+    ~FileSweeper()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+} // namespace
+
+TranscribeController::TranscribeController(TranscribeView& view, Content* content, Preferences& defaults)
+    : m_view(view), m_content(content), m_defaults(defaults), m_context(std::make_unique<QObject>())
+{
+}
+
+TranscribeController::~TranscribeController() = default;
+
+bool TranscribeController::isLastInterviewPending(const Project& project)
+{
+    // "None" on either side counts as a value of its own.
+    const bool hasInterview = !project.interviews.isEmpty();
+    const bool tileHasInterview = !project.tiles.isEmpty() && project.tiles.constLast().interviewId.has_value();
+    if (hasInterview != tileHasInterview)
+        return true;
+    return hasInterview && project.interviews.constLast().id != *project.tiles.constLast().interviewId;
+}
+
+QStringList TranscribeController::openPanelFilters()
+{
+    const QString audio = QStringLiteral("*.m4a *.mp3 *.wav *.aac *.flac *.ogg *.oga *.opus *.wma *.aif *.aiff "
+                                         "*.aifc *.caf *.amr");
+    const QString movies = QStringLiteral("*.mp4 *.m4v");
+    const QString word = QStringLiteral("*.docx");
+    return {QStringLiteral("Audio, MPEG-4 movies and Word documents (%1 %2 %3)").arg(audio, movies, word),
+            QStringLiteral("Audio (%1)").arg(audio), QStringLiteral("MPEG-4 movies (%1)").arg(movies),
+            QStringLiteral("Word documents (%1)").arg(word)};
+}
+
+bool TranscribeController::lastInterviewPending() const
+{
+    return m_content && m_content->project() && isLastInterviewPending(*m_content->project());
+}
+
+void TranscribeController::viewDidLoad()
+{
+    // Posted so that the dialog is on screen before the open panel runs over it.
+    QMetaObject::invokeMethod(m_context.get(), [this] { load(); }, Qt::QueuedConnection);
+}
+
+void TranscribeController::load()
+{
+    if (m_state == State::Closed)
+        return;
+    fillPopups();
+    setControlsEnabled(false);
+    if (!m_content || !m_content->project()) {
+        qCWarning(lcTranscription) << "new interview: the document has no project";
+        return;
+    }
+    if (lastInterviewPending()) {
+        m_view.setActionLabel(QStringLiteral("The last interview has no transcript yet."));
+        return;
+    }
+    m_state = State::Choosing;
+    chooseFile();
+}
+
+void TranscribeController::fillPopups()
+{
+    QStringList models;
+    for (const BinModelsDown& model : listLocalModels())
+        models << modelTitle(model.name);
+    const QStringList localModels = models;
+    models << gladiaTitle;
+    m_view.setModelItems(models);
+    // Only a local model is preselected here; the cloud item gets its turn once the form is
+    // filled from the interviews.
+    if (const std::optional<QString> preferred = prefs::modelName(m_defaults);
+        preferred && localModels.contains(modelTitle(*preferred)))
+        m_view.selectModel(modelTitle(*preferred));
+
+    QStringList languages;
+    for (Language language : allLanguages)
+        languages << languageCode(language);
+    m_view.setLanguageItems(languages);
+    m_view.selectLanguage(prefs::languageOrFallback(m_defaults));
+}
+
+void TranscribeController::setControlsEnabled(bool enabled)
+{
+    m_view.setTranscribeEnabled(enabled);
+    m_view.setLanguagePopHidden(!enabled);
+    m_view.setModelPopHidden(!enabled);
+    m_view.setDatePickerHidden(!enabled);
+    m_view.setFieldsEnabled(enabled);
+}
+
+void TranscribeController::chooseFile()
+{
+    std::optional<QString> chosen;
+    if (m_presetFile) {
+        chosen = std::exchange(m_presetFile, std::nullopt);
+    } else {
+        chosen = FilePanels::current().openFile(QStringLiteral("Choose a file"), openPanelFilters());
+        if (m_state == State::Closed)
+            return;
+    }
+    if (!chosen || chosen->isEmpty()) {
+        m_state = State::Blocked;
+        m_view.setActionLabel(QStringLiteral("No file chosen."));
+        return;
+    }
+
+    const std::optional<qint64> id = m_content->nextInterviewId();
+    if (!id) {
+        closeDialog();
+        return;
+    }
+    const QFileInfo info(*chosen);
+    Interview interview;
+    interview.id = *id;
+    interview.name = info.completeBaseName();
+    interview.comment = QString();
+    const QDateTime created = info.birthTime();
+    interview.date = created.isValid() ? Date::fromDateTime(created) : Date::now();
+
+    if (isWordDocumentFile(*chosen)) {
+        QFile file(*chosen);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcTranscription) << "Word Document File Not Found";
+            closeDialog();
+            return;
+        }
+        interview.textData = SharedBytes(file.readAll());
+        appendInterview(std::move(interview));
+        m_view.setTranscribeEnabled(true);
+        finishPreparation(true);
+        return;
+    }
+    m_interview = std::move(interview);
+    prepareAudio(*chosen);
+}
+
+void TranscribeController::prepareAudio(const QString& chosen)
+{
+    m_state = State::Preparing;
+    m_view.setProgressHidden(false);
+
+    // The user's file is never touched: every FFmpeg run works on a copy.
+    QString working = temporaryFilePath(QFileInfo(chosen).suffix());
+    if (!QFile::copy(chosen, working))
+        qCWarning(lcTranscription).noquote() << "new interview: cannot copy" << chosen;
+
+    if (isMpeg4MovieFile(chosen)) {
+        const auto [ok, audio] = extractAudio(working); // deletes the copy
+        if (!ok) {
+            QFile::remove(audio); // FFmpeg may leave a partial file behind
+            m_interview.reset();
+            m_state = State::Blocked;
+            m_view.setProgressHidden(true);
+            m_view.setActionLabel(QStringLiteral("No audio could be read from this file."));
+            return;
+        }
+        working = audio;
+    }
+
+    const std::weak_ptr<int> alive = m_alive;
+    checkDurationAndNormalise(working, *this, m_context.get(), [this, alive](bool success, const QString& output) {
+        // On the runner's thread: only hand over; the project is touched on the main thread.
+        auto normalised = std::make_shared<FileSweeper>();
+        normalised->path = output;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive, success, normalised] {
+                if (alive.lock())
+                    normalisationFinished(success, normalised->path);
+            },
+            Qt::QueuedConnection);
+    });
+    // Refused for its length: the dialog is closed and nobody will ever look at the file.
+    if (m_state == State::Closed)
+        QFile::remove(working);
+}
+
+void TranscribeController::normalisationFinished(bool success, const QString& normalised)
+{
+    if (m_state != State::Preparing || !m_interview)
+        return; // closed meanwhile: nothing joins the project
+    Interview interview = std::move(*m_interview);
+    m_interview.reset();
+    if (!success) {
+        finishPreparation(false);
+        return;
+    }
+    QFile file(normalised);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // An interview without audio could never be transcribed and would stay pending.
+        qCWarning(lcTranscription).noquote() << "new interview: cannot read" << normalised << file.errorString();
+        finishPreparation(false);
+        return;
+    }
+    interview.audioData = SharedBytes(file.readAll());
+    file.close();
+    QFile::remove(normalised);
+    appendInterview(std::move(interview));
+    finishPreparation(true);
+}
+
+void TranscribeController::appendInterview(Interview interview)
+{
+    Project project = *m_content->project();
+    project.interviews << std::move(interview);
+    m_content->setProject(std::move(project));
+}
+
+void TranscribeController::finishPreparation(bool success)
+{
+    if (!success) {
+        closeDialog();
+        return;
+    }
+    m_state = State::Ready;
+    setControlsEnabled(true);
+    fillFormFromLastInterview();
+}
+
+void TranscribeController::fillFormFromLastInterview()
+{
+    const Project& project = *m_content->project();
+    const Interview* last = project.interviews.isEmpty() ? nullptr : &project.interviews.constLast();
+
+    if (!last || !last->audioData) {
+        m_view.setModelPopHidden(true);
+        m_view.setLanguagePopHidden(true);
+    } else {
+        m_view.setModelPopHidden(false);
+        m_view.setLanguagePopHidden(false);
+        // The model the user used last, even when the settings now name another one.
+        const auto withModel = std::find_if(project.interviews.crbegin(), project.interviews.crend(),
+                                            [](const Interview& i) { return i.model.has_value(); });
+        if (withModel != project.interviews.crend()) {
+            qCInfo(lcTranscription).noquote() << "last model" << *withModel->model;
+            m_view.selectModel(modelTitle(*withModel->model));
+        } else if (const std::optional<QString> preferred = prefs::modelName(m_defaults)) {
+            qCInfo(lcTranscription).noquote() << "last model" << *preferred;
+            m_view.selectModel(modelTitle(*preferred));
+        }
+        m_view.selectLanguage(last->language ? languageCode(*last->language) : prefs::languageOrFallback(m_defaults));
+        m_view.setLanguagePopHidden(m_view.selectedModel() == gladiaTitle);
+    }
+
+    m_view.setName(last ? last->name : QString());
+    m_view.setDate(last ? last->date.toDateTime() : QDateTime::currentDateTimeUtc());
+    m_view.setCategoryItems(m_content->allCategories());
+    m_view.setProgressHidden(true);
+    m_view.setActionLabel(QStringLiteral("Ready to import / transcribe…"));
+    m_view.setTranscribeEnabled(true);
+}
+
+void TranscribeController::modelChoice(const QString& selectedTitle)
+{
+    m_view.setLanguagePopHidden(selectedTitle == gladiaTitle);
+}
+
+void TranscribeController::transcribeAction()
+{
+    if (m_state != State::Ready || !m_content->project() || m_content->project()->interviews.isEmpty())
+        return;
+    Project project = *m_content->project();
+    Interview& last = project.interviews.last();
+    const QString name = m_view.name();
+    last.name = name;
+    m_content->setProject(project);
+
+    const auto sameName = std::count_if(project.interviews.cbegin(), project.interviews.cend(),
+                                        [&name](const Interview& i) { return i.name == name; });
+    if (sameName > 1) {
+        Alerts::current().showAlert(QStringLiteral("Attention"), QStringLiteral("Nom d'interview déjà existant…"),
+                                    QStringLiteral("OK"));
+        return;
+    }
+
+    m_view.setModelPopEnabled(false);
+    m_view.setTranscribeEnabled(false);
+    m_view.setActionLabel(QStringLiteral("Transcribing…"));
+    m_view.setProgressHidden(true);
+
+    last.comment = m_view.comment();
+    last.category = m_view.category();
+    last.date = Date::fromDateTime(m_view.date());
+    // The cloud item becomes "GladIA.bin", the name the transcription job recognises.
+    last.model = m_view.selectedModel() + QStringLiteral(".bin");
+    last.language = languageFromCode(m_view.selectedLanguage());
+    m_content->setProject(std::move(project));
+
+    if (m_callback)
+        m_callback(m_content);
+    closeDialog();
+}
+
+void TranscribeController::closeTranscribeWindow()
+{
+    if (m_state == State::Closed)
+        return;
+    // An interview appended here but never confirmed would stay without tiles for good.
+    if (lastInterviewPending() && !m_content->project()->interviews.isEmpty()) {
+        Project project = *m_content->project();
+        project.interviews.removeLast();
+        m_content->setProject(std::move(project));
+    }
+    closeDialog();
+}
+
+void TranscribeController::setActionLabel(const QString& text)
+{
+    if (m_state != State::Closed)
+        m_view.setActionLabel(text);
+}
+
+void TranscribeController::closeDialog()
+{
+    if (m_state == State::Closed)
+        return;
+    m_state = State::Closed;
+    m_interview.reset();
+    m_view.closeDialog();
+}
+
+} // namespace quorvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace quorvel {
+
+// What the new-interview dialog's logic needs from its widgets. Pop-ups are filled with titles
+// and selected by title; selecting a title no item has leaves the selection as it is, and a
+// freshly filled pop-up has its first item selected.
+class TranscribeView {
+public:
+    virtual ~TranscribeView() = default;
+
+    virtual void setModelItems(const QStringList& titles) = 0; // replaces every item
+    virtual void selectModel(const QString& title) = 0;
+    virtual QString selectedModel() const = 0;                 // empty when the pop-up has no item
+    virtual void setModelPopHidden(bool hidden) = 0;
+    virtual void setModelPopEnabled(bool enabled) = 0;
+
+    virtual void setLanguageItems(const QStringList& titles) = 0;
+    virtual void selectLanguage(const QString& title) = 0;
+    virtual QString selectedLanguage() const = 0;
+    virtual void setLanguagePopHidden(bool hidden) = 0;
+
+    virtual void setDatePickerHidden(bool hidden) = 0;
+    virtual void setDate(const QDateTime& date) = 0;
+    virtual QDateTime date() const = 0;
+
+    // Name, comment and category fields together.
+    virtual void setFieldsEnabled(bool enabled) = 0;
+    virtual void setName(const QString& name) = 0;
+    virtual QString name() const = 0;
+    virtual QString comment() const = 0;
+    virtual void setCategoryItems(const QStringList& items) = 0; // the choices; the text stays free
+    virtual QString category() const = 0;
+
+    virtual void setTranscribeEnabled(bool enabled) = 0;
+    virtual void setActionLabel(const QString& text) = 0;
+    virtual void setProgressHidden(bool hidden) = 0; // a busy indicator, no value
+
+    // Closes the dialog for good. Never leads back into the controller's own close action.
+    virtual void closeDialog() = 0;
+};
+
+} // namespace quorvel

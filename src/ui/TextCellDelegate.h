@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+class QTextLayout;
+
+namespace quorvel {
+
+// The editor of a text or notes cell: wraps, grows with its text, commits on Return (Shift+Return
+// starts a new line) and when it loses the focus, and gives the edit up on Escape.
+class GrowingTextEdit final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit GrowingTextEdit(QWidget* parent = nullptr);
+    int heightForText() const;
+
+signals:
+    void commitRequested();
+    void cancelRequested();
+    void heightChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Draws a text or notes cell: wrapped text, the search matches marked, done tiles in grey. The
+// row is as high as its text at the column's current width.
+class TextCellDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TextCellDelegate(QAbstractItemView* view, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+    static constexpr int margin = 6;
+    // The height of text laid out at a width, margins included.
+    static int textHeight(const QString& text, const QFont& font, int width);
+
+private:
+    QAbstractItemView* m_view;
+    mutable QPersistentModelIndex m_editing;
+    mutable int m_editorHeight = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,785 @@
+#include "ui/WorkspaceWindow.h"
+
+#include "document/Content.h"
+#include "platform/Log.h"
+#include "platform/UndoManager.h"
+#include "ui/SettingsWindow.h"
+#include "ui/SymbolIcons.h"
+#include "ui/TextCellDelegate.h"
+#include "ui/TileTableModel.h"
+#include "workspace/ViewController.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int progressSteps = 1000;
+constexpr int commandsColumnWidth = 300;
+
+// Rows are selected in runs: one selection range per run keeps selecting thousands of rows cheap.
+QList<std::pair<qint64, qint64>> runsOf(QList<qint64> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QList<std::pair<qint64, qint64>> runs;
+    for (qint64 r : rows) {
+        if (!runs.isEmpty() && runs.last().second + 1 >= r)
+            runs.last().second = std::max(runs.last().second, r);
+        else
+            runs.append({r, r});
+    }
+    return runs;
+}
+
+// A rounded, translucent grey panel laid over the table (cloud transcription, loop indicator).
+class OverlayPanel final : public QWidget {
+public:
+    OverlayPanel(const QString& symbol, const QString& text, QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(24, 18, 24, 18);
+        if (!symbol.isEmpty()) {
+            auto* icon = new QLabel(this);
+            icon->setPixmap(symbolIcon(symbol).pixmap(40, 40));
+            icon->setAlignment(Qt::AlignCenter);
+            layout->addWidget(icon);
+        }
+        if (!text.isEmpty()) {
+            auto* label = new QLabel(text, this);
+            label->setAlignment(Qt::AlignCenter);
+            QFont f = label->font();
+            f.setPointSizeF(f.pointSizeF() * 1.15);
+            label->setFont(f);
+            layout->addWidget(label);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        QColor grey(0xd6, 0xd6, 0xd6);
+        grey.setAlphaF(0.7);
+        p.setBrush(grey);
+        p.drawRoundedRect(rect(), 25, 25);
+    }
+};
+
+QLabel* captionLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x5a, 0x5a, 0x5a));
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+// ---- TileTreeView
+
+TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(false);
+    setWordWrap(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed);
+    // Per item, so the scroll range never needs the height of every row.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setFrameShape(QFrame::NoFrame);
+    setAlternatingRowColors(true);
+    // A selected row is a soft band; its text keeps its own colour, so marks and grey stay legible.
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, group == QPalette::Active ? QColor(0xd6, 0xe4, 0xf7) : QColor(0xe6, 0xe9, 0xee));
+        pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
+    }
+    setPalette(pal);
+}
+
+void TileTreeView::commitOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // Editors are the viewport's own children; the view ignores any widget that is not one.
+    const QList<QWidget*> children = viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* editor : children) {
+        if (editor->isHidden())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+// ---- WorkspaceWindow
+
+WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
+{
+    setObjectName(QStringLiteral("documentWindow"));
+    setAcceptDrops(true);
+    m_controller = std::make_shared<ViewController>(static_cast<ViewControllerView&>(*this));
+    m_model = new TileTableModel(*m_controller, this);
+    m_proxy = new HiddenRowsProxy(*m_controller, this);
+    m_proxy->setSourceModel(m_model);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    buildFilterBar(central);
+    column->addWidget(m_filterBar);
+
+    m_playerControls = new QWidget(central);
+    m_playerControls->setObjectName(QStringLiteral("playerControls"));
+    column->addWidget(m_playerControls);
+
+    m_stack = new QStackedWidget(central);
+    column->addWidget(m_stack, 1);
+
+    // The first-interview area.
+    m_newFileArea = new QWidget(m_stack);
+    m_newFileArea->setObjectName(QStringLiteral("newFileContainer"));
+    {
+        auto* layout = new QVBoxLayout(m_newFileArea);
+        layout->addStretch(2);
+        auto* title = new QLabel(tr("This project has no interview yet"), m_newFileArea);
+        QFont big = title->font();
+        big.setPointSizeF(big.pointSizeF() * 1.5);
+        title->setFont(big);
+        title->setAlignment(Qt::AlignCenter);
+        layout->addWidget(title);
+        auto* hint = captionLabel(tr("Add an audio file, an MPEG-4 video or a Word document (.docx),\n"
+                                     "or drop one on this window."),
+                                  m_newFileArea);
+        hint->setAlignment(Qt::AlignCenter);
+        layout->addWidget(hint);
+        layout->addSpacing(16);
+        auto* add = new QPushButton(symbolIcon(QStringLiteral("plus.circle")), tr("New Interview…"), m_newFileArea);
+        add->setObjectName(QStringLiteral("newFileButton"));
+        add->setIconSize(QSize(22, 22));
+        add->setMinimumHeight(36);
+        connect(add, &QPushButton::clicked, this, [this] { openNewInterviewDialog(); });
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(add);
+        row->addStretch();
+        layout->addLayout(row);
+        layout->addStretch(3);
+    }
+    m_stack->addWidget(m_newFileArea);
+
+    m_tablePage = new QWidget(m_stack);
+    auto* tableLayout = new QVBoxLayout(m_tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new TileTreeView(m_tablePage);
+    m_tree->setObjectName(QStringLiteral("tableView"));
+    m_tree->setModel(m_proxy);
+    m_textDelegate = new TextCellDelegate(m_tree, m_tree);
+    m_tree->setItemDelegateForColumn(TextColumn, m_textDelegate);
+    m_tree->setItemDelegateForColumn(NotesColumn, m_textDelegate);
+    QHeaderView* header = m_tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(NotesColumn, QHeaderView::Interactive);
+    header->setSectionResizeMode(CommandsColumn, QHeaderView::Fixed);
+    header->resizeSection(NotesColumn, 240);
+    header->resizeSection(CommandsColumn, commandsColumnWidth);
+    // Wrapped text needs new heights when a column changes width.
+    connect(header, &QHeaderView::sectionResized, m_tree, [this] { m_tree->relayoutRows(); });
+    tableLayout->addWidget(m_tree);
+    m_stack->addWidget(m_tablePage);
+    m_stack->setCurrentWidget(m_newFileArea);
+
+    m_retranscribeView = new OverlayPanel(QString(), tr("Transcribing…"), m_tree);
+    m_retranscribeView->setObjectName(QStringLiteral("retranscribeView"));
+    m_retranscribeView->hide();
+    m_searchLoopView = new OverlayPanel(QStringLiteral("repeat"), QString(), m_tree);
+    m_searchLoopView->setObjectName(QStringLiteral("searchLoopView"));
+    m_searchLoopView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_searchLoopView->hide();
+    auto* fadeEffect = new QGraphicsOpacityEffect(m_searchLoopView);
+    m_searchLoopView->setGraphicsEffect(fadeEffect);
+    m_loopFade = new QVariantAnimation(this);
+    m_loopFade->setStartValue(1.0);
+    m_loopFade->setEndValue(0.0);
+    m_loopFade->setDuration(1000);
+    connect(m_loopFade, &QVariantAnimation::valueChanged, fadeEffect,
+            [fadeEffect](const QVariant& v) { fadeEffect->setOpacity(v.toDouble()); });
+    connect(m_loopFade, &QVariantAnimation::finished, this, [this, fadeEffect] {
+        m_searchLoopView->hide();
+        fadeEffect->setOpacity(1.0);
+    });
+
+    setCentralWidget(central);
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("transcriptProgressBar"));
+    m_progressBar->setRange(0, progressSteps);
+    m_progressBar->setMaximumWidth(240);
+    m_progressBar->setTextVisible(true);
+    m_progressBar->setFormat(tr("Transcription %p%"));
+    m_activity = new QProgressBar(this);
+    m_activity->setObjectName(QStringLiteral("progress"));
+    m_activity->setRange(0, 0);
+    m_activity->setMaximumWidth(90);
+    m_activity->setMaximumHeight(12);
+    m_activity->setTextVisible(false);
+    statusBar()->addPermanentWidget(m_progressBar);
+    statusBar()->addPermanentWidget(m_activity);
+    statusBar()->setSizeGripEnabled(true);
+
+    buildToolbar();
+    buildMenus();
+
+    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        updateSelectionActions();
+        QMenu menu(this);
+        menu.addAction(m_multiTagAction);
+        menu.addAction(m_multiMergeAction);
+        menu.addAction(m_transcriptAgainAction);
+        menu.addSeparator();
+        menu.addAction(m_multiDeleteAction);
+        menu.exec(m_tree->viewport()->mapToGlobal(pos));
+    });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateSelectionActions(); });
+
+    m_controller->viewDidLoad();
+    updateSelectionActions();
+    resize(1100, 720);
+}
+
+WorkspaceWindow::~WorkspaceWindow()
+{
+    // The table must not ask the logic for rows while the window comes down.
+    m_tree->setModel(nullptr);
+}
+
+void WorkspaceWindow::buildToolbar()
+{
+    QToolBar* bar = addToolBar(tr("Document"));
+    bar->setObjectName(QStringLiteral("mainToolbar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(20, 20));
+
+    m_importAction = new QAction(symbolIcon(QStringLiteral("plus.circle")), tr("New Interview…"), this);
+    m_importAction->setObjectName(QStringLiteral("importAction"));
+    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(m_importAction, &QAction::triggered, this, [this] { openNewInterviewDialog(); });
+    bar->addAction(m_importAction);
+
+    m_editorAction = new QAction(symbolIcon(QStringLiteral("square.and.pencil")), tr("Project"), this);
+    m_editorAction->setToolTip(tr("Project and interviews (coming soon)"));
+    m_editorAction->setEnabled(false);
+    bar->addAction(m_editorAction);
+    m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("Board"), this);
+    m_boardAction->setToolTip(tr("Tiles by tag (coming soon)"));
+    m_boardAction->setEnabled(false);
+    bar->addAction(m_boardAction);
+    bar->addSeparator();
+    QAction* undo = undoAction();
+    undo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.backward")));
+    bar->addAction(undo);
+    QAction* settings = makeSettingsAction(this);
+    settings->setIcon(symbolIcon(QStringLiteral("gearshape")));
+    bar->addAction(settings);
+
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+
+    m_searchField = new QLineEdit(bar);
+    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_searchField->setPlaceholderText(tr("Search in tiles"));
+    m_searchField->setClearButtonEnabled(true);
+    m_searchField->addAction(symbolIcon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
+    m_searchField->setMinimumWidth(240);
+    bar->addWidget(m_searchField);
+    // The search follows the typing, once the user pauses.
+    auto* debounce = new QTimer(this);
+    debounce->setSingleShot(true);
+    debounce->setInterval(200);
+    connect(m_searchField, &QLineEdit::textChanged, debounce, qOverload<>(&QTimer::start));
+    connect(debounce, &QTimer::timeout, this, [this] { m_controller->searchInTiles(); });
+    connect(m_searchField, &QLineEdit::returnPressed, this, [this, debounce] {
+        debounce->stop();
+        m_controller->searchInTiles();
+        // Return steps to the next match; with nothing selected yet, to the first one.
+        const QList<qint64>& matches = m_controller->searchedItems();
+        if (selectedRows().isEmpty() && !matches.isEmpty()) {
+            scrollRowToVisible(matches.first());
+            selectRows({matches.first()});
+        } else {
+            m_controller->searchInTilesNext();
+        }
+    });
+
+    m_findPreviousAction = new QAction(symbolIcon(QStringLiteral("chevron.up")), tr("Find Previous"), this);
+    m_findPreviousAction->setObjectName(QStringLiteral("searchInTilesPrevious"));
+    m_findPreviousAction->setShortcuts({QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    connect(m_findPreviousAction, &QAction::triggered, this, [this] { m_controller->searchInTilesPrevious(); });
+    bar->addAction(m_findPreviousAction);
+    m_findNextAction = new QAction(symbolIcon(QStringLiteral("chevron.down")), tr("Find Next"), this);
+    m_findNextAction->setObjectName(QStringLiteral("searchInTilesNext"));
+    m_findNextAction->setShortcuts({QKeySequence::FindNext, QKeySequence(Qt::Key_F3)});
+    connect(m_findNextAction, &QAction::triggered, this, [this] { m_controller->searchInTilesNext(); });
+    bar->addAction(m_findNextAction);
+    for (QAction* a : {m_findPreviousAction, m_findNextAction}) {
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+}
+
+void WorkspaceWindow::buildFilterBar(QWidget* parent)
+{
+    m_filterBar = new QWidget(parent);
+    m_filterBar->setObjectName(QStringLiteral("filtersCustomView"));
+    m_filterBar->setAutoFillBackground(true);
+    QPalette pal = m_filterBar->palette();
+    pal.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
+    m_filterBar->setPalette(pal);
+    auto* row = new QHBoxLayout(m_filterBar);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(6);
+
+    auto makePopup = [this, row](const QString& caption, const QString& name) {
+        row->addWidget(captionLabel(caption, m_filterBar));
+        auto* combo = new QComboBox(m_filterBar);
+        combo->setObjectName(name);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setMinimumContentsLength(10);
+        connect(combo, &QComboBox::activated, this, [this] { m_controller->filterTiles(); });
+        row->addWidget(combo);
+        row->addSpacing(8);
+        return combo;
+    };
+    m_popInterviews = makePopup(tr("Interview"), QStringLiteral("popInterviews"));
+    m_popCategories = makePopup(tr("Category"), QStringLiteral("popCategories"));
+    m_popTags = makePopup(tr("Tag"), QStringLiteral("popTags"));
+
+    auto makeButton = [this, row](const QString& symbol, const QString& tip, const QString& name, bool checkable) {
+        auto* b = new QToolButton(m_filterBar);
+        b->setObjectName(name);
+        b->setIcon(symbolIcon(symbol));
+        b->setIconSize(QSize(20, 20));
+        b->setToolTip(tip);
+        b->setCheckable(checkable);
+        b->setAutoRaise(true);
+        row->addWidget(b);
+        return b;
+    };
+    m_btnStar = makeButton(QStringLiteral("star.fill"), tr("Starred tiles only"), QStringLiteral("btnStar"), true);
+    m_btnNotes = makeButton(QStringLiteral("note.text"), tr("Tiles with notes only"), QStringLiteral("btnNotes"), true);
+    m_btnCheck = makeButton(QStringLiteral("checkmark.circle"),
+                            tr("Done tiles: all, only done, or none done (click to change)"),
+                            QStringLiteral("btnCheck"), false);
+    connect(m_btnStar, &QToolButton::toggled, this, [this] { m_controller->filterTiles(); });
+    connect(m_btnNotes, &QToolButton::toggled, this, [this] { m_controller->filterTiles(); });
+    connect(m_btnCheck, &QToolButton::clicked, this, [this] { m_controller->doneButtonClicked(); });
+
+    row->addStretch();
+    m_countLbl = new QLabel(m_filterBar);
+    m_countLbl->setObjectName(QStringLiteral("countLbl"));
+    m_countLbl->setToolTip(tr("Tiles shown (all tiles)"));
+    row->addWidget(m_countLbl);
+}
+
+void WorkspaceWindow::buildMenus()
+{
+    QMenu* edit = nullptr;
+    for (QAction* a : menuBar()->actions()) {
+        if (a->menu() && a->menu()->actions().contains(undoAction()))
+            edit = a->menu();
+    }
+    m_findAction = new QAction(tr("&Find…"), this);
+    m_findAction->setShortcut(QKeySequence::Find);
+    connect(m_findAction, &QAction::triggered, this, [this] {
+        m_searchField->setFocus(Qt::ShortcutFocusReason);
+        m_searchField->selectAll();
+    });
+    if (edit) {
+        QAction* before = edit->actions().value(1); // after Undo
+        edit->insertSeparator(before);
+        edit->insertActions(before, {m_findAction, m_findNextAction, m_findPreviousAction});
+    }
+
+    QMenu* tiles = menuBar()->addMenu(tr("&Tiles"));
+    tiles->addAction(m_importAction);
+    tiles->addSeparator();
+    m_multiTagAction = new QAction(tr("Tag with Last Tag"), this);
+    m_multiTagAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(m_multiTagAction, &QAction::triggered, this, [this] { m_controller->multiTag(); });
+    m_multiMergeAction = new QAction(tr("&Merge Selected Tiles"), this);
+    m_multiMergeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_multiMergeAction, &QAction::triggered, this, [this] {
+        commitPendingEdit();
+        m_controller->multiMerge();
+    });
+    m_transcriptAgainAction = new QAction(symbolIcon(QStringLiteral("arrow.clockwise")), tr("Transcribe &Again"), this);
+    m_transcriptAgainAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    connect(m_transcriptAgainAction, &QAction::triggered, this, [this] { m_controller->transcriptAgain(); });
+    m_multiDeleteAction = new QAction(symbolIcon(QStringLiteral("trash")), tr("&Delete Selected Tiles"), this);
+    m_multiDeleteAction->setShortcut(QKeySequence::Delete);
+    // Only while the table has the focus: in a text field the key deletes characters.
+    m_multiDeleteAction->setShortcutContext(Qt::WidgetShortcut);
+    m_tree->addAction(m_multiDeleteAction);
+    connect(m_multiDeleteAction, &QAction::triggered, this, [this] { m_controller->multiDelete(); });
+    tiles->addActions({m_multiTagAction, m_multiMergeAction, m_transcriptAgainAction});
+    tiles->addSeparator();
+    tiles->addAction(m_multiDeleteAction);
+    connect(tiles, &QMenu::aboutToShow, this, [this] { updateSelectionActions(); });
+
+}
+
+void WorkspaceWindow::updateSelectionActions()
+{
+    const qsizetype n = m_tree->selectionModel() ? m_tree->selectionModel()->selectedRows().size() : 0;
+    const std::optional<QString>& tag = m_controller->lastTag();
+    m_multiTagAction->setText(tag ? tr("Tag with “%1”").arg(*tag) : tr("Tag with Last Tag"));
+    m_multiTagAction->setEnabled(n > 0 && tag.has_value());
+    m_multiMergeAction->setEnabled(n > 1);
+    m_multiDeleteAction->setEnabled(n > 0);
+    m_transcriptAgainAction->setEnabled(n > 0);
+}
+
+void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
+{
+    if (!content || !content->project())
+        return;
+    m_content = std::move(content);
+    m_controller->setRepresentedObject(m_content.get(), undoManager());
+}
+
+void WorkspaceWindow::didUndo()
+{
+    // Undo steps of interview changes tell no observer.
+    m_controller->reloadFilterPopups();
+    m_controller->updateCountLabel();
+    updateSelectionActions();
+}
+
+void WorkspaceWindow::openNewInterviewDialog(const QString& presetFile)
+{
+    if (m_transcriptionRunning)
+        return;
+    emit importRequested(presetFile);
+}
+
+// ---- Layout of the overlays
+
+void WorkspaceWindow::resizeEvent(QResizeEvent* event)
+{
+    DocumentWindow::resizeEvent(event);
+    placeOverlays();
+}
+
+void WorkspaceWindow::placeOverlays()
+{
+    const QRect area = m_tree->rect();
+    for (QWidget* w : {m_retranscribeView, m_searchLoopView}) {
+        const QSize size = w->sizeHint().expandedTo(QSize(w == m_searchLoopView ? 90 : 220, 90));
+        w->setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    }
+}
+
+// ---- Drag and drop
+
+void WorkspaceWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!m_transcriptionRunning && urls.size() == 1 && urls.first().isLocalFile()
+        && QFileInfo(urls.first().toLocalFile()).isFile())
+        event->acceptProposedAction();
+}
+
+void WorkspaceWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    // Let the drag finish before a modal dialog opens.
+    QTimer::singleShot(0, this, [this, path] { openNewInterviewDialog(path); });
+}
+
+// ---- Queries for tests
+
+QComboBox* WorkspaceWindow::popup(Popup which) const
+{
+    switch (which) {
+    case Popup::Interviews:
+        return m_popInterviews;
+    case Popup::Categories:
+        return m_popCategories;
+    case Popup::Tags:
+        return m_popTags;
+    }
+    return nullptr;
+}
+
+bool WorkspaceWindow::isNewFileAreaShown() const { return m_stack->currentWidget() == m_newFileArea; }
+bool WorkspaceWindow::isFilterBarShown() const { return !m_filterBar->isHidden(); }
+bool WorkspaceWindow::isProgressBarShown() const { return !m_progressBar->isHidden(); }
+bool WorkspaceWindow::isActivityShown() const { return !m_activity->isHidden(); }
+bool WorkspaceWindow::isRetranscribeOverlayShown() const { return !m_retranscribeView->isHidden(); }
+bool WorkspaceWindow::isSearchLoopIndicatorShown() const { return !m_searchLoopView->isHidden(); }
+double WorkspaceWindow::progressValue() const { return double(m_progressBar->value()) / progressSteps; }
+
+QList<qint64> WorkspaceWindow::shownRows() const
+{
+    QList<qint64> rows;
+    const int n = m_proxy->rowCount();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i)
+        rows.append(m_proxy->mapToSource(m_proxy->index(i, 0)).row());
+    return rows;
+}
+
+// ---- ViewControllerView
+
+void WorkspaceWindow::setFilterBarVisible(bool visible) { m_filterBar->setVisible(visible); }
+
+void WorkspaceWindow::setNewFileAreaVisible(bool visible)
+{
+    m_stack->setCurrentWidget(visible ? m_newFileArea : m_tablePage);
+}
+
+void WorkspaceWindow::setPlayerControlsVisible(bool visible) { m_playerControls->setVisible(visible); }
+void WorkspaceWindow::setProgressBarVisible(bool visible) { m_progressBar->setVisible(visible); }
+
+void WorkspaceWindow::setProgressValue(double value)
+{
+    m_progressBar->setValue(int(std::clamp(value, 0.0, 1.0) * progressSteps));
+}
+
+void WorkspaceWindow::setActivityVisible(bool visible) { m_activity->setVisible(visible); }
+
+void WorkspaceWindow::setRetranscribeOverlayVisible(bool visible)
+{
+    placeOverlays();
+    m_retranscribeView->setVisible(visible);
+    if (visible)
+        m_retranscribeView->raise();
+}
+
+void WorkspaceWindow::setTranscriptionRunning(bool running)
+{
+    m_transcriptionRunning = running;
+    m_importAction->setEnabled(!running);
+    m_importAction->setToolTip(running ? tr("A transcription is running: wait for it to finish before adding an interview")
+                                       : tr("Add an interview: audio, MPEG-4 video or Word document"));
+}
+
+void WorkspaceWindow::showSearchLoopIndicator()
+{
+    m_loopFade->stop();
+    if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_searchLoopView->graphicsEffect()))
+        effect->setOpacity(1.0);
+    placeOverlays();
+    m_searchLoopView->show();
+    m_searchLoopView->raise();
+    QTimer::singleShot(1000, m_loopFade, [this] {
+        if (m_searchLoopView->isVisible())
+            m_loopFade->start();
+    });
+}
+
+void WorkspaceWindow::setSearchLoopIndicatorVisible(bool visible)
+{
+    m_loopFade->stop();
+    m_searchLoopView->setVisible(visible);
+}
+
+void WorkspaceWindow::setPopupTitles(Popup which, const QStringList& titles)
+{
+    QComboBox* combo = popup(which);
+    const QSignalBlocker block(combo);
+    combo->clear();
+    static const QString firstTitles[] = {tr("All interviews"), tr("All categories"), tr("All tags")};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        const QString& title = titles.at(i);
+        // The empty title means no filter; the pop-up says so in words.
+        const QString shown = title.isEmpty() ? firstTitles[int(which)] : title;
+        combo->addItem(shown, title);
+    }
+    // Like a pop-up button, a refilled list shows its first item until a choice is made again.
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+std::optional<QString> WorkspaceWindow::selectedPopupTitle(Popup which) const
+{
+    const QComboBox* combo = popup(which);
+    if (combo->currentIndex() < 0)
+        return std::nullopt;
+    return combo->currentData().toString();
+}
+
+void WorkspaceWindow::selectPopupTitle(Popup which, const QString& title)
+{
+    QComboBox* combo = popup(which);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(combo->findData(title));
+}
+
+bool WorkspaceWindow::isStarFilterOn() const { return m_btnStar->isChecked(); }
+bool WorkspaceWindow::isNotesFilterOn() const { return m_btnNotes->isChecked(); }
+
+void WorkspaceWindow::setDoneButtonSymbol(const QString& symbolName)
+{
+    m_btnCheck->setIcon(symbolIcon(symbolName));
+    m_btnCheck->setProperty("symbol", symbolName);
+}
+
+void WorkspaceWindow::setCountLabel(const QString& text) { m_countLbl->setText(text); }
+QString WorkspaceWindow::searchText() const { return m_searchField->text(); }
+
+void WorkspaceWindow::reloadTable()
+{
+    m_model->reload();
+}
+
+void WorkspaceWindow::hiddenRowsChanged() { m_proxy->hiddenRowsChanged(); }
+
+void WorkspaceWindow::reloadRows(qint64 first, qint64 last, int columns)
+{
+    // A long range (everything below a deletion) is measured again as it scrolls into view;
+    // telling the table about each row would measure them all now.
+    if (last - first > 200) {
+        m_tree->relayoutRows();
+        m_tree->viewport()->update();
+        return;
+    }
+    m_model->announceChangedRows(first, last, columns);
+}
+
+void WorkspaceWindow::reloadRowList(const QList<qint64>& rows, int columns)
+{
+    if (rows.size() > 200) {
+        m_tree->relayoutRows();
+        m_tree->viewport()->update();
+        return;
+    }
+    for (const auto& [first, last] : runsOf(rows))
+        m_model->announceChangedRows(first, last, columns);
+}
+
+void WorkspaceWindow::insertRows(const QList<qint64>& rows, bool)
+{
+    m_model->announceInsertedRows(rows);
+}
+
+void WorkspaceWindow::removeRows(const QList<qint64>& rows)
+{
+    m_model->announceRemovedRows(rows);
+}
+
+QModelIndex WorkspaceWindow::proxyIndex(qint64 row, int column) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return {};
+    return m_proxy->mapFromSource(m_model->index(int(row), column));
+}
+
+QList<qint64> WorkspaceWindow::selectedRows() const
+{
+    QList<qint64> rows;
+    if (!m_tree->selectionModel())
+        return rows;
+    const QModelIndexList selected = m_tree->selectionModel()->selectedRows();
+    rows.reserve(selected.size());
+    for (const QModelIndex& index : selected)
+        rows.append(m_proxy->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void WorkspaceWindow::selectRows(const QList<qint64>& rows)
+{
+    QItemSelection selection;
+    QModelIndex current;
+    for (const auto& [first, last] : runsOf(rows)) {
+        // Hidden rows have no place in the table; a run may be cut by them.
+        QModelIndex runStart;
+        QModelIndex previous;
+        for (qint64 r = first; r <= last; ++r) {
+            const QModelIndex index = proxyIndex(r);
+            if (index.isValid() && previous.isValid() && index.row() == previous.row() + 1) {
+                previous = index;
+                continue;
+            }
+            if (runStart.isValid())
+                selection.select(runStart, previous.siblingAtColumn(CommandsColumn));
+            runStart = index;
+            previous = index;
+        }
+        if (runStart.isValid())
+            selection.select(runStart, previous.siblingAtColumn(CommandsColumn));
+    }
+    if (!rows.isEmpty())
+        current = proxyIndex(*std::min_element(rows.cbegin(), rows.cend()));
+    QItemSelectionModel* model = m_tree->selectionModel();
+    model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current.isValid())
+        model->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+void WorkspaceWindow::selectAndCenterRow(qint64 row, bool)
+{
+    selectRows({row});
+    const QModelIndex index = proxyIndex(row);
+    if (index.isValid())
+        m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void WorkspaceWindow::scrollRowToVisible(qint64 row)
+{
+    const QModelIndex index = proxyIndex(row);
+    if (index.isValid())
+        m_tree->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void WorkspaceWindow::commitPendingEdit()
+{
+    m_tree->commitOpenEditor();
+}
+
+} // namespace quorvel

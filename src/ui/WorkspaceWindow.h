@@ -1,0 +1,168 @@
+#pragma once
+
+#include "ui/DocumentWindow.h"
+#include "workspace/ViewControllerView.h"
+
+#include <QPointer>
+#include <QTreeView>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QStackedWidget;
+class QToolButton;
+class QVariantAnimation;
+
+namespace quorvel {
+
+class Content;
+class HiddenRowsProxy;
+class TextCellDelegate;
+class TileTableModel;
+class ViewController;
+
+// The tile table: a tree without branches, so that rows may differ in height and only the rows
+// on screen are ever measured.
+class TileTreeView final : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TileTreeView(QWidget* parent = nullptr);
+    // Commits the open text or tags editor, if any, and closes it.
+    void commitOpenEditor();
+    // Row heights are measured again as rows come into view.
+    void relayoutRows() { scheduleDelayedItemsLayout(); }
+};
+
+// The document window: the tiles of the project in a table with filters, search, row commands
+// and selection actions, and the display of a running transcription. The logic is ViewController's;
+// this class is its widgets.
+class WorkspaceWindow final : public DocumentWindow, public ViewControllerView {
+    Q_OBJECT
+public:
+    explicit WorkspaceWindow(QWidget* parent = nullptr);
+    ~WorkspaceWindow() override;
+
+    void setRepresentedObject(std::shared_ptr<Content> content) override;
+    std::shared_ptr<Content> content() const { return m_content; }
+    ViewController& controller() const { return *m_controller; }
+
+    // Widgets and actions, for the tests that drive the window.
+    TileTreeView* table() const { return m_tree; }
+    HiddenRowsProxy* proxy() const { return m_proxy; }
+    TileTableModel* tileModel() const { return m_model; }
+    QComboBox* popup(Popup which) const;
+    QToolButton* starButton() const { return m_btnStar; }
+    QToolButton* notesButton() const { return m_btnNotes; }
+    QToolButton* doneButton() const { return m_btnCheck; }
+    QLabel* countLabel() const { return m_countLbl; }
+    QLineEdit* searchField() const { return m_searchField; }
+    QAction* importAction() const { return m_importAction; }
+    QAction* findAction() const { return m_findAction; }
+    QAction* findNextAction() const { return m_findNextAction; }
+    QAction* findPreviousAction() const { return m_findPreviousAction; }
+    QAction* multiTagAction() const { return m_multiTagAction; }
+    QAction* multiMergeAction() const { return m_multiMergeAction; }
+    QAction* multiDeleteAction() const { return m_multiDeleteAction; }
+    QAction* transcriptAgainAction() const { return m_transcriptAgainAction; }
+    bool isNewFileAreaShown() const;
+    bool isFilterBarShown() const;
+    bool isProgressBarShown() const;
+    bool isActivityShown() const;
+    bool isRetranscribeOverlayShown() const;
+    bool isSearchLoopIndicatorShown() const;
+    double progressValue() const;
+    // The tile indexes the table shows, in order.
+    QList<qint64> shownRows() const;
+
+    // ---- ViewControllerView
+    void setFilterBarVisible(bool visible) override;
+    void setNewFileAreaVisible(bool visible) override;
+    void setPlayerControlsVisible(bool visible) override;
+    void setProgressBarVisible(bool visible) override;
+    void setProgressValue(double value) override;
+    void setActivityVisible(bool visible) override;
+    void setRetranscribeOverlayVisible(bool visible) override;
+    void setTranscriptionRunning(bool running) override;
+    void showSearchLoopIndicator() override;
+    void setSearchLoopIndicatorVisible(bool visible) override;
+    void setPopupTitles(Popup popup, const QStringList& titles) override;
+    std::optional<QString> selectedPopupTitle(Popup popup) const override;
+    void selectPopupTitle(Popup popup, const QString& title) override;
+    bool isStarFilterOn() const override;
+    bool isNotesFilterOn() const override;
+    void setDoneButtonSymbol(const QString& symbolName) override;
+    void setCountLabel(const QString& text) override;
+    QString searchText() const override;
+    void reloadTable() override;
+    void hiddenRowsChanged() override;
+    void reloadRows(qint64 first, qint64 last, int columns) override;
+    void reloadRowList(const QList<qint64>& rows, int columns) override;
+    void insertRows(const QList<qint64>& rows, bool fade) override;
+    void removeRows(const QList<qint64>& rows) override;
+    QList<qint64> selectedRows() const override;
+    void selectRows(const QList<qint64>& rows) override;
+    void selectAndCenterRow(qint64 row, bool animated) override;
+    void scrollRowToVisible(qint64 row) override;
+    void commitPendingEdit() override;
+
+signals:
+    // The user asked for a new interview (the toolbar, the menu, the first-interview area, or a
+    // file dropped on the window, then given).
+    void importRequested(const QString& presetFile);
+
+protected:
+    void didUndo() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildFilterBar(QWidget* parent);
+    void buildMenus();
+    void updateSelectionActions();
+    void placeOverlays();
+    QModelIndex proxyIndex(qint64 row, int column = 0) const;
+    void openNewInterviewDialog(const QString& presetFile = {});
+
+    std::shared_ptr<ViewController> m_controller;
+    std::shared_ptr<Content> m_content;
+    TileTableModel* m_model = nullptr;
+    HiddenRowsProxy* m_proxy = nullptr;
+    TileTreeView* m_tree = nullptr;
+    TextCellDelegate* m_textDelegate = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QWidget* m_newFileArea = nullptr;
+    QWidget* m_tablePage = nullptr;
+    QWidget* m_filterBar = nullptr;
+    QWidget* m_playerControls = nullptr;
+    QComboBox* m_popInterviews = nullptr;
+    QComboBox* m_popCategories = nullptr;
+    QComboBox* m_popTags = nullptr;
+    QToolButton* m_btnStar = nullptr;
+    QToolButton* m_btnNotes = nullptr;
+    QToolButton* m_btnCheck = nullptr;
+    QLabel* m_countLbl = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QProgressBar* m_activity = nullptr;
+    QWidget* m_retranscribeView = nullptr;
+    QWidget* m_searchLoopView = nullptr;
+    QVariantAnimation* m_loopFade = nullptr;
+    QAction* m_importAction = nullptr;
+    QAction* m_editorAction = nullptr;
+    QAction* m_boardAction = nullptr;
+    QAction* m_findAction = nullptr;
+    QAction* m_findNextAction = nullptr;
+    QAction* m_findPreviousAction = nullptr;
+    QAction* m_multiTagAction = nullptr;
+    QAction* m_multiMergeAction = nullptr;
+    QAction* m_multiDeleteAction = nullptr;
+    QAction* m_transcriptAgainAction = nullptr;
+    bool m_transcriptionRunning = false;
+};
+
+} // namespace quorvel

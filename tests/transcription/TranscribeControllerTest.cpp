@@ -1,0 +1,559 @@
+#include "transcription/TranscribeController.h"
+
+#include "TranscriptionTestSupport.h"
+#include "document/Content.h"
+#include "platform/Alerts.h"
+#include "platform/FilePanels.h"
+#include "platform/PreferenceKeys.h"
+#include "speechmodels/ModelsFolder.h"
+#include "support/TestSupport.h"
+#include "support/TestWait.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace quorvel;
+
+namespace {
+
+// Keeps what the dialog's widgets would show; the test types into the fields.
+class FakeTranscribeView final : public TranscribeView {
+public:
+    QStringList models, languages, categories;
+    QString model, language;
+    bool modelHidden = false, modelEnabled = true, languageHidden = false, dateHidden = false;
+    bool fieldsEnabled = true, transcribeEnabled = true, progressHidden = true;
+    QString nameText, commentText, categoryText;
+    QDateTime dateValue;
+    QStringList labels;
+    int closed = 0;
+
+    void setModelItems(const QStringList& titles) override
+    {
+        models = titles;
+        model = titles.value(0);
+    }
+    void selectModel(const QString& title) override { select(models, model, title); }
+    QString selectedModel() const override { return model; }
+    void setModelPopHidden(bool hidden) override { modelHidden = hidden; }
+    void setModelPopEnabled(bool enabled) override { modelEnabled = enabled; }
+    void setLanguageItems(const QStringList& titles) override
+    {
+        languages = titles;
+        language = titles.value(0);
+    }
+    void selectLanguage(const QString& title) override { select(languages, language, title); }
+    QString selectedLanguage() const override { return language; }
+    void setLanguagePopHidden(bool hidden) override { languageHidden = hidden; }
+    void setDatePickerHidden(bool hidden) override { dateHidden = hidden; }
+    void setDate(const QDateTime& date) override { dateValue = date; }
+    QDateTime date() const override { return dateValue; }
+    void setFieldsEnabled(bool enabled) override { fieldsEnabled = enabled; }
+    void setName(const QString& name) override { nameText = name; }
+    QString name() const override { return nameText; }
+    QString comment() const override { return commentText; }
+    void setCategoryItems(const QStringList& items) override { categories = items; }
+    QString category() const override { return categoryText; }
+    void setTranscribeEnabled(bool enabled) override { transcribeEnabled = enabled; }
+    void setActionLabel(const QString& text) override { labels << text; }
+    void setProgressHidden(bool hidden) override { progressHidden = hidden; }
+    void closeDialog() override { ++closed; }
+
+private:
+    static void select(const QStringList& items, QString& selected, const QString& title)
+    {
+        if (items.contains(title))
+            selected = title;
+    }
+};
+
+class ScriptedPanel final : public FilePanels {
+public:
+    std::optional<QString> answer;
+    int asked = 0;
+    QString title;
+    QStringList filters;
+    std::optional<QString> openFile(const QString& t, const QStringList& f) override
+    {
+        ++asked;
+        title = t;
+        filters = f;
+        return answer;
+    }
+    std::optional<QString> saveFile(const QString&, const QString&, const QStringList&) override { return {}; }
+};
+
+class RecordingAlerts final : public Alerts {
+public:
+    QStringList shown;
+    void showAlert(const QString& title, const QString& message, const QString& button) override
+    {
+        shown << title + QLatin1Char('|') + message + QLatin1Char('|') + button;
+    }
+    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
+};
+
+Interview interview(qint64 id, const QString& name, std::optional<QString> model = {},
+                    std::optional<QString> category = {})
+{
+    Interview i;
+    i.id = id;
+    i.name = name;
+    i.model = std::move(model);
+    i.category = std::move(category);
+    return i;
+}
+
+Tile tileOf(std::optional<qint64> interviewId)
+{
+    Tile t;
+    t.interviewId = interviewId;
+    t.text = QStringLiteral("x");
+    return t;
+}
+
+// The speech every audio test starts from, made once: espeak-ng through FFmpeg into an m4a.
+const QString& speechM4a()
+{
+    static const QString path = [] {
+        const QString p = test::freshDir(QStringLiteral("speech")) + QStringLiteral("/speech.m4a");
+        test::makeSpeech(p, QStringLiteral("Hello, this is a short interview."));
+        return p;
+    }();
+    return path;
+}
+
+class TranscribeControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_tmp = std::make_unique<test::TemporaryFolderOverride>(QStringLiteral("tmp dialog"));
+        m_files = test::freshDir(QStringLiteral("chosen files"));
+        prefs = std::make_unique<SettingsPreferences>(test::freshDir() + QStringLiteral("/prefs.ini"));
+        QDir(modelsFolderPath()).removeRecursively();
+        QDir().mkpath(modelsFolderPath());
+        // listLocalModels orders by size: base before small.
+        test::writeFile(QDir(modelsFolderPath()).filePath(QStringLiteral("ggml-small.bin")), QByteArray(20, 's'));
+        test::writeFile(QDir(modelsFolderPath()).filePath(QStringLiteral("ggml-base.bin")), QByteArray(10, 'b'));
+        Alerts::install(&alerts);
+        FilePanels::install(&panel);
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        Alerts::install(nullptr);
+        FilePanels::install(nullptr);
+        QDir(modelsFolderPath()).removeRecursively();
+        m_tmp.reset();
+    }
+
+    QStringList tempFiles() const { return QDir(m_tmp->path()).entryList(QDir::Files); }
+    QString chosen(const QString& name) const { return QDir(m_files).filePath(name); }
+    QString copyOf(const QString& source, const QString& name) const
+    {
+        const QString p = chosen(name);
+        EXPECT_TRUE(QFile::copy(source, p));
+        return p;
+    }
+
+    void open(Project project)
+    {
+        content = std::make_unique<Content>(std::move(project));
+        controller = std::make_unique<TranscribeController>(view, content.get(), *prefs);
+        controller->setCallback([this](Content* c) { handedBack << c; });
+        controller->viewDidLoad();
+        QCoreApplication::processEvents();
+    }
+    // Waits until the preparation has left its running state.
+    bool prepared()
+    {
+        return test::waitFor(
+            [this] { return controller->state() != TranscribeController::State::Preparing; }, 60000);
+    }
+    const Project& project() const { return *content->project(); }
+
+    std::unique_ptr<test::TemporaryFolderOverride> m_tmp;
+    QString m_files;
+    std::unique_ptr<SettingsPreferences> prefs;
+    RecordingAlerts alerts;
+    ScriptedPanel panel;
+    FakeTranscribeView view;
+    std::unique_ptr<Content> content;
+    std::unique_ptr<TranscribeController> controller;
+    QList<Content*> handedBack;
+};
+
+using State = TranscribeController::State;
+
+TEST(TranscribeControllerPending, TheNewestInterviewWithoutATileIsPending)
+{
+    struct Case {
+        const char* what;
+        QList<qint64> interviews;
+        QList<std::optional<qint64>> tiles;
+        bool pending;
+    };
+    const Case cases[] = {
+        {"empty project", {}, {}, false},
+        {"last interview has tiles", {0, 1}, {0, 1}, false},
+        {"newest interview without tile", {0, 1}, {0, 0}, true},
+        {"tiles of a missing interview", {}, {2}, true},
+        {"no interview, last tile without interview id", {}, {std::nullopt}, false},
+        {"last tile without interview id", {3}, {3, std::nullopt}, true},
+        {"interview without any tile", {5}, {}, true},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        for (qint64 id : c.interviews)
+            p.interviews << interview(id, QString::number(id));
+        for (const auto& id : c.tiles)
+            p.tiles << tileOf(id);
+        EXPECT_EQ(TranscribeController::isLastInterviewPending(p), c.pending) << c.what;
+    }
+}
+
+TEST_F(TranscribeControllerTest, AnEmptyProjectOpensThePanelAtOnceAndACancelLeavesOnlyClosing)
+{
+    prefs->setString(prefs::model, QStringLiteral("ggml-small.bin"));
+    prefs->setString(prefs::language, QStringLiteral("de"));
+    open(Project{});
+
+    EXPECT_EQ(panel.asked, 1);
+    EXPECT_EQ(panel.title, QStringLiteral("Choose a file"));
+    const QString all = panel.filters.join(QLatin1Char(' '));
+    for (const char* glob : {"*.m4a", "*.mp3", "*.wav", "*.mp4", "*.docx"})
+        EXPECT_TRUE(all.contains(QLatin1String(glob))) << glob;
+
+    EXPECT_EQ(view.models, (QStringList{QStringLiteral("ggml-base"), QStringLiteral("ggml-small"), QStringLiteral("GladIA")}));
+    EXPECT_EQ(view.model, QStringLiteral("ggml-small"));
+    EXPECT_EQ(view.languages.join(QLatin1Char(',')), QStringLiteral("fr,en,es,de,it"));
+    EXPECT_EQ(view.language, QStringLiteral("de"));
+
+    EXPECT_EQ(controller->state(), State::Blocked);
+    EXPECT_FALSE(view.transcribeEnabled);
+    EXPECT_FALSE(view.fieldsEnabled);
+    EXPECT_TRUE(view.modelHidden && view.languageHidden && view.dateHidden);
+    EXPECT_EQ(view.closed, 0);
+    EXPECT_FALSE(project().lastID) << "no interview was begun";
+
+    controller->transcribeAction(); // a disabled button does nothing
+    EXPECT_TRUE(handedBack.isEmpty());
+    controller->closeTranscribeWindow();
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_TRUE(project().interviews.isEmpty());
+}
+
+TEST_F(TranscribeControllerTest, APendingInterviewBlocksTheDialogAndClosingDiscardsIt)
+{
+    Project p;
+    p.interviews << interview(0, QStringLiteral("done")) << interview(1, QStringLiteral("waiting"));
+    p.tiles << tileOf(0);
+    p.lastID = 1;
+    open(p);
+
+    EXPECT_EQ(panel.asked, 0);
+    EXPECT_EQ(controller->state(), State::Blocked);
+    EXPECT_FALSE(view.transcribeEnabled);
+    EXPECT_FALSE(view.fieldsEnabled);
+    EXPECT_TRUE(view.modelHidden);
+
+    controller->closeTranscribeWindow();
+    EXPECT_EQ(view.closed, 1);
+    ASSERT_EQ(project().interviews.size(), 1);
+    EXPECT_EQ(project().interviews[0].name, QStringLiteral("done"));
+    EXPECT_EQ(project().tiles.size(), 1);
+}
+
+TEST_F(TranscribeControllerTest, AWordDocumentHidesThePopUpsYetStoresTheirChoices)
+{
+    Project p;
+    p.interviews << interview(4, QStringLiteral("earlier"), QStringLiteral("ggml-base.bin"), QStringLiteral("Cat A"));
+    p.tiles << tileOf(4);
+    p.lastID = 4;
+    const QString docx = copyOf(test::fixturePath(QStringLiteral("interview-fr.docx")), QStringLiteral("Entretien 2.docx"));
+    panel.answer = docx;
+    open(p);
+
+    ASSERT_EQ(controller->state(), State::Ready);
+    EXPECT_EQ(panel.asked, 1);
+    ASSERT_EQ(project().interviews.size(), 2);
+    const Interview& added = project().interviews.last();
+    EXPECT_EQ(added.id, 5);
+    EXPECT_EQ(project().lastID, 5);
+    EXPECT_EQ(added.name, QStringLiteral("Entretien 2"));
+    ASSERT_TRUE(added.comment.has_value()) << "the empty text, not none";
+    EXPECT_TRUE(added.comment->isEmpty());
+    ASSERT_TRUE(added.textData);
+    EXPECT_EQ(added.textData->toByteArray(), test::readFile(docx));
+    EXPECT_FALSE(added.audioData);
+    EXPECT_FALSE(added.model);
+    const QDateTime born = QFileInfo(docx).birthTime();
+    if (born.isValid())
+        EXPECT_EQ(added.date, Date::fromDateTime(born));
+    else
+        EXPECT_LT(std::abs(added.date.secondsSinceReferenceDate - Date::now().secondsSinceReferenceDate), 60);
+
+    EXPECT_TRUE(view.modelHidden);
+    EXPECT_TRUE(view.languageHidden);
+    EXPECT_FALSE(view.dateHidden);
+    EXPECT_TRUE(view.transcribeEnabled);
+    EXPECT_TRUE(view.fieldsEnabled);
+    EXPECT_EQ(view.nameText, QStringLiteral("Entretien 2"));
+    EXPECT_EQ(view.categories, (QStringList{QString(), QStringLiteral("Cat A")}));
+    EXPECT_EQ(view.dateValue, added.date.toDateTime());
+    EXPECT_EQ(view.labels.last(), QStringLiteral("Ready to import / transcribe…"));
+    EXPECT_TRUE(view.progressHidden);
+
+    view.model = QStringLiteral("ggml-small");
+    view.language = QStringLiteral("en");
+    view.commentText = QStringLiteral("second visit");
+    view.categoryText = QStringLiteral("Cat B");
+    view.dateValue = QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC);
+    controller->transcribeAction();
+
+    EXPECT_EQ(handedBack, QList<Content*>{content.get()});
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_TRUE(alerts.shown.isEmpty());
+    const Interview& stored = project().interviews.last();
+    EXPECT_EQ(stored.model, QStringLiteral("ggml-small.bin"));
+    EXPECT_EQ(stored.language, Language::en);
+    EXPECT_EQ(stored.comment, QStringLiteral("second visit"));
+    EXPECT_EQ(stored.category, QStringLiteral("Cat B"));
+    EXPECT_EQ(stored.date, Date::fromDateTime(view.dateValue));
+    EXPECT_EQ(project().interviews.first().name, QStringLiteral("earlier")) << "only the last interview changes";
+
+    // The interview now waits for its first tile: a later close must not take it away.
+    controller->closeTranscribeWindow();
+    EXPECT_EQ(project().interviews.size(), 2);
+}
+
+TEST_F(TranscribeControllerTest, AnUnreadableWordDocumentClosesWithoutAnInterviewButUsesAnId)
+{
+    test::LogCapture log;
+    controller.reset();
+    content = std::make_unique<Content>(Project{});
+    controller = std::make_unique<TranscribeController>(view, content.get(), *prefs);
+    controller->setPresetFile(chosen(QStringLiteral("gone.docx")));
+    controller->viewDidLoad();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(panel.asked, 0) << "a preset file replaces the panel";
+    EXPECT_EQ(controller->state(), State::Closed);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_TRUE(project().interviews.isEmpty());
+    EXPECT_EQ(project().lastID, 0);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Word Document File Not Found")));
+}
+
+TEST_F(TranscribeControllerTest, ADuplicateNameIsRefusedUntilTheUserChangesIt)
+{
+    Project p;
+    p.interviews << interview(0, QStringLiteral("Entretien"));
+    p.tiles << tileOf(0);
+    p.lastID = 0;
+    panel.answer = copyOf(test::fixturePath(QStringLiteral("interview-fr.docx")), QStringLiteral("Entretien.docx"));
+    open(p);
+    ASSERT_EQ(controller->state(), State::Ready);
+
+    controller->transcribeAction();
+    EXPECT_EQ(alerts.shown, QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
+    EXPECT_EQ(view.closed, 0);
+    EXPECT_TRUE(handedBack.isEmpty());
+    EXPECT_TRUE(view.transcribeEnabled);
+    EXPECT_EQ(project().interviews.last().name, QStringLiteral("Entretien")) << "the name just set stays";
+    EXPECT_FALSE(project().interviews.last().model);
+
+    view.nameText = QStringLiteral("Entretien (suite)");
+    controller->transcribeAction();
+    EXPECT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(handedBack.size(), 1);
+    EXPECT_EQ(project().interviews.last().name, QStringLiteral("Entretien (suite)"));
+    EXPECT_EQ(project().interviews.first().name, QStringLiteral("Entretien"));
+}
+
+TEST_F(TranscribeControllerTest, ACapitalisedDocxTakesTheAudioPathAndTheDialogCloses)
+{
+    panel.answer = copyOf(test::fixturePath(QStringLiteral("interview-fr.docx")), QStringLiteral("Notes.DOCX"));
+    open(Project{});
+    ASSERT_TRUE(prepared());
+
+    EXPECT_EQ(controller->state(), State::Closed);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_TRUE(project().interviews.isEmpty());
+    EXPECT_EQ(project().lastID, 0);
+    EXPECT_TRUE(handedBack.isEmpty());
+    EXPECT_TRUE(test::waitFor([this] { return tempFiles().isEmpty(); })) << tempFiles().join(u' ').toStdString();
+}
+
+TEST_F(TranscribeControllerTest, AnAudioFileIsNormalisedIntoTheNewInterview)
+{
+    Project p;
+    p.interviews << interview(0, QStringLiteral("first"), {}, QStringLiteral("Cat A"));
+    p.tiles << tileOf(0);
+    p.lastID = 0;
+    const QString audio = copyOf(speechM4a(), QStringLiteral("Focus group.m4a"));
+    panel.answer = audio;
+    open(p);
+    EXPECT_EQ(controller->state(), State::Preparing);
+    EXPECT_FALSE(view.progressHidden) << "busy while FFmpeg works";
+    ASSERT_TRUE(prepared());
+    ASSERT_EQ(controller->state(), State::Ready) << view.labels.join(u'|').toStdString();
+
+    ASSERT_EQ(project().interviews.size(), 2);
+    const Interview& added = project().interviews.last();
+    EXPECT_EQ(added.id, 1);
+    EXPECT_EQ(added.name, QStringLiteral("Focus group"));
+    ASSERT_TRUE(added.audioData);
+    const QString stored = test::freshDir() + QStringLiteral("/stored.m4a");
+    test::writeFile(stored, added.audioData->toByteArray());
+    EXPECT_EQ(test::streamsOf(stored), QStringList{QStringLiteral("audio:1")}) << "normalised to mono";
+    EXPECT_TRUE(controller->totalTime().has_value());
+    EXPECT_TRUE(QFile::exists(audio)) << "the user's file is left alone";
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+
+    for (const QString& label : view.labels.mid(0, view.labels.size() - 1))
+        EXPECT_TRUE(label.startsWith(QStringLiteral("Normalisation audio : "))) << label.toStdString();
+    EXPECT_EQ(view.labels.last(), QStringLiteral("Ready to import / transcribe…"));
+    EXPECT_FALSE(view.modelHidden);
+    EXPECT_FALSE(view.languageHidden);
+    EXPECT_TRUE(view.progressHidden);
+    EXPECT_EQ(view.nameText, QStringLiteral("Focus group"));
+    EXPECT_EQ(view.categories, (QStringList{QString(), QStringLiteral("Cat A")}));
+
+    // The cloud hides the language, which is stored all the same.
+    controller->modelChoice(QStringLiteral("GladIA"));
+    EXPECT_TRUE(view.languageHidden);
+    controller->modelChoice(QStringLiteral("ggml-base"));
+    EXPECT_FALSE(view.languageHidden);
+    view.model = QStringLiteral("GladIA");
+    controller->modelChoice(view.model);
+    view.language = QStringLiteral("it");
+    controller->transcribeAction();
+    EXPECT_EQ(project().interviews.last().model, QStringLiteral("GladIA.bin"));
+    EXPECT_EQ(project().interviews.last().language, Language::it);
+    EXPECT_EQ(project().interviews.last().category, QString()) << "an empty category is the empty text";
+    EXPECT_EQ(handedBack.size(), 1);
+}
+
+TEST_F(TranscribeControllerTest, TheModelOfTheLastInterviewThatHadOneIsPreselected)
+{
+    struct Case {
+        const char* what;
+        QList<std::optional<QString>> models; // of the existing interviews, oldest first
+        std::optional<QString> preference;
+        QString selected;
+        bool languageHidden;
+    };
+    const Case cases[] = {
+        {"last model wins over the preference", {QStringLiteral("ggml-small.bin"), std::nullopt},
+         QStringLiteral("ggml-base.bin"), QStringLiteral("ggml-small"), false},
+        {"newest model first", {QStringLiteral("ggml-small.bin"), QStringLiteral("GladIA.bin")},
+         QStringLiteral("ggml-small.bin"), QStringLiteral("GladIA"), true},
+        {"no model anywhere: the preference", {std::nullopt}, QStringLiteral("ggml-small.bin"),
+         QStringLiteral("ggml-small"), false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view = FakeTranscribeView{};
+        if (c.preference)
+            prefs->setString(prefs::model, *c.preference);
+        Project p;
+        for (const auto& model : c.models) {
+            const qint64 id = p.interviews.size();
+            p.interviews << interview(id, QStringLiteral("i%1").arg(id), model);
+            p.tiles << tileOf(id);
+            p.lastID = id;
+        }
+        panel.answer = copyOf(speechM4a(), QStringLiteral("case %1.m4a").arg(++n));
+        open(p);
+        ASSERT_TRUE(prepared());
+        ASSERT_EQ(controller->state(), State::Ready);
+        EXPECT_EQ(view.model, c.selected);
+        EXPECT_EQ(view.languageHidden, c.languageHidden);
+    }
+}
+
+TEST_F(TranscribeControllerTest, AMovieGoesThroughExtraction)
+{
+    const QString movie = chosen(QStringLiteral("clip.mp4"));
+    test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("color=c=blue:s=64x48:d=2"), QStringLiteral("-i"), speechM4a(),
+                  QStringLiteral("-shortest"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
+                  QStringLiteral("aac"), QStringLiteral("-ac"), QStringLiteral("2"), movie});
+    ASSERT_EQ(test::streamsOf(movie).size(), 2);
+    panel.answer = movie;
+    open(Project{});
+    ASSERT_TRUE(prepared());
+    ASSERT_EQ(controller->state(), State::Ready);
+    const Interview& added = project().interviews.last();
+    EXPECT_EQ(added.name, QStringLiteral("clip"));
+    ASSERT_TRUE(added.audioData);
+    const QString stored = test::freshDir() + QStringLiteral("/stored.m4a");
+    test::writeFile(stored, added.audioData->toByteArray());
+    EXPECT_EQ(test::streamsOf(stored), QStringList{QStringLiteral("audio:1")});
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+}
+
+TEST_F(TranscribeControllerTest, AMovieWithoutSoundLeavesTheDialogBlockedAndNoFileBehind)
+{
+    const QString movie = chosen(QStringLiteral("silent film.mp4"));
+    test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("color=c=blue:s=64x48:d=1"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"), movie});
+    panel.answer = movie;
+    open(Project{});
+    EXPECT_EQ(controller->state(), State::Blocked);
+    EXPECT_EQ(view.closed, 0);
+    EXPECT_FALSE(view.transcribeEnabled);
+    EXPECT_TRUE(project().interviews.isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+}
+
+TEST_F(TranscribeControllerTest, AudioOverTheLimitIsRefusedAndItsCopyRemoved)
+{
+    const QString longAudio = chosen(QStringLiteral("long.wav"));
+    test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("anullsrc=r=1000:cl=mono"), QStringLiteral("-t"), QStringLiteral("7141"),
+                  QStringLiteral("-c:a"), QStringLiteral("pcm_u8"), longAudio});
+    panel.answer = longAudio;
+    open(Project{});
+    EXPECT_EQ(controller->state(), State::Closed);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(alerts.shown, QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
+                                                       "(durée trouvée : 119 min)|OK")});
+    EXPECT_TRUE(project().interviews.isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+    EXPECT_TRUE(QFile::exists(longAudio));
+}
+
+TEST_F(TranscribeControllerTest, ClosingDuringThePreparationKeepsTheInterviewOut)
+{
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "controller destroyed" : "dialog closed");
+        panel.answer = copyOf(speechM4a(), destroy ? QStringLiteral("b.m4a") : QStringLiteral("a.m4a"));
+        open(Project{});
+        ASSERT_EQ(controller->state(), State::Preparing);
+        if (destroy) {
+            controller.reset();
+        } else {
+            controller->closeTranscribeWindow();
+            EXPECT_EQ(controller->state(), State::Closed);
+        }
+        // FFmpeg finishes on its own; its files go and nothing reaches the project.
+        EXPECT_TRUE(test::waitFor([this] { return tempFiles().isEmpty(); }, 60000))
+            << tempFiles().join(u' ').toStdString();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(project().interviews.isEmpty());
+        EXPECT_TRUE(handedBack.isEmpty());
+    }
+}
+
+} // namespace

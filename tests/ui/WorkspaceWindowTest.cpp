@@ -1,0 +1,312 @@
+#include "support/TestWait.h"
+#include "document/ContentFixtures.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UndoManager.h"
+#include "speechmodels/ModelsFolder.h"
+#include "support/TestSupport.h"
+#include "transcription/TranscriptionTestSupport.h"
+#include "ui/TextCellDelegate.h"
+#include "ui/TileTableModel.h"
+#include "ui/WorkspaceWindow.h"
+#include "workspace/ViewController.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+using test::interview;
+using test::tile;
+using test::waitFor;
+using Popup = ViewControllerView::Popup;
+
+// Ten tiles: 0-5 of "Anne" (category "enseignants"), 6-9 of "Bob" (no category).
+Project tenTiles()
+{
+    Project p;
+    p.interviews = {interview(1, QStringLiteral("Anne")), interview(2, QStringLiteral("Bob"))};
+    p.interviews[0].category = QStringLiteral("enseignants");
+    for (int i = 0; i < 10; ++i)
+        p.tiles.append(tile(i < 6 ? 1 : 2, i * 500, i * 500 + 450, QStringLiteral("tile %1").arg(i)));
+    p.tiles[2].starred = true;
+    p.tiles[7].starred = true;
+    p.tiles[3].notes = QStringLiteral("à revoir");
+    p.tiles[4].text = QStringLiteral("Notre École est loin");
+    p.tiles[8].text = QStringLiteral("une ecole de musique");
+    p.tiles[5].done = true;
+    p.lastID = 2;
+    return p;
+}
+
+struct OpenWindow {
+    explicit OpenWindow(std::optional<Project> project = tenTiles())
+        : content(std::make_shared<Content>(std::move(project)))
+    {
+        window.attachToDocument(&undo);
+        window.setRepresentedObject(content);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    const Project& project() const { return *content->project(); }
+    void choose(Popup which, const QString& title)
+    {
+        QComboBox* combo = window.popup(which);
+        const int i = combo->findData(title);
+        ASSERT_GE(i, 0) << title.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    // The document tells its window after every change of its undo steps; here the test does.
+    void undoOnce()
+    {
+        window.documentStateChanged(QStringLiteral("Projet"), true);
+        ASSERT_TRUE(window.undoAction()->isEnabled());
+        window.undoAction()->trigger();
+    }
+    // Opens the cell's editor; closed editors linger until the event loop deletes them.
+    GrowingTextEdit* edit(const QModelIndex& index)
+    {
+        window.table()->setCurrentIndex(index);
+        window.table()->edit(index);
+        for (auto* editor : window.table()->viewport()->findChildren<GrowingTextEdit*>()) {
+            if (!editor->isHidden())
+                return editor;
+        }
+        return nullptr;
+    }
+    QModelIndex cell(qint64 tileRow, int column) const
+    {
+        return window.proxy()->mapFromSource(window.tileModel()->index(int(tileRow), column));
+    }
+
+    test::FakeAlerts alerts;
+    test::FakeClipboard clipboard;
+    UndoManager undo;
+    std::shared_ptr<Content> content;
+    WorkspaceWindow window;
+};
+
+QList<qint64> range(qint64 first, qint64 last)
+{
+    QList<qint64> out;
+    for (qint64 i = first; i <= last; ++i)
+        out.append(i);
+    return out;
+}
+
+TEST(WorkspaceWindowTest, FiltersHideRowsAndTheCountFollows)
+{
+    OpenWindow w;
+    EXPECT_TRUE(w.window.isFilterBarShown());
+    EXPECT_FALSE(w.window.isNewFileAreaShown());
+    EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.window.shownRows(), range(0, 9));
+    // The first item of each pop-up means no filter and says so.
+    EXPECT_EQ(w.window.popup(Popup::Interviews)->itemText(0), QStringLiteral("All interviews"));
+    EXPECT_EQ(w.window.popup(Popup::Categories)->count(), 2);
+
+    w.choose(Popup::Interviews, QStringLiteral("Bob"));
+    EXPECT_EQ(w.window.shownRows(), range(6, 9));
+    EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("4 (10)"));
+    // With one interview chosen, each row's box shows its time range.
+    EXPECT_EQ(w.cell(7, 2).data(TileTableModel::BoxTitleRole).toString(), QStringLiteral("0:00:35 - 0:00:39"));
+
+    w.window.starButton()->click();
+    EXPECT_EQ(w.window.shownRows(), QList<qint64>{7});
+    EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("1 (10)"));
+
+    w.choose(Popup::Interviews, QString());
+    w.window.starButton()->click();
+    w.choose(Popup::Categories, QStringLiteral("enseignants"));
+    EXPECT_EQ(w.window.shownRows(), range(0, 5));
+    EXPECT_EQ(w.cell(3, 2).data(TileTableModel::BoxTitleRole).toString(), QStringLiteral("Anne"));
+    w.window.notesButton()->click();
+    EXPECT_EQ(w.window.shownRows(), QList<qint64>{3});
+    w.window.notesButton()->click();
+    w.choose(Popup::Categories, QString());
+
+    // The done button: only done tiles, then none of them, then all again.
+    QToolButton* done = w.window.doneButton();
+    done->click();
+    EXPECT_EQ(done->property("symbol").toString(), QStringLiteral("checkmark.circle.fill"));
+    EXPECT_EQ(w.window.shownRows(), QList<qint64>{5});
+    done->click();
+    EXPECT_EQ(w.window.shownRows().size(), 9);
+    done->click();
+    EXPECT_EQ(done->property("symbol").toString(), QStringLiteral("checkmark.circle"));
+    EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("10"));
+    // The hidden list reaches the project, where the file keeps it.
+    EXPECT_EQ(w.project().indexesToFilter, QList<qint64>{});
+}
+
+TEST(WorkspaceWindowTest, SearchMarksMatchesAndStepsThroughThem)
+{
+    OpenWindow w;
+    QTest::keyClicks(w.window.searchField(), QStringLiteral("ecole"));
+    ASSERT_TRUE(waitFor([&] { return w.window.controller().searchedItems() == QList<qint64>{4, 8}; }));
+    // Marks in the row: accents and case ignored.
+    const auto marks = w.cell(4, 0).data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>();
+    EXPECT_EQ(marks, QList<QPoint>{QPoint(6, 5)});
+    EXPECT_TRUE(w.cell(3, 0).data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>().isEmpty());
+
+    // Return with nothing selected goes to the first match; Next and Previous step from there.
+    QTest::keyClick(w.window.searchField(), Qt::Key_Return);
+    EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
+    w.window.findNextAction()->trigger();
+    EXPECT_EQ(w.window.selectedRows(), QList<qint64>{8});
+    EXPECT_FALSE(w.window.isSearchLoopIndicatorShown());
+    w.window.findNextAction()->trigger();
+    EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
+    EXPECT_TRUE(w.window.isSearchLoopIndicatorShown());
+    // The indicator fades away by itself.
+    EXPECT_TRUE(waitFor([&] { return !w.window.isSearchLoopIndicatorShown(); }, 5000));
+    w.window.findPreviousAction()->trigger();
+    EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
+
+    // Find focuses the field; clearing it clears the matches and the marks.
+    w.window.activateWindow();
+    w.window.findAction()->trigger();
+    EXPECT_TRUE(w.window.searchField()->hasFocus() || QApplication::focusWidget() == w.window.searchField());
+    w.window.searchField()->clear();
+    ASSERT_TRUE(waitFor([&] { return w.window.controller().searchedItems().isEmpty(); }));
+    EXPECT_TRUE(w.cell(4, 0).data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>().isEmpty());
+}
+
+TEST(WorkspaceWindowTest, EditingATileTextCommitsAndUndoTakesItBack)
+{
+    OpenWindow w;
+    GrowingTextEdit* editor = w.edit(w.cell(1, 0));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("tile 1"));
+    editor->selectAll();
+    editor->insertPlainText(QStringLiteral("Une phrase corrigée"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w.project().tiles.at(1).text, QStringLiteral("Une phrase corrigée"));
+    EXPECT_EQ(w.cell(1, 0).data().toString(), QStringLiteral("Une phrase corrigée"));
+    w.undoOnce();
+    EXPECT_EQ(w.project().tiles.at(1).text, QStringLiteral("tile 1"));
+    EXPECT_EQ(w.cell(1, 0).data().toString(), QStringLiteral("tile 1"));
+
+    // Notes: Escape gives the edit up; an edit of a notes cell commits a plain string.
+    const QModelIndex notes = w.cell(2, 1);
+    editor = w.edit(notes);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("oublie"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(w.project().tiles.at(2).notes.has_value());
+    editor = w.edit(notes);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("citation forte"));
+    w.window.commitPendingEdit();
+    EXPECT_EQ(w.project().tiles.at(2).notes, QStringLiteral("citation forte"));
+}
+
+TEST(WorkspaceWindowTest, SelectionActionsTagMergeAndDelete)
+{
+    OpenWindow w;
+    EXPECT_FALSE(w.window.multiTagAction()->isEnabled());
+    NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"), {{QStringLiteral("tag"), QStringLiteral("joie")}});
+    QCoreApplication::processEvents();
+    w.window.selectRows({1, 2, 3});
+    EXPECT_TRUE(w.window.multiTagAction()->isEnabled());
+    EXPECT_EQ(w.window.multiTagAction()->text(), QStringLiteral("Tag with “joie”"));
+    w.window.multiTagAction()->trigger();
+    for (int i : {1, 2, 3})
+        EXPECT_EQ(w.project().tiles.at(i).tags, QStringList{QStringLiteral("joie")}) << i;
+    EXPECT_TRUE(w.project().tiles.at(0).tags.isEmpty());
+    // The tag is in the tag pop-up once the table redraws the pop-ups.
+    w.window.controller().reloadFilterPopups();
+    EXPECT_GE(w.window.popup(Popup::Tags)->findData(QStringLiteral("joie")), 0);
+
+    w.window.multiMergeAction()->trigger();
+    ASSERT_EQ(w.project().tiles.size(), 8);
+    EXPECT_EQ(w.window.shownRows().size(), 8);
+    EXPECT_TRUE(w.project().tiles.at(1).text.startsWith(QStringLiteral("tile 1")));
+    EXPECT_EQ(w.window.selectedRows(), QList<qint64>{1});
+
+    // Delete works from the table's keyboard focus.
+    w.window.selectRows({6, 7});
+    w.window.table()->setFocus();
+    w.window.activateWindow();
+    w.window.multiDeleteAction()->trigger();
+    EXPECT_EQ(w.project().tiles.size(), 6);
+    EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("6"));
+
+    // A merge across interviews is refused with the operation's alert; nothing changes.
+    w.window.selectRows({3, 4});
+    w.window.multiMergeAction()->trigger();
+    EXPECT_EQ(w.project().tiles.size(), 6);
+    EXPECT_EQ(w.alerts.alerts.size(), 1u);
+
+    // Undo brings back the deleted tiles, then the merged ones.
+    w.undoOnce();
+    EXPECT_EQ(w.project().tiles.size(), 8);
+    w.undoOnce();
+    EXPECT_EQ(w.project().tiles.size(), 10);
+    EXPECT_EQ(w.window.shownRows(), range(0, 9));
+}
+
+TEST(WorkspaceWindowTest, RowsAppearWhileATranscriptionDeliversTiles)
+{
+    // The fixed-transcript model says two sentences whatever it hears.
+    const QString modelName = QStringLiteral("speaking.bin");
+    QDir().mkpath(modelsFolderPath());
+    QFile::remove(modelsFolderPath() + QLatin1Char('/') + modelName);
+    ASSERT_TRUE(QFile::copy(test::speakingModel(), modelsFolderPath() + QLatin1Char('/') + modelName));
+    const QString audio = test::freshDir(QStringLiteral("speech")) + QStringLiteral("/entretien.m4a");
+    test::makeSpeech(audio, QStringLiteral("Hello, this is a short interview about teaching."));
+
+    Project empty;
+    OpenWindow w(empty);
+    EXPECT_TRUE(w.window.isNewFileAreaShown());
+    EXPECT_FALSE(w.window.isFilterBarShown());
+
+    Project p = *w.content->project();
+    Interview added = interview(1, QStringLiteral("Entretien"));
+    added.audioData = SharedBytes(test::readFile(audio));
+    added.model = modelName;
+    added.language = Language::en;
+    p.interviews.append(added);
+    p.lastID = 1;
+    w.content->setProject(p);
+
+    int rowsInserted = 0;
+    QObject::connect(w.window.proxy(), &QAbstractItemModel::rowsInserted, [&] { ++rowsInserted; });
+    bool sawProgress = false;
+    bool importOffWhileRunning = false;
+    w.window.controller().interviewDialogFinished(w.content.get());
+    EXPECT_TRUE(w.window.isFilterBarShown());
+    EXPECT_FALSE(w.window.isNewFileAreaShown());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            sawProgress = sawProgress || w.window.isProgressBarShown();
+            importOffWhileRunning = importOffWhileRunning || !w.window.importAction()->isEnabled();
+            return !w.window.controller().isTranscribing();
+        },
+        120000));
+    EXPECT_TRUE(sawProgress);
+    EXPECT_TRUE(importOffWhileRunning);
+    EXPECT_TRUE(w.window.importAction()->isEnabled());
+    EXPECT_FALSE(w.window.isProgressBarShown());
+    EXPECT_FALSE(w.window.isActivityShown());
+
+    ASSERT_EQ(w.project().tiles.size(), 2);
+    EXPECT_EQ(rowsInserted, 2); // one row per delivered tile
+    EXPECT_EQ(w.cell(0, 0).data().toString(), QStringLiteral("Bonjour à tous."));
+    EXPECT_EQ(w.cell(1, 0).data().toString(), QStringLiteral("Deuxième segment !"));
+    EXPECT_EQ(w.project().tiles.at(1).interviewId, 1);
+    EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("2"));
+}
+
+} // namespace
+} // namespace quorvel

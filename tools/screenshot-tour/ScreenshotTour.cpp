@@ -1,0 +1,231 @@
+// Opens a sample project in the real application and saves pictures of what a researcher sees:
+// the empty project, the tile list, a filter, a search with its matches. Run by tools/screenshots.
+
+#include "app/AppDelegate.h"
+#include "app/DocumentController.h"
+#include "app/DocumentSession.h"
+#include "document/Content.h"
+#include "document/ProjectFile.h"
+#include "ui/WorkspaceWindow.h"
+#include "workspace/ViewController.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+
+using namespace quorvel;
+
+namespace {
+
+Interview makeInterview(qint64 id, const QString& name, const QString& category, double daysAfter2001)
+{
+    Interview i;
+    i.id = id;
+    i.name = name;
+    i.comment = QString();
+    i.category = category;
+    i.date = Date{daysAfter2001 * 86400.0};
+    i.model = QStringLiteral("ggml-base.bin");
+    i.language = Language::fr;
+    return i;
+}
+
+Tile makeTile(qint64 interview, qint64 start, qint64 end, const QString& text)
+{
+    Tile t;
+    t.interviewId = interview;
+    t.start = start;
+    t.end = end;
+    t.text = text;
+    return t;
+}
+
+Project sampleProject()
+{
+    Project p;
+    p.client = QStringLiteral("Université de Lyon");
+    p.projectName = QStringLiteral("Métiers de l'école");
+    p.interviews = {makeInterview(1, QStringLiteral("Claire, enseignante"), QStringLiteral("Enseignants"), 9100),
+                    makeInterview(2, QStringLiteral("Marc, directeur"), QStringLiteral("Direction"), 9104),
+                    makeInterview(3, QStringLiteral("Sofia, parent d'élève"), QStringLiteral("Parents"), 9110)};
+    const QStringList lines[] = {
+        {QStringLiteral("Je suis arrivée dans cette école il y a douze ans, juste après ma formation."),
+         QStringLiteral("Au début, ce qui m'a frappée, c'est le nombre d'élèves par classe : on était à vingt-neuf."),
+         QStringLiteral("Les réunions avec les parents se passent plutôt bien, même si certains ne viennent jamais."),
+         QStringLiteral("Ce que j'aime le plus, c'est le moment où un élève comprend enfin quelque chose qui lui résistait depuis des semaines. On le voit sur son visage."),
+         QStringLiteral("La fatigue, oui. Surtout en fin de trimestre."),
+         QStringLiteral("Avec les collègues on partage beaucoup de choses, des fiches, des idées, parfois des doutes."),
+         QStringLiteral("Le numérique à l'école, je suis partagée : c'est utile, mais on passe du temps à régler des problèmes techniques.")},
+        {QStringLiteral("Mon rôle, c'est d'abord de tenir l'équipe ensemble."),
+         QStringLiteral("Le budget est serré ; on fait des choix chaque année entre les sorties et le matériel."),
+         QStringLiteral("Quand un conflit éclate entre un parent et un enseignant, je reçois les deux séparément."),
+         QStringLiteral("L'école a changé : les familles attendent davantage de communication, plus vite."),
+         QStringLiteral("Je passe moins de temps qu'avant dans les classes, et ça me manque.")},
+        {QStringLiteral("Ma fille est en CM1 ; elle adore sa maîtresse."),
+         QStringLiteral("Les devoirs, c'est souvent le soir après le travail, on manque de temps."),
+         QStringLiteral("J'aimerais que l'école nous explique mieux comment on évalue les élèves."),
+         QStringLiteral("Les réunions sont à dix-sept heures, c'est difficile pour les parents qui travaillent.")}};
+    for (int i = 0; i < 3; ++i) {
+        qint64 t = 300;
+        for (const QString& text : lines[i]) {
+            const qint64 length = 250 + text.size() * 6;
+            p.tiles.append(makeTile(i + 1, t, t + length, text));
+            t += length + 40;
+        }
+    }
+    auto tag = [&p](int tile, std::initializer_list<const char*> tags) {
+        for (const char* t : tags)
+            p.tiles[tile].tags.append(QString::fromUtf8(t));
+    };
+    tag(1, {"effectifs"});
+    tag(2, {"parents", "communication"});
+    tag(3, {"motivation"});
+    tag(4, {"fatigue"});
+    tag(6, {"numérique"});
+    tag(9, {"conflits", "parents"});
+    tag(10, {"communication"});
+    tag(14, {"devoirs"});
+    tag(15, {"évaluation", "communication"});
+    p.tiles[3].starred = true;
+    p.tiles[10].starred = true;
+    p.tiles[15].starred = true;
+    p.tiles[3].notes = QStringLiteral("Belle citation pour le chapitre 2.");
+    p.tiles[9].notes = QStringLiteral("Comparer avec l'entretien de Claire.");
+    p.tiles[0].done = true;
+    p.tiles[1].done = true;
+    p.lastID = 3;
+    return p;
+}
+
+// Runs the steps one after the other, letting the window settle in between.
+class Tour : public QObject {
+public:
+    explicit Tour(QString outDir) : m_out(std::move(outDir)) {}
+    void add(std::function<void()> step) { m_steps.append(std::move(step)); }
+    // Saves the window as it is now.
+    void shoot(QWidget* widget, const QString& name)
+    {
+        const QString path = m_out + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (!widget->window()->grab().save(path)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            m_failed = true;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+    void start() { next(); }
+    bool failed() const { return m_failed; }
+
+private:
+    void next()
+    {
+        if (m_index >= m_steps.size()) {
+            QApplication::exit(m_failed ? 1 : 0);
+            return;
+        }
+        m_steps.at(m_index++)();
+        QTimer::singleShot(400, this, [this] { next(); });
+    }
+    QString m_out;
+    QList<std::function<void()>> m_steps;
+    qsizetype m_index = 0;
+    bool m_failed = false;
+};
+
+WorkspaceWindow* windowOf(DocumentSession* session)
+{
+    return qobject_cast<WorkspaceWindow*>(DocumentController::shared()->windowFor(session));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR\n");
+        return 2;
+    }
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(out);
+    const QString sample = out + QStringLiteral("/Métiers de l'école.quorvel");
+    QString error;
+    if (!writeProjectFile(sampleProject(), sample, &error)) {
+        std::fprintf(stderr, "sample project: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    AppDelegate delegate;
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching({sample});
+
+    Tour tour(out);
+    DocumentController* controller = DocumentController::shared();
+    WorkspaceWindow* w = nullptr;
+    WorkspaceWindow* empty = nullptr;
+    tour.add([&] {
+        DocumentSession* session = controller->documentForPath(sample);
+        w = session ? windowOf(session) : nullptr;
+        if (!w) {
+            std::fprintf(stderr, "the sample project did not open\n");
+            QApplication::exit(1);
+            return;
+        }
+        w->resize(1280, 800);
+    });
+    tour.add([&] {});
+    tour.add([&] { tour.shoot(w, QStringLiteral("01-tiles")); });
+    tour.add([&] {
+        QComboBox* interviews = w->popup(ViewControllerView::Popup::Interviews);
+        interviews->setCurrentIndex(interviews->findData(QStringLiteral("Marc, directeur")));
+        emit interviews->activated(interviews->currentIndex());
+        tour.shoot(w, QStringLiteral("02-filter-interview"));
+    });
+    tour.add([&] {
+        QComboBox* interviews = w->popup(ViewControllerView::Popup::Interviews);
+        interviews->setCurrentIndex(0);
+        emit interviews->activated(0);
+        w->starButton()->click();
+        tour.shoot(w, QStringLiteral("03-filter-starred"));
+    });
+    tour.add([&] {
+        w->starButton()->click();
+        w->searchField()->setText(QStringLiteral("ecole"));
+    });
+    tour.add([&] {
+        w->controller().searchInTiles();
+        const auto& found = w->controller().searchedItems();
+        if (!found.isEmpty())
+            w->selectRows({found.first()});
+        w->findNextAction()->trigger();
+        tour.shoot(w, QStringLiteral("04-search"));
+    });
+    tour.add([&] {
+        w->findNextAction()->trigger();
+        w->findNextAction()->trigger();
+        w->findNextAction()->trigger();
+    });
+    tour.add([&] { tour.shoot(w, QStringLiteral("05-search-wrapped")); });
+    tour.add([&] {
+        DocumentSession* session = controller->openUntitledDocumentAndDisplay();
+        empty = windowOf(session);
+        if (empty)
+            empty->resize(1000, 640);
+    });
+    tour.add([&] {
+        if (empty)
+            tour.shoot(empty, QStringLiteral("06-new-project"));
+    });
+    QTimer::singleShot(800, &tour, [&] { tour.start(); });
+    const int status = QApplication::exec();
+    return status != 0 || tour.failed() ? 1 : 0;
+}
