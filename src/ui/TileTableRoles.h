@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
-
 #include <Qt>
 
 namespace quorvel {
@@ -15,11 +12,9 @@ enum TileTableRole : int {
     BoxTitleRole,
     // bool: the merge-with-previous segment of the commands cell is enabled.
     MergeEnabledRole,
-    // HighlightRanges: the search matches to mark in the text and notes columns.
+    // QList<QPoint>: the search matches to mark in the text and notes columns, each as (start,
+    // length) in characters of the displayed text.
     HighlightRangesRole,
 };
-
-// Pairs of start and length, in characters of the displayed text.
-using HighlightRanges = QList<QPair<qsizetype, qsizetype>>;
 
 } // namespace quorvel
