@@ -32,6 +32,27 @@ QFont titleFont(const QFont& font)
     return small;
 }
 
+// The table asks for the size of every row of a long project with the same font; measuring that
+// font again for each row was most of the cost.
+struct CellMetrics {
+    QFont font;
+    QFontMetrics metrics;
+    QFont title;
+    int titleHeight;
+};
+
+const CellMetrics& cellMetrics(const QFont& font)
+{
+    // Never destroyed: fonts must not outlive the application object, and statics would.
+    static CellMetrics* last = nullptr;
+    if (!last || last->font != font) {
+        const QFont title = titleFont(font);
+        delete last;
+        last = new CellMetrics{font, QFontMetrics(font), title, QFontMetrics(title).height()};
+    }
+    return *last;
+}
+
 std::optional<qint64> rowOf(const QModelIndex& index)
 {
     const QVariant row = index.data(TileRowRole);
@@ -70,14 +91,15 @@ CommandsCellDelegate::CellLayout CommandsCellDelegate::cellLayout(const QRect& c
     CellLayout l;
     const QRect inner = cell.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const int width = std::max(1, inner.width());
-    l.title = QRect(inner.left(), inner.top(), width, QFontMetrics(titleFont(font)).height());
-    const int segmentHeight = std::max(22, QFontMetrics(font).height() + 6);
+    const CellMetrics& m = cellMetrics(font);
+    l.title = QRect(inner.left(), inner.top(), width, m.titleHeight);
+    const int segmentHeight = std::max(22, m.metrics.height() + 6);
     const int segmentWidth = std::clamp(width / 5, kIconSize, 30);
     const int segmentTop = l.title.bottom() + 1 + kGap;
     for (int i = 0; i < 5; ++i)
         l.segments[i] = QRect(inner.left() + i * segmentWidth, segmentTop, segmentWidth, segmentHeight);
     const int chipsTop = segmentTop + segmentHeight + kGap + 1;
-    l.chips = QRect(inner.left(), chipsTop, width, TagField::chipsSizeHint(width, tags, font).height());
+    l.chips = QRect(inner.left(), chipsTop, width, TagField::chipsSizeHint(width, tags, m.metrics).height());
     return l;
 }
 

@@ -188,8 +188,13 @@ void TagField::paintChips(QPainter* painter, const QRect& rect, const QStringLis
 
 QSize TagField::chipsSizeHint(int width, const QStringList& tags, const QFont& font)
 {
+    return chipsSizeHint(width, tags, QFontMetrics(font));
+}
+
+QSize TagField::chipsSizeHint(int width, const QStringList& tags, const QFontMetrics& metrics)
+{
     const QRect area(0, 0, std::max(1, width), QWIDGETSIZE_MAX);
-    return {width, layout(QFontMetrics(font), area, tags, 0).height};
+    return {width, layout(metrics, area, tags, 0).height};
 }
 
 std::optional<int> TagField::closeButtonAt(const QRect& rect, const QStringList& tags, const QFont& font, QPoint pos)

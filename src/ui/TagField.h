@@ -51,6 +51,7 @@ public:
     static void paintChips(QPainter* painter, const QRect& rect, const QStringList& tags, const QPalette& palette);
     // The size the chips need at this width; at least one line, so an empty list stays clickable.
     static QSize chipsSizeHint(int width, const QStringList& tags, const QFont& font = QFont());
+    static QSize chipsSizeHint(int width, const QStringList& tags, const QFontMetrics& metrics);
     // The chip whose × is at pos, for chips painted by paintChips in rect with this font.
     static std::optional<int> closeButtonAt(const QRect& rect, const QStringList& tags, const QFont& font, QPoint pos);
 
