@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Qt>
+
+namespace quorvel {
+
+// What the tile table's model hands its delegates, beyond the display text.
+enum TileTableRole : int {
+    // qint64: the tile index of the row; every column carries it.
+    TileRowRole = Qt::UserRole + 1,
+    // QString: the title of the commands cell's box (interview name or time range); may be empty.
+    BoxTitleRole,
+    // bool: the merge-with-previous segment of the commands cell is enabled.
+    MergeEnabledRole,
+    // QList<QPoint>: the search matches to mark in the text and notes columns, each as (start,
+    // length) in characters of the displayed text.
+    HighlightRangesRole,
+};
+
+} // namespace quorvel
