@@ -188,7 +188,14 @@ void CommandsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                                             enabled ? QIcon::Normal : QIcon::Disabled);
         }
         painter->setFont(option.font);
-        TagField::paintChips(painter, l.chips, tags, option.palette);
+        if (tags.isEmpty()) {
+            // Says where a click adds the first tag.
+            painter->setFont(small);
+            painter->setPen(option.palette.color(QPalette::PlaceholderText));
+            painter->drawText(l.chips.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr("Add a tag…"));
+        } else {
+            TagField::paintChips(painter, l.chips, tags, option.palette);
+        }
     }
     painter->restore();
 }

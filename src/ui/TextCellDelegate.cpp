@@ -119,7 +119,7 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     QTextLayout layout(layoutText(text), opt.font);
     QList<QTextLayout::FormatRange> formats;
-    const auto marks = index.data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>();
+    const auto marks = index.data(HighlightRangesRole).value<QList<QPoint>>();
     // The desktop's accent colour (the table itself uses a softer selection colour).
     QColor markColor = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     markColor.setAlpha(90);
@@ -136,7 +136,7 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     painter->save();
     painter->setClipRect(opt.rect);
-    const bool dimmed = index.data(TileTableModel::DimmedRole).toBool();
+    const bool dimmed = index.data(DimmedRole).toBool();
     painter->setPen(dimmed ? option.palette.color(QPalette::Disabled, QPalette::Text)
                            : option.palette.color(QPalette::Active, QPalette::Text));
     layout.draw(painter, area.topLeft());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TileTableRoles.h"
+
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
@@ -7,20 +9,13 @@ namespace quorvel {
 
 class ViewController;
 
-// The tiles of the project as rows of three columns (text, notes, commands), read through the
+// The tiles of the project as rows of three columns (text, notes, commands, with the data of
+// TileTableRoles.h), read through the
 // window's logic. The row count is the model's own: it changes only between the begin and end
 // calls of an insertion or removal, so views never see the project's new size before they are told.
 class TileTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Role {
-        TileRowRole = Qt::UserRole + 1, // qint64: the tile index, for every column
-        BoxTitleRole,                   // QString: commands column, may be empty
-        MergeEnabledRole,               // bool: commands column
-        HighlightRangesRole,            // QList<QPoint> (start, length): text and notes columns
-        DimmedRole,                     // bool: the tile is done
-    };
-
     explicit TileTableModel(ViewController& controller, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;

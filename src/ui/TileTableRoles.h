@@ -15,6 +15,8 @@ enum TileTableRole : int {
     // QList<QPoint>: the search matches to mark in the text and notes columns, each as (start,
     // length) in characters of the displayed text.
     HighlightRangesRole,
+    // bool: the tile is done; its text is drawn in grey.
+    DimmedRole,
 };
 
 } // namespace quorvel

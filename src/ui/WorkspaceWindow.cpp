@@ -3,6 +3,7 @@
 #include "document/Content.h"
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
+#include "ui/CommandsCellDelegate.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TextCellDelegate.h"
@@ -215,6 +216,9 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     m_textDelegate = new TextCellDelegate(m_tree, m_tree);
     m_tree->setItemDelegateForColumn(TextColumn, m_textDelegate);
     m_tree->setItemDelegateForColumn(NotesColumn, m_textDelegate);
+    m_commandsDelegate = new CommandsCellDelegate(m_tree);
+    m_commandsDelegate->setCommitPendingEdit([this] { commitPendingEdit(); });
+    m_tree->setItemDelegateForColumn(CommandsColumn, m_commandsDelegate);
     QHeaderView* header = m_tree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
@@ -489,6 +493,7 @@ void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
     if (!content || !content->project())
         return;
     m_content = std::move(content);
+    m_commandsDelegate->setContent(m_content.get());
     m_controller->setRepresentedObject(m_content.get(), undoManager());
 }
 

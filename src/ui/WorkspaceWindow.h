@@ -19,6 +19,7 @@ class QVariantAnimation;
 
 namespace quorvel {
 
+class CommandsCellDelegate;
 class Content;
 class HiddenRowsProxy;
 class TextCellDelegate;
@@ -134,6 +135,7 @@ private:
     HiddenRowsProxy* m_proxy = nullptr;
     TileTreeView* m_tree = nullptr;
     TextCellDelegate* m_textDelegate = nullptr;
+    CommandsCellDelegate* m_commandsDelegate = nullptr;
     QStackedWidget* m_stack = nullptr;
     QWidget* m_newFileArea = nullptr;
     QWidget* m_tablePage = nullptr;

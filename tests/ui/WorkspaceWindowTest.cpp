@@ -119,7 +119,7 @@ TEST(WorkspaceWindowTest, FiltersHideRowsAndTheCountFollows)
     EXPECT_EQ(w.window.shownRows(), range(6, 9));
     EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("4 (10)"));
     // With one interview chosen, each row's box shows its time range.
-    EXPECT_EQ(w.cell(7, 2).data(TileTableModel::BoxTitleRole).toString(), QStringLiteral("0:00:35 - 0:00:39"));
+    EXPECT_EQ(w.cell(7, 2).data(BoxTitleRole).toString(), QStringLiteral("0:00:35 - 0:00:39"));
 
     w.window.starButton()->click();
     EXPECT_EQ(w.window.shownRows(), QList<qint64>{7});
@@ -129,7 +129,7 @@ TEST(WorkspaceWindowTest, FiltersHideRowsAndTheCountFollows)
     w.window.starButton()->click();
     w.choose(Popup::Categories, QStringLiteral("enseignants"));
     EXPECT_EQ(w.window.shownRows(), range(0, 5));
-    EXPECT_EQ(w.cell(3, 2).data(TileTableModel::BoxTitleRole).toString(), QStringLiteral("Anne"));
+    EXPECT_EQ(w.cell(3, 2).data(BoxTitleRole).toString(), QStringLiteral("Anne"));
     w.window.notesButton()->click();
     EXPECT_EQ(w.window.shownRows(), QList<qint64>{3});
     w.window.notesButton()->click();
@@ -155,9 +155,9 @@ TEST(WorkspaceWindowTest, SearchMarksMatchesAndStepsThroughThem)
     QTest::keyClicks(w.window.searchField(), QStringLiteral("ecole"));
     ASSERT_TRUE(waitFor([&] { return w.window.controller().searchedItems() == QList<qint64>{4, 8}; }));
     // Marks in the row: accents and case ignored.
-    const auto marks = w.cell(4, 0).data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>();
+    const auto marks = w.cell(4, 0).data(HighlightRangesRole).value<QList<QPoint>>();
     EXPECT_EQ(marks, QList<QPoint>{QPoint(6, 5)});
-    EXPECT_TRUE(w.cell(3, 0).data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>().isEmpty());
+    EXPECT_TRUE(w.cell(3, 0).data(HighlightRangesRole).value<QList<QPoint>>().isEmpty());
 
     // Return with nothing selected goes to the first match; Next and Previous step from there.
     QTest::keyClick(w.window.searchField(), Qt::Key_Return);
@@ -179,7 +179,7 @@ TEST(WorkspaceWindowTest, SearchMarksMatchesAndStepsThroughThem)
     EXPECT_TRUE(w.window.searchField()->hasFocus() || QApplication::focusWidget() == w.window.searchField());
     w.window.searchField()->clear();
     ASSERT_TRUE(waitFor([&] { return w.window.controller().searchedItems().isEmpty(); }));
-    EXPECT_TRUE(w.cell(4, 0).data(TileTableModel::HighlightRangesRole).value<QList<QPoint>>().isEmpty());
+    EXPECT_TRUE(w.cell(4, 0).data(HighlightRangesRole).value<QList<QPoint>>().isEmpty());
 }
 
 TEST(WorkspaceWindowTest, EditingATileTextCommitsAndUndoTakesItBack)

@@ -7,6 +7,7 @@
 #include "document/Content.h"
 #include "document/ProjectFile.h"
 #include "transcription/TranscribeController.h"
+#include "ui/TileTableModel.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/ViewController.h"
@@ -241,6 +242,15 @@ int main(int argc, char** argv)
     });
     tour.add([&] { tour.shoot(w, QStringLiteral("05-search-wrapped")); });
     tour.add([&] {
+        // The tags of a row being edited: chips with their crosses and the field for a new one.
+        w->searchField()->clear();
+        const QModelIndex tags = w->proxy()->index(2, ViewControllerView::CommandsColumn);
+        w->table()->setCurrentIndex(tags);
+        w->table()->edit(tags);
+    });
+    tour.add([&] { tour.shoot(w, QStringLiteral("06-tag-editor")); });
+    tour.add([&] { w->commitPendingEdit(); });
+    tour.add([&] {
         DocumentSession* session = controller->openUntitledDocumentAndDisplay();
         empty = windowOf(session);
         if (empty)
@@ -248,7 +258,7 @@ int main(int argc, char** argv)
     });
     tour.add([&] {
         if (empty)
-            tour.shoot(empty, QStringLiteral("06-new-project"));
+            tour.shoot(empty, QStringLiteral("07-new-project"));
     });
 
     // A new interview: the recording is dropped on the empty project's window, the dialog
@@ -277,7 +287,7 @@ int main(int argc, char** argv)
         });
         tour.add([&] {
             QDialog* dialog = empty->newInterviewDialog();
-            const QString path = out + QStringLiteral("/07-new-interview-dialog.png");
+            const QString path = out + QStringLiteral("/08-new-interview-dialog.png");
             if (dialog->grab().save(path))
                 std::printf("%s\n", qPrintable(path));
             dialog->findChild<QPushButton*>(QStringLiteral("transcribeBtn"))->click();
@@ -286,11 +296,11 @@ int main(int argc, char** argv)
             // While the engine runs: the progress bar, and the rows that already arrived.
             if (!empty->controller().isTranscribing() || empty->shownRows().size() < 2)
                 return !empty->controller().isTranscribing() && !empty->shownRows().isEmpty();
-            tour.shoot(empty, QStringLiteral("08-transcribing"));
+            tour.shoot(empty, QStringLiteral("09-transcribing"));
             return true;
         });
         tour.addUntil([&] { return !empty->controller().isTranscribing(); });
-        tour.add([&] { tour.shoot(empty, QStringLiteral("09-transcribed")); });
+        tour.add([&] { tour.shoot(empty, QStringLiteral("10-transcribed")); });
     }
     QTimer::singleShot(800, &tour, [&] { tour.start(); });
     const int status = QApplication::exec();
