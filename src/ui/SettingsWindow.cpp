@@ -54,7 +54,9 @@ SettingsWindow::SettingsWindow(QWidget* parent, Preferences& defaults, SecretSto
 
 SettingsWindow::~SettingsWindow()
 {
-    // The controller's downloader stops before the widgets it reports to go away.
+    // The table lets go of the catalogue first: it reads the controller, which goes next. Then the
+    // controller's downloader stops before the widgets it reports to go away.
+    m_tableView->setModel(nullptr);
     m_controller.reset();
 }
 
