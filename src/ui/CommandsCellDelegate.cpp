@@ -105,17 +105,12 @@ CommandsCellDelegate::CellLayout CommandsCellDelegate::cellLayout(const QRect& c
 
 std::optional<TableCellCommands::Display> CommandsCellDelegate::display(qint64 row) const
 {
-    // TableCellCommands::update() applies the same rules but also gathers every tag of the
-    // project for the completions: too slow for each painted row of a long project. The editor
-    // gathers them when it opens.
+    // Not TableCellCommands::update(): it also gathers every tag of the project for the
+    // completions, too slow for each painted row of a long project. The editor gathers them when
+    // it opens.
     if (!m_content || !m_content->project() || row < 0 || row >= m_content->project()->tiles.size())
         return std::nullopt;
-    const Tile& tile = m_content->project()->tiles.at(row);
-    TableCellCommands::Display d;
-    d.starSymbol = tile.starred ? QStringLiteral("star.fill") : QStringLiteral("star");
-    d.copySymbol = tile.isDone() ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc");
-    d.tags = tile.tags;
-    return d;
+    return TableCellCommands::displayOf(m_content->project()->tiles.at(row));
 }
 
 std::optional<TableCellCommands::Display> CommandsCellDelegate::display(const QModelIndex& index) const

@@ -13,8 +13,12 @@ std::optional<TableCellCommands::Display> TableCellCommands::update()
 {
     if (!index || !content || !content->project() || *index < 0 || *index >= content->project()->tiles.size())
         return std::nullopt;
-    const Tile& tile = content->project()->tiles.at(*index);
     tagsList = content->allTags();
+    return displayOf(content->project()->tiles.at(*index));
+}
+
+TableCellCommands::Display TableCellCommands::displayOf(const Tile& tile)
+{
     Display d;
     d.starSymbol = tile.starred ? QStringLiteral("star.fill") : QStringLiteral("star");
     d.copySymbol = tile.isDone() ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc");

@@ -10,6 +10,7 @@
 namespace quorvel {
 
 class Content;
+struct Tile;
 
 // The logic of a row's commands cell: five segments (star, copy, delete, add after, merge with
 // the previous tile), the tags token field and its completions. The cell widget owns one, sets
@@ -32,6 +33,9 @@ public:
 
     // Refreshes tagsList and returns what the cell shows; none when the row is not a tile.
     std::optional<Display> update();
+    // What the cell shows for a tile, without gathering the completions (cheap enough to paint
+    // every row with).
+    static Display displayOf(const Tile& tile);
     // The merge runs one turn of the event loop later, after the pending edit is committed.
     void segmentAction(int segment);
     // A missing value (the field held something other than tags) changes nothing.
