@@ -1,4 +1,5 @@
 #include "ui/SettingsWindow.h"
+#include "ui/PopUps.h"
 
 #include "speechmodels/SettingsViewController.h"
 #include "ui/SettingsCatalogueModel.h"
@@ -25,13 +26,6 @@
 namespace quorvel {
 
 namespace {
-
-void selectTitle(QComboBox* pop, const QString& title)
-{
-    const int index = pop->findText(title, Qt::MatchExactly);
-    if (index >= 0)
-        pop->setCurrentIndex(index);
-}
 
 QComboBox* popUp(const QString& name)
 {

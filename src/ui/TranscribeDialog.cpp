@@ -1,4 +1,5 @@
 #include "ui/TranscribeDialog.h"
+#include "ui/PopUps.h"
 
 #include "transcription/TranscribeController.h"
 
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace quorvel {
-
-namespace {
-
-void selectTitle(QComboBox* pop, const QString& title)
-{
-    const int index = pop->findText(title, Qt::MatchExactly);
-    if (index >= 0)
-        pop->setCurrentIndex(index);
-}
-
-} // namespace
 
 TranscribeDialog::TranscribeDialog(Content* content, std::function<void(Content*)> completion, QWidget* parent,
                                    Preferences& defaults)
