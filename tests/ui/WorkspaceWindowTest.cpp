@@ -1,10 +1,11 @@
 #include "support/TestWait.h"
 #include "document/ContentFixtures.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "speechmodels/ModelsFolder.h"
 #include "support/TestSupport.h"
 #include "transcription/TranscriptionTestSupport.h"
+#include "ui/CommandsCellDelegate.h"
+#include "ui/TagField.h"
 #include "ui/TextCellDelegate.h"
 #include "ui/TileTableModel.h"
 #include "ui/WorkspaceWindow.h"
@@ -215,15 +216,32 @@ TEST(WorkspaceWindowTest, SelectionActionsTagMergeAndDelete)
 {
     OpenWindow w;
     EXPECT_FALSE(w.window.multiTagAction()->isEnabled());
-    NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"), {{QStringLiteral("tag"), QStringLiteral("joie")}});
+    // A tag typed in row 0's tag field becomes the last tag of the window.
+    TileTreeView* table = w.window.table();
+    QApplication::setActiveWindow(&w.window);
+    const QModelIndex commands = w.cell(0, ViewControllerView::CommandsColumn);
+    const QRect chips = CommandsCellDelegate::cellLayout(table->visualRect(commands), table->font(), {}).chips;
+    const QPoint inChips(chips.right() - 3, chips.center().y());
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, inChips);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, inChips);
+    TagField* field = nullptr;
+    for (TagField* f : table->viewport()->findChildren<TagField*>()) {
+        if (f->isVisible())
+            field = f;
+    }
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("joie"));
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
     QCoreApplication::processEvents();
+    EXPECT_EQ(w.project().tiles.at(0).tags, QStringList{QStringLiteral("joie")});
+    EXPECT_EQ(w.window.controller().lastTag(), QStringLiteral("joie"));
+    w.window.commitPendingEdit();
     w.window.selectRows({1, 2, 3});
     EXPECT_TRUE(w.window.multiTagAction()->isEnabled());
     EXPECT_EQ(w.window.multiTagAction()->text(), QStringLiteral("Tag with “joie”"));
     w.window.multiTagAction()->trigger();
     for (int i : {1, 2, 3})
         EXPECT_EQ(w.project().tiles.at(i).tags, QStringList{QStringLiteral("joie")}) << i;
-    EXPECT_TRUE(w.project().tiles.at(0).tags.isEmpty());
     // The tag is in the tag pop-up once the table redraws the pop-ups.
     w.window.controller().reloadFilterPopups();
     EXPECT_GE(w.window.popup(Popup::Tags)->findData(QStringLiteral("joie")), 0);
