@@ -78,6 +78,8 @@ void TranscribeDialog::build()
     m_transcribeBtn = new QPushButton(QStringLiteral("Transcribe"));
     m_transcribeBtn->setObjectName(QStringLiteral("transcribeBtn"));
     m_transcribeBtn->setDefault(true);
+    // Until the file is prepared and the form filled.
+    m_transcribeBtn->setEnabled(false);
     m_closeBtn = new QPushButton(QStringLiteral("Close"));
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
     m_closeBtn->setAutoDefault(false);
