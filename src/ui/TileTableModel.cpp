@@ -21,20 +21,20 @@ QVariant ranges(const QList<TextRange>& marks)
     return QVariant::fromValue(out);
 }
 
-// Consecutive runs of an ascending list, as (first, last) pairs.
-QList<std::pair<qint64, qint64>> runsOf(const QList<qint64>& rows)
+} // namespace
+
+QList<std::pair<qint64, qint64>> rowRuns(QList<qint64> rows)
 {
+    std::sort(rows.begin(), rows.end());
     QList<std::pair<qint64, qint64>> runs;
     for (qint64 r : rows) {
-        if (!runs.isEmpty() && runs.last().second + 1 == r)
-            runs.last().second = r;
+        if (!runs.isEmpty() && runs.last().second + 1 >= r)
+            runs.last().second = std::max(runs.last().second, r);
         else
             runs.append({r, r});
     }
     return runs;
 }
-
-} // namespace
 
 TileTableModel::TileTableModel(ViewController& controller, QObject* parent)
     : QAbstractTableModel(parent), m_controller(controller)
@@ -145,7 +145,7 @@ void TileTableModel::reload()
 void TileTableModel::announceInsertedRows(const QList<qint64>& rows)
 {
     // Ascending indexes of the new list: each run lands where the rows before it already are.
-    for (const auto& [first, last] : runsOf(rows)) {
+    for (const auto& [first, last] : rowRuns(rows)) {
         if (first > m_rows)
             break;
         beginInsertRows({}, int(first), int(last));
@@ -157,7 +157,7 @@ void TileTableModel::announceInsertedRows(const QList<qint64>& rows)
 void TileTableModel::announceRemovedRows(const QList<qint64>& rows)
 {
     // Indexes of the old list: remove from the bottom so the ones above keep their numbers.
-    const auto runs = runsOf(rows);
+    const auto runs = rowRuns(rows);
     for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
         const qint64 first = it->first;
         const qint64 last = std::min<qint64>(it->second, m_rows - 1);

@@ -9,6 +9,10 @@ namespace quorvel {
 
 class ViewController;
 
+// The rows as runs of consecutive indexes, (first, last) pairs in ascending order: one model
+// notification or selection range per run keeps thousands of rows cheap.
+QList<std::pair<qint64, qint64>> rowRuns(QList<qint64> rows);
+
 // The tiles of the project as rows of three columns (text, notes, commands, with the data of
 // TileTableRoles.h), read through the
 // window's logic. The row count is the model's own: it changes only between the begin and end

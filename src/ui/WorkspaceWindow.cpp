@@ -45,20 +45,6 @@ namespace {
 constexpr int progressSteps = 1000;
 constexpr int commandsColumnWidth = 300;
 
-// Rows are selected in runs: one selection range per run keeps selecting thousands of rows cheap.
-QList<std::pair<qint64, qint64>> runsOf(QList<qint64> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    QList<std::pair<qint64, qint64>> runs;
-    for (qint64 r : rows) {
-        if (!runs.isEmpty() && runs.last().second + 1 >= r)
-            runs.last().second = std::max(runs.last().second, r);
-        else
-            runs.append({r, r});
-    }
-    return runs;
-}
-
 // A rounded, translucent grey panel laid over the table (cloud transcription, loop indicator).
 class OverlayPanel final : public QWidget {
 public:
@@ -724,7 +710,7 @@ void WorkspaceWindow::reloadRowList(const QList<qint64>& rows, int columns)
         m_tree->viewport()->update();
         return;
     }
-    for (const auto& [first, last] : runsOf(rows))
+    for (const auto& [first, last] : rowRuns(rows))
         m_model->announceChangedRows(first, last, columns);
 }
 
@@ -762,7 +748,7 @@ void WorkspaceWindow::selectRows(const QList<qint64>& rows)
 {
     QItemSelection selection;
     QModelIndex current;
-    for (const auto& [first, last] : runsOf(rows)) {
+    for (const auto& [first, last] : rowRuns(rows)) {
         // Hidden rows have no place in the table; a run may be cut by them.
         QModelIndex runStart;
         QModelIndex previous;
