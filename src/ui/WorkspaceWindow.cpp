@@ -4,6 +4,9 @@
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
+#include "ui/FilterBar.h"
+#include "ui/NewFileArea.h"
+#include "ui/OverlayPanel.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TextCellDelegate.h"
@@ -24,8 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -45,95 +46,7 @@ namespace {
 constexpr int progressSteps = 1000;
 constexpr int commandsColumnWidth = 300;
 
-// A rounded, translucent grey panel laid over the table (cloud transcription, loop indicator).
-class OverlayPanel final : public QWidget {
-public:
-    OverlayPanel(const QString& symbol, const QString& text, QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(24, 18, 24, 18);
-        if (!symbol.isEmpty()) {
-            auto* icon = new QLabel(this);
-            icon->setPixmap(symbolIcon(symbol).pixmap(40, 40));
-            icon->setAlignment(Qt::AlignCenter);
-            layout->addWidget(icon);
-        }
-        if (!text.isEmpty()) {
-            auto* label = new QLabel(text, this);
-            label->setAlignment(Qt::AlignCenter);
-            QFont f = label->font();
-            f.setPointSizeF(f.pointSizeF() * 1.15);
-            label->setFont(f);
-            layout->addWidget(label);
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        QColor grey(0xd6, 0xd6, 0xd6);
-        grey.setAlphaF(0.7);
-        p.setBrush(grey);
-        p.drawRoundedRect(rect(), 25, 25);
-    }
-};
-
-QLabel* captionLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(0x5a, 0x5a, 0x5a));
-    label->setPalette(pal);
-    return label;
-}
-
 } // namespace
-
-// ---- TileTreeView
-
-TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
-{
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(false);
-    setWordWrap(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                    | QAbstractItemView::EditKeyPressed);
-    // Per item, so the scroll range never needs the height of every row.
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    setFrameShape(QFrame::NoFrame);
-    setAlternatingRowColors(true);
-    // A selected row is a soft band; its text keeps its own colour, so marks and grey stay legible.
-    QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::Highlight, group == QPalette::Active ? QColor(0xd6, 0xe4, 0xf7) : QColor(0xe6, 0xe9, 0xee));
-        pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
-    }
-    setPalette(pal);
-}
-
-void TileTreeView::commitOpenEditor()
-{
-    if (state() != QAbstractItemView::EditingState)
-        return;
-    // Editors are the viewport's own children; the view ignores any widget that is not one.
-    const QList<QWidget*> children = viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* editor : children) {
-        if (editor->isHidden())
-            continue;
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
 
 // ---- WorkspaceWindow
 
@@ -151,7 +64,9 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    buildFilterBar(central);
+    m_filterBar = new FilterBar(central);
+    connect(m_filterBar, &FilterBar::filterChanged, this, [this] { m_controller->filterTiles(); });
+    connect(m_filterBar, &FilterBar::doneButtonClicked, this, [this] { m_controller->doneButtonClicked(); });
     column->addWidget(m_filterBar);
 
     m_playerControls = new QWidget(central);
@@ -162,35 +77,8 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     column->addWidget(m_stack, 1);
 
     // The first-interview area.
-    m_newFileArea = new QWidget(m_stack);
-    m_newFileArea->setObjectName(QStringLiteral("newFileContainer"));
-    {
-        auto* layout = new QVBoxLayout(m_newFileArea);
-        layout->addStretch(2);
-        auto* title = new QLabel(tr("This project has no interview yet"), m_newFileArea);
-        QFont big = title->font();
-        big.setPointSizeF(big.pointSizeF() * 1.5);
-        title->setFont(big);
-        title->setAlignment(Qt::AlignCenter);
-        layout->addWidget(title);
-        auto* hint = captionLabel(tr("Add an audio file, an MPEG-4 video or a Word document (.docx),\n"
-                                     "or drop one on this window."),
-                                  m_newFileArea);
-        hint->setAlignment(Qt::AlignCenter);
-        layout->addWidget(hint);
-        layout->addSpacing(16);
-        auto* add = new QPushButton(symbolIcon(QStringLiteral("plus.circle")), tr("New Interview…"), m_newFileArea);
-        add->setObjectName(QStringLiteral("newFileButton"));
-        add->setIconSize(QSize(22, 22));
-        add->setMinimumHeight(36);
-        connect(add, &QPushButton::clicked, this, [this] { openNewInterviewDialog(); });
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        row->addWidget(add);
-        row->addStretch();
-        layout->addLayout(row);
-        layout->addStretch(3);
-    }
+    m_newFileArea = new NewFileArea(m_stack);
+    connect(m_newFileArea, &NewFileArea::newInterviewRequested, this, [this] { openNewInterviewDialog(); });
     m_stack->addWidget(m_newFileArea);
 
     m_tablePage = new QWidget(m_stack);
@@ -359,63 +247,6 @@ void WorkspaceWindow::buildToolbar()
     }
 }
 
-void WorkspaceWindow::buildFilterBar(QWidget* parent)
-{
-    m_filterBar = new QWidget(parent);
-    m_filterBar->setObjectName(QStringLiteral("filtersCustomView"));
-    m_filterBar->setAutoFillBackground(true);
-    QPalette pal = m_filterBar->palette();
-    pal.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
-    m_filterBar->setPalette(pal);
-    auto* row = new QHBoxLayout(m_filterBar);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(6);
-
-    auto makePopup = [this, row](const QString& caption, const QString& name) {
-        row->addWidget(captionLabel(caption, m_filterBar));
-        auto* combo = new QComboBox(m_filterBar);
-        combo->setObjectName(name);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        combo->setMinimumContentsLength(10);
-        connect(combo, &QComboBox::activated, this, [this] { m_controller->filterTiles(); });
-        row->addWidget(combo);
-        row->addSpacing(8);
-        return combo;
-    };
-    m_popInterviews = makePopup(tr("Interview"), QStringLiteral("popInterviews"));
-    m_popCategories = makePopup(tr("Category"), QStringLiteral("popCategories"));
-    m_popTags = makePopup(tr("Tag"), QStringLiteral("popTags"));
-
-    auto makeButton = [this, row](const QString& symbol, const QString& tip, const QString& name, bool checkable) {
-        auto* b = new QToolButton(m_filterBar);
-        b->setObjectName(name);
-        b->setIcon(symbolIcon(symbol));
-        b->setIconSize(QSize(20, 20));
-        b->setToolTip(tip);
-        b->setCheckable(checkable);
-        b->setAutoRaise(true);
-        row->addWidget(b);
-        return b;
-    };
-    m_btnStar = makeButton(QStringLiteral("star.fill"), tr("Starred tiles only"), QStringLiteral("btnStar"), true);
-    m_btnNotes = makeButton(QStringLiteral("note.text"), tr("Tiles with notes only"), QStringLiteral("btnNotes"), true);
-    m_btnCheck = makeButton(QStringLiteral("checkmark.circle"),
-                            tr("Done tiles: all, only done, or none done (click to change)"),
-                            QStringLiteral("btnCheck"), false);
-    connect(m_btnStar, &QToolButton::toggled, this, [this] { m_controller->filterTiles(); });
-    connect(m_btnNotes, &QToolButton::toggled, this, [this] { m_controller->filterTiles(); });
-    connect(m_btnCheck, &QToolButton::clicked, this, [this] { m_controller->doneButtonClicked(); });
-
-    row->addStretch();
-    m_countLbl = new QLabel(m_filterBar);
-    m_countLbl->setObjectName(QStringLiteral("countLbl"));
-    m_countLbl->setToolTip(tr("Tiles shown (all tiles)"));
-    // Room for the widest count, so the bar does not shift as the count changes.
-    m_countLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_countLbl->setMinimumWidth(m_countLbl->fontMetrics().horizontalAdvance(QStringLiteral("888888 (888888)")));
-    row->addWidget(m_countLbl);
-}
-
 void WorkspaceWindow::buildMenus()
 {
     QMenu* edit = nullptr;
@@ -555,18 +386,7 @@ void WorkspaceWindow::dropEvent(QDropEvent* event)
 
 // ---- Queries for tests
 
-QComboBox* WorkspaceWindow::popup(Popup which) const
-{
-    switch (which) {
-    case Popup::Interviews:
-        return m_popInterviews;
-    case Popup::Categories:
-        return m_popCategories;
-    case Popup::Tags:
-        return m_popTags;
-    }
-    return nullptr;
-}
+QComboBox* WorkspaceWindow::popup(Popup which) const { return m_filterBar->popup(which); }
 
 bool WorkspaceWindow::isNewFileAreaShown() const { return m_stack->currentWidget() == m_newFileArea; }
 bool WorkspaceWindow::isFilterBarShown() const { return !m_filterBar->isHidden(); }
@@ -641,47 +461,18 @@ void WorkspaceWindow::setSearchLoopIndicatorVisible(bool visible)
     m_searchLoopView->setVisible(visible);
 }
 
-void WorkspaceWindow::setPopupTitles(Popup which, const QStringList& titles)
-{
-    QComboBox* combo = popup(which);
-    const QSignalBlocker block(combo);
-    combo->clear();
-    static const QString firstTitles[] = {tr("All interviews"), tr("All categories"), tr("All tags")};
-    for (qsizetype i = 0; i < titles.size(); ++i) {
-        const QString& title = titles.at(i);
-        // The empty title means no filter; the pop-up says so in words.
-        const QString shown = title.isEmpty() ? firstTitles[int(which)] : title;
-        combo->addItem(shown, title);
-    }
-    // Like a pop-up button, a refilled list shows its first item until a choice is made again.
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-}
+void WorkspaceWindow::setPopupTitles(Popup which, const QStringList& titles) { m_filterBar->setPopupTitles(which, titles); }
 
 std::optional<QString> WorkspaceWindow::selectedPopupTitle(Popup which) const
 {
-    const QComboBox* combo = popup(which);
-    if (combo->currentIndex() < 0)
-        return std::nullopt;
-    return combo->currentData().toString();
+    return m_filterBar->selectedPopupTitle(which);
 }
 
-void WorkspaceWindow::selectPopupTitle(Popup which, const QString& title)
-{
-    QComboBox* combo = popup(which);
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(combo->findData(title));
-}
-
-bool WorkspaceWindow::isStarFilterOn() const { return m_btnStar->isChecked(); }
-bool WorkspaceWindow::isNotesFilterOn() const { return m_btnNotes->isChecked(); }
-
-void WorkspaceWindow::setDoneButtonSymbol(const QString& symbolName)
-{
-    m_btnCheck->setIcon(symbolIcon(symbolName));
-    m_btnCheck->setProperty("symbol", symbolName);
-}
-
-void WorkspaceWindow::setCountLabel(const QString& text) { m_countLbl->setText(text); }
+void WorkspaceWindow::selectPopupTitle(Popup which, const QString& title) { m_filterBar->selectPopupTitle(which, title); }
+bool WorkspaceWindow::isStarFilterOn() const { return m_filterBar->isStarFilterOn(); }
+bool WorkspaceWindow::isNotesFilterOn() const { return m_filterBar->isNotesFilterOn(); }
+void WorkspaceWindow::setDoneButtonSymbol(const QString& symbolName) { m_filterBar->setDoneButtonSymbol(symbolName); }
+void WorkspaceWindow::setCountLabel(const QString& text) { m_filterBar->setCountLabel(text); }
 QString WorkspaceWindow::searchText() const { return m_searchField->text(); }
 
 void WorkspaceWindow::reloadTable()

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ui/DocumentWindow.h"
+#include "ui/FilterBar.h"
+#include "ui/TileTreeView.h"
 #include "workspace/ViewControllerView.h"
 
 #include <QDialog>
 #include <QPointer>
-#include <QTreeView>
 
 #include <memory>
 
@@ -22,21 +23,10 @@ namespace quorvel {
 class CommandsCellDelegate;
 class Content;
 class HiddenRowsProxy;
+class NewFileArea;
 class TextCellDelegate;
 class TileTableModel;
 class ViewController;
-
-// The tile table: a tree without branches, so that rows may differ in height and only the rows
-// on screen are ever measured.
-class TileTreeView final : public QTreeView {
-    Q_OBJECT
-public:
-    explicit TileTreeView(QWidget* parent = nullptr);
-    // Commits the open text or tags editor, if any, and closes it.
-    void commitOpenEditor();
-    // Row heights are measured again as rows come into view.
-    void relayoutRows() { scheduleDelayedItemsLayout(); }
-};
 
 // The document window: the tiles of the project in a table with filters, search, row commands
 // and selection actions, and the display of a running transcription. The logic is ViewController's;
@@ -56,10 +46,11 @@ public:
     HiddenRowsProxy* proxy() const { return m_proxy; }
     TileTableModel* tileModel() const { return m_model; }
     QComboBox* popup(Popup which) const;
-    QToolButton* starButton() const { return m_btnStar; }
-    QToolButton* notesButton() const { return m_btnNotes; }
-    QToolButton* doneButton() const { return m_btnCheck; }
-    QLabel* countLabel() const { return m_countLbl; }
+    FilterBar* filterBar() const { return m_filterBar; }
+    QToolButton* starButton() const { return m_filterBar->starButton(); }
+    QToolButton* notesButton() const { return m_filterBar->notesButton(); }
+    QToolButton* doneButton() const { return m_filterBar->doneButton(); }
+    QLabel* countLabel() const { return m_filterBar->countLabel(); }
     QLineEdit* searchField() const { return m_searchField; }
     QAction* importAction() const { return m_importAction; }
     QAction* findAction() const { return m_findAction; }
@@ -121,7 +112,6 @@ protected:
 
 private:
     void buildToolbar();
-    void buildFilterBar(QWidget* parent);
     void buildMenus();
     void updateSelectionActions();
     void placeOverlays();
@@ -137,17 +127,10 @@ private:
     TextCellDelegate* m_textDelegate = nullptr;
     CommandsCellDelegate* m_commandsDelegate = nullptr;
     QStackedWidget* m_stack = nullptr;
-    QWidget* m_newFileArea = nullptr;
+    NewFileArea* m_newFileArea = nullptr;
     QWidget* m_tablePage = nullptr;
-    QWidget* m_filterBar = nullptr;
+    FilterBar* m_filterBar = nullptr;
     QWidget* m_playerControls = nullptr;
-    QComboBox* m_popInterviews = nullptr;
-    QComboBox* m_popCategories = nullptr;
-    QComboBox* m_popTags = nullptr;
-    QToolButton* m_btnStar = nullptr;
-    QToolButton* m_btnNotes = nullptr;
-    QToolButton* m_btnCheck = nullptr;
-    QLabel* m_countLbl = nullptr;
     QLineEdit* m_searchField = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QProgressBar* m_activity = nullptr;

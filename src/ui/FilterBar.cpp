@@ -1,0 +1,124 @@
+#include "ui/FilterBar.h"
+
+#include "ui/CaptionLabel.h"
+#include "ui/SymbolIcons.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace quorvel {
+
+FilterBar::FilterBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("filtersCustomView"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
+    setPalette(pal);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(6);
+
+    auto makePopup = [this, row](const QString& caption, const QString& name) {
+        row->addWidget(captionLabel(caption, this));
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(name);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setMinimumContentsLength(10);
+        connect(combo, &QComboBox::activated, this, &FilterBar::filterChanged);
+        row->addWidget(combo);
+        row->addSpacing(8);
+        return combo;
+    };
+    m_popInterviews = makePopup(tr("Interview"), QStringLiteral("popInterviews"));
+    m_popCategories = makePopup(tr("Category"), QStringLiteral("popCategories"));
+    m_popTags = makePopup(tr("Tag"), QStringLiteral("popTags"));
+
+    auto makeButton = [this, row](const QString& symbol, const QString& tip, const QString& name, bool checkable) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setIcon(symbolIcon(symbol));
+        b->setIconSize(QSize(20, 20));
+        b->setToolTip(tip);
+        b->setCheckable(checkable);
+        b->setAutoRaise(true);
+        row->addWidget(b);
+        return b;
+    };
+    m_btnStar = makeButton(QStringLiteral("star.fill"), tr("Starred tiles only"), QStringLiteral("btnStar"), true);
+    m_btnNotes = makeButton(QStringLiteral("note.text"), tr("Tiles with notes only"), QStringLiteral("btnNotes"), true);
+    m_btnCheck = makeButton(QStringLiteral("checkmark.circle"),
+                            tr("Done tiles: all, only done, or none done (click to change)"),
+                            QStringLiteral("btnCheck"), false);
+    connect(m_btnStar, &QToolButton::toggled, this, &FilterBar::filterChanged);
+    connect(m_btnNotes, &QToolButton::toggled, this, &FilterBar::filterChanged);
+    connect(m_btnCheck, &QToolButton::clicked, this, &FilterBar::doneButtonClicked);
+
+    row->addStretch();
+    m_countLbl = new QLabel(this);
+    m_countLbl->setObjectName(QStringLiteral("countLbl"));
+    m_countLbl->setToolTip(tr("Tiles shown (all tiles)"));
+    // Room for the widest count, so the bar does not shift as the count changes.
+    m_countLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_countLbl->setMinimumWidth(m_countLbl->fontMetrics().horizontalAdvance(QStringLiteral("888888 (888888)")));
+    row->addWidget(m_countLbl);
+}
+
+QComboBox* FilterBar::popup(Popup which) const
+{
+    switch (which) {
+    case Popup::Interviews:
+        return m_popInterviews;
+    case Popup::Categories:
+        return m_popCategories;
+    case Popup::Tags:
+        return m_popTags;
+    }
+    return nullptr;
+}
+
+void FilterBar::setPopupTitles(Popup which, const QStringList& titles)
+{
+    QComboBox* combo = popup(which);
+    const QSignalBlocker block(combo);
+    combo->clear();
+    static const QString firstTitles[] = {tr("All interviews"), tr("All categories"), tr("All tags")};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        const QString& title = titles.at(i);
+        // The empty title means no filter; the pop-up says so in words.
+        const QString shown = title.isEmpty() ? firstTitles[int(which)] : title;
+        combo->addItem(shown, title);
+    }
+    // Like a pop-up button, a refilled list shows its first item until a choice is made again.
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+std::optional<QString> FilterBar::selectedPopupTitle(Popup which) const
+{
+    const QComboBox* combo = popup(which);
+    if (combo->currentIndex() < 0)
+        return std::nullopt;
+    return combo->currentData().toString();
+}
+
+void FilterBar::selectPopupTitle(Popup which, const QString& title)
+{
+    QComboBox* combo = popup(which);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(combo->findData(title));
+}
+
+bool FilterBar::isStarFilterOn() const { return m_btnStar->isChecked(); }
+bool FilterBar::isNotesFilterOn() const { return m_btnNotes->isChecked(); }
+
+void FilterBar::setDoneButtonSymbol(const QString& symbolName)
+{
+    m_btnCheck->setIcon(symbolIcon(symbolName));
+    m_btnCheck->setProperty("symbol", symbolName);
+}
+
+void FilterBar::setCountLabel(const QString& text) { m_countLbl->setText(text); }
+
+} // namespace quorvel
