@@ -14,6 +14,7 @@
 
 namespace quorvel {
 
+class Document;
 class Preferences;
 class Transcript;
 class UndoManager;
@@ -92,6 +93,19 @@ public:
     void multiDelete();
     void transcriptAgain();
 
+    // ---- Project editor and project fields.
+    // The owning document, whose untitled name the editor may replace.
+    void setDocument(Document* document) { m_document = document; }
+    // The editor closed: the pop-ups, the filter and the table follow what it changed, and an
+    // untitled document takes the project's name.
+    void editorClosed(bool saved);
+    // The project was put back whole (an undo step of the editor): nothing told the observers.
+    void projectReplaced();
+    void changeProjectClient(const QString& text);
+    void changeProjectName(const QString& text);
+    // An empty text is stored as an empty phase, not as none.
+    void changeProjectPhase(const QString& text);
+
     // ---- ContentDelegate.
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
     void tilesInserted(const QList<qint64>& indexes) override;
@@ -114,6 +128,7 @@ private:
     ViewControllerView& m_view;
     Preferences* m_preferences;
     Content* m_content = nullptr;
+    Document* m_document = nullptr;
     UndoManager* m_undoManager = nullptr;
     std::unique_ptr<Transcript> m_transcript;
     Content::SegmentTranscriber m_segmentTranscriber;
