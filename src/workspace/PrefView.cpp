@@ -117,6 +117,16 @@ std::optional<QString> PrefView::chosenName(Popup popup) const
     return title;
 }
 
+bool PrefView::removeWithUndo(const std::function<bool()>& remove)
+{
+    const Project before = *m_content->project();
+    if (!remove())
+        return false;
+    registerSnapshotUndo(before);
+    refreshEditor();
+    return true;
+}
+
 void PrefView::registerSnapshotUndo(const Project& before)
 {
     std::weak_ptr<PrefView> weak = weak_from_this();
@@ -197,11 +207,7 @@ void PrefView::deleteInterAction()
     const std::optional<qsizetype> i = selectedInterview();
     if (!i)
         return;
-    const Project before = *m_content->project();
-    if (!m_content->deleteInterview(*i))
-        return;
-    registerSnapshotUndo(before);
-    refreshEditor();
+    removeWithUndo([&] { return m_content->deleteInterview(*i); });
 }
 
 // ---- Categories and tags
@@ -232,11 +238,7 @@ void PrefView::deleteCatAction()
     const std::optional<QString> name = chosenName(Popup::Categories);
     if (!name)
         return;
-    const Project before = *m_content->project();
-    if (!m_content->deleteCategory(*name))
-        return;
-    registerSnapshotUndo(before);
-    refreshEditor();
+    removeWithUndo([&] { return m_content->deleteCategory(*name); });
 }
 
 void PrefView::changeTagAction()
@@ -245,13 +247,10 @@ void PrefView::changeTagAction()
     if (!old)
         return;
     const QString text = m_view.fieldText(Field::TagName);
-    if (!text.isEmpty()) {
+    if (!text.isEmpty())
         m_content->renameTag(*old, text);
-    } else {
-        const Project before = *m_content->project();
-        if (m_content->removeTag(*old))
-            registerSnapshotUndo(before);
-    }
+    else if (removeWithUndo([&] { return m_content->removeTag(*old); }))
+        return; // removed, and shown already
     refreshEditor();
 }
 
@@ -260,11 +259,7 @@ void PrefView::deleteTagAction()
     const std::optional<QString> tag = chosenName(Popup::Tags);
     if (!tag)
         return;
-    const Project before = *m_content->project();
-    if (!m_content->removeTag(*tag))
-        return;
-    registerSnapshotUndo(before);
-    refreshEditor();
+    removeWithUndo([&] { return m_content->removeTag(*tag); });
 }
 
 } // namespace quorvel

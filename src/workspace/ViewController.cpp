@@ -465,31 +465,28 @@ void ViewController::projectReplaced()
     filterTiles();
 }
 
-void ViewController::changeProjectClient(const QString& text)
+void ViewController::changeProjectField(const std::function<void(Project&)>& change)
 {
     if (!m_content || !m_content->project())
         return;
     Project project = *m_content->project();
-    project.client = text;
+    change(project);
     m_content->setProject(std::move(project));
+}
+
+void ViewController::changeProjectClient(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.client = text; });
 }
 
 void ViewController::changeProjectName(const QString& text)
 {
-    if (!m_content || !m_content->project())
-        return;
-    Project project = *m_content->project();
-    project.projectName = text;
-    m_content->setProject(std::move(project));
+    changeProjectField([&text](Project& p) { p.projectName = text; });
 }
 
 void ViewController::changeProjectPhase(const QString& text)
 {
-    if (!m_content || !m_content->project())
-        return;
-    Project project = *m_content->project();
-    project.phase = text;
-    m_content->setProject(std::move(project));
+    changeProjectField([&text](Project& p) { p.phase = text; });
 }
 
 // ---- ContentDelegate

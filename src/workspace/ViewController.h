@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -124,6 +125,7 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    void changeProjectField(const std::function<void(Project&)>& change);
 
     ViewControllerView& m_view;
     Preferences* m_preferences;
