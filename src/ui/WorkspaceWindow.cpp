@@ -201,6 +201,9 @@ void WorkspaceWindow::buildToolbar()
     QAction* undo = undoAction();
     undo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.backward")));
     bar->addAction(undo);
+    QAction* redo = redoAction();
+    redo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.forward")));
+    bar->addAction(redo);
     QAction* settings = makeSettingsAction(this);
     settings->setIcon(symbolIcon(QStringLiteral("gearshape")));
     bar->addAction(settings);
@@ -325,6 +328,11 @@ void WorkspaceWindow::setDocument(Document* document)
     m_controller->setDocument(document);
 }
 
+void WorkspaceWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 8000);
+}
+
 void WorkspaceWindow::didUndo()
 {
     // Undo steps of interview changes tell no observer.
@@ -395,7 +403,7 @@ void WorkspaceWindow::openProjectEditor()
             controller->changeProjectPhase(text);
     };
     auto* editor = new ProjectEditorDialog(m_content.get(), std::move(hooks), this);
-    editor->setEditActions({undoAction()});
+    editor->setEditActions({undoAction(), redoAction()});
     m_editor = editor;
     editor->open();
 }

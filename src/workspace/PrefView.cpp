@@ -117,17 +117,17 @@ std::optional<QString> PrefView::chosenName(Popup popup) const
     return title;
 }
 
-bool PrefView::removeWithUndo(const std::function<bool()>& remove)
+bool PrefView::removeWithUndo(const QString& actionName, const std::function<bool()>& remove)
 {
     const Project before = *m_content->project();
     if (!remove())
         return false;
-    registerSnapshotUndo(before);
+    registerSnapshotUndo(before, actionName);
     refreshEditor();
     return true;
 }
 
-void PrefView::registerSnapshotUndo(const Project& before)
+void PrefView::registerSnapshotUndo(const Project& before, const QString& actionName)
 {
     std::weak_ptr<PrefView> weak = weak_from_this();
     std::function<void()> replaced = m_projectReplaced;
@@ -139,7 +139,7 @@ void PrefView::registerSnapshotUndo(const Project& before)
             if (replaced)
                 replaced();
         },
-        this);
+        this, actionName);
 }
 
 // ---- Project
@@ -207,7 +207,7 @@ void PrefView::deleteInterAction()
     const std::optional<qsizetype> i = selectedInterview();
     if (!i)
         return;
-    removeWithUndo([&] { return m_content->deleteInterview(*i); });
+    removeWithUndo(QStringLiteral("interview deletion"), [&] { return m_content->deleteInterview(*i); });
 }
 
 // ---- Categories and tags
@@ -238,7 +238,7 @@ void PrefView::deleteCatAction()
     const std::optional<QString> name = chosenName(Popup::Categories);
     if (!name)
         return;
-    removeWithUndo([&] { return m_content->deleteCategory(*name); });
+    removeWithUndo(QStringLiteral("category deletion"), [&] { return m_content->deleteCategory(*name); });
 }
 
 void PrefView::changeTagAction()
@@ -249,7 +249,7 @@ void PrefView::changeTagAction()
     const QString text = m_view.fieldText(Field::TagName);
     if (!text.isEmpty())
         m_content->renameTag(*old, text);
-    else if (removeWithUndo([&] { return m_content->removeTag(*old); }))
+    else if (removeWithUndo(QStringLiteral("tag removal"), [&] { return m_content->removeTag(*old); }))
         return; // removed, and shown already
     refreshEditor();
 }
@@ -259,7 +259,7 @@ void PrefView::deleteTagAction()
     const std::optional<QString> tag = chosenName(Popup::Tags);
     if (!tag)
         return;
-    removeWithUndo([&] { return m_content->removeTag(*tag); });
+    removeWithUndo(QStringLiteral("tag removal"), [&] { return m_content->removeTag(*tag); });
 }
 
 } // namespace quorvel

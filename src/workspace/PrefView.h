@@ -65,9 +65,9 @@ private:
     // The chosen category or tag; the empty first entry stands for none.
     std::optional<QString> chosenName(Popup popup) const;
     // Runs a removal that asks first; when it was confirmed, registers the step that puts the
-    // project back, and shows the project. True when it was confirmed.
-    bool removeWithUndo(const std::function<bool()>& remove);
-    void registerSnapshotUndo(const Project& before);
+    // project back (named for the Edit menu), and shows the project. True when it was confirmed.
+    bool removeWithUndo(const QString& actionName, const std::function<bool()>& remove);
+    void registerSnapshotUndo(const Project& before, const QString& actionName);
     QList<InterviewItem> interviewItems(const Project& project);
 
     PrefViewView& m_view;

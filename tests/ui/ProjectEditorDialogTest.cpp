@@ -137,7 +137,7 @@ TEST(ProjectEditorDialogTest, ARenameInTheEditorReachesTheWindowsFilters)
     EXPECT_EQ(s.document.displayName(), QStringLiteral("Acme_Study_P1"));
 }
 
-TEST(ProjectEditorDialogTest, CtrlZInTheEditorUndoesADeletion)
+TEST(ProjectEditorDialogTest, UndoAndRedoOfDeletionsFromTheEditor)
 {
     EditorSession s;
     const Project before = s.project();
@@ -177,13 +177,28 @@ TEST(ProjectEditorDialogTest, CtrlZInTheEditorUndoesADeletion)
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(s.project().tiles.at(2).tags, QStringList{});
     EXPECT_NE(name->text(), QStringLiteral("Annexy"));
+    EXPECT_TRUE(editor->editMenu()->actions().contains(s.window.redoAction()));
     s.window.undoAction()->trigger(); // Edit ▸ Undo
     EXPECT_EQ(s.project(), before);
     EXPECT_EQ(tags->findData(QStringLiteral("joie")), 1) << "the form shows the tag again";
+    s.undoStepsChanged();
+
+    // Redo makes both deletions again: the keys from a field, then Edit ▸ Redo.
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(s.project().tiles.at(2).tags.isEmpty());
+    EXPECT_EQ(tags->findData(QStringLiteral("joie")), -1);
+    s.undoStepsChanged();
+    ASSERT_TRUE(s.window.redoAction()->isEnabled());
+    s.window.redoAction()->trigger();
+    EXPECT_EQ(s.project().interviews.size(), 1);
+    EXPECT_EQ(s.project().tiles.size(), 1);
+    EXPECT_EQ(editor->interviewList()->topLevelItemCount(), 1);
 
     editor->doneButton()->click();
     ASSERT_TRUE(waitFor([&] { return s.window.projectEditor() == nullptr; }));
-    EXPECT_EQ(s.window.popup(ViewControllerView::Popup::Interviews)->count(), 3);
+    EXPECT_EQ(s.window.popup(ViewControllerView::Popup::Interviews)->count(), 2);
+    EXPECT_EQ(s.window.shownRows(), QList<qint64>{0});
 }
 
 TEST(ProjectEditorDialogTest, NoEditorWhileATranscriptionRuns)

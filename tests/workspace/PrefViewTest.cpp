@@ -251,8 +251,8 @@ TEST(PrefViewTest, RenamesAndDetailsChangeOnlyWhatTheySay)
 }
 
 // The three deletions (and the tag field emptied) ask first. Cancelled, nothing changes and
-// nothing can be undone; confirmed, the undo step puts the whole project back as it was, and both
-// the form and the document window show it again.
+// nothing can be undone; confirmed, the undo step puts the whole project back as it was and its
+// redo makes the deletion again, and both the form and the document window show each state.
 TEST(PrefViewTest, DeletionsAskFirstAndUndoPutsTheProjectBack)
 {
     struct Case {
@@ -321,6 +321,16 @@ TEST(PrefViewTest, DeletionsAskFirstAndUndoPutsTheProjectBack)
         EXPECT_EQ(s.view.items[Popup::Tags], (QStringList{QString(), QStringLiteral("a"), QStringLiteral("b")}));
         EXPECT_EQ(s.windowView.titles[ViewControllerView::Popup::Interviews].size(), 5);
         EXPECT_TRUE(s.windowView.calls.contains(QStringLiteral("reload"))) << "the window's table follows";
+
+        // Redone, the deletion is made again, and undone once more it comes back again.
+        s.windowView.calls.clear();
+        ASSERT_TRUE(s.undo.redo());
+        EXPECT_EQ(s.project(), expected);
+        EXPECT_EQ(s.view.interviews.size(), expected.interviews.size());
+        EXPECT_EQ(s.view.items[Popup::Tags].size(), Content(expected).allTags().size());
+        EXPECT_TRUE(s.windowView.calls.contains(QStringLiteral("reload")));
+        ASSERT_TRUE(s.undo.undo());
+        EXPECT_EQ(s.project(), before);
     }
 }
 
