@@ -1,4 +1,5 @@
 #include "support/ShortcutAudit.h"
+#include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
 #include "WorkspaceWindowFixture.h"
 
@@ -6,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <gtest/gtest.h>
@@ -78,10 +80,17 @@ TEST(ShortcutTest, EveryShortcutOfTheDocumentWindowIsUniqueAndShownInAMenu)
     }
 }
 
-TEST(ShortcutTest, TheSettingsWindowBindsEachKeyOnce)
+TEST(ShortcutTest, TheSettingsWindowAndTheProjectEditorBindEachKeyOnce)
 {
     SettingsWindow settings;
     EXPECT_EQ(joined(test::duplicateShortcuts(&settings)), QString());
+
+    test::OpenWindow w;
+    w.window.editorAction()->trigger();
+    ProjectEditorDialog* editor = w.window.projectEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(joined(test::duplicateShortcuts(editor)), QString());
+    editor->doneButton()->click();
 }
 
 } // namespace
