@@ -1,4 +1,5 @@
 #include "ui/WorkspaceWindow.h"
+#include "ui/WindowMemory.h"
 
 #include "document/Content.h"
 #include "platform/Log.h"
@@ -161,11 +162,19 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
         menu.exec(m_tree->viewport()->mapToGlobal(pos));
     });
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { updateSelectionActions(); });
+            [this] {
+                updateSelectionActions();
+                m_controller->selectionChanged();
+            });
 
     m_controller->viewDidLoad();
     updateSelectionActions();
     resize(1100, 720);
+    // Where the user last left a document window, and how wide its notes were.
+    m_memory = std::make_unique<WindowMemory>(this, QStringLiteral("documentWindow"));
+    m_memory->addHeader(m_tree->header(), QStringLiteral("Tiles"));
+    m_memory->restore();
+    connect(this, &DocumentWindow::closed, this, [this] { m_memory->save(); });
 }
 
 WorkspaceWindow::~WorkspaceWindow()
@@ -221,6 +230,11 @@ void WorkspaceWindow::buildToolbar()
     m_searchField->addAction(symbolIcon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
     m_searchField->setMinimumWidth(240);
     bar->addWidget(m_searchField);
+    m_searchCount = new QLabel(bar);
+    m_searchCount->setObjectName(QStringLiteral("searchCount"));
+    m_searchCount->setContentsMargins(6, 0, 6, 0);
+    m_searchCount->setAccessibleName(tr("Search matches"));
+    bar->addWidget(m_searchCount);
     // The search follows the typing, once the user pauses.
     auto* debounce = new QTimer(this);
     debounce->setSingleShot(true);
@@ -559,6 +573,8 @@ bool WorkspaceWindow::isNotesFilterOn() const { return m_filterBar->isNotesFilte
 void WorkspaceWindow::setDoneButtonSymbol(const QString& symbolName) { m_filterBar->setDoneButtonSymbol(symbolName); }
 void WorkspaceWindow::setCountLabel(const QString& text) { m_filterBar->setCountLabel(text); }
 QString WorkspaceWindow::searchText() const { return m_searchField->text(); }
+
+void WorkspaceWindow::setSearchCount(const QString& text) { m_searchCount->setText(text); }
 
 void WorkspaceWindow::reloadTable()
 {

@@ -29,6 +29,7 @@ class TextCellDelegate;
 class TileActions;
 class TileTableModel;
 class ViewController;
+class WindowMemory;
 
 // The document window: the tiles of the project in a table with filters, search, row commands
 // and selection actions, and the display of a running transcription. The logic is ViewController's;
@@ -55,6 +56,7 @@ public:
     QToolButton* doneButton() const { return m_filterBar->doneButton(); }
     QLabel* countLabel() const { return m_filterBar->countLabel(); }
     QLineEdit* searchField() const { return m_searchField; }
+    QLabel* searchCountLabel() const { return m_searchCount; }
     QAction* importAction() const { return m_importAction; }
     QAction* editorAction() const { return m_editorAction; }
     QAction* findAction() const { return m_findAction; }
@@ -95,6 +97,7 @@ public:
     void setDoneButtonSymbol(const QString& symbolName) override;
     void setCountLabel(const QString& text) override;
     QString searchText() const override;
+    void setSearchCount(const QString& text) override;
     void reloadTable() override;
     void hiddenRowsChanged() override;
     void reloadRows(qint64 first, qint64 last, int columns) override;
@@ -141,6 +144,7 @@ private:
     FilterBar* m_filterBar = nullptr;
     QWidget* m_playerControls = nullptr;
     QLineEdit* m_searchField = nullptr;
+    QLabel* m_searchCount = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QProgressBar* m_activity = nullptr;
     QWidget* m_retranscribeView = nullptr;
@@ -157,6 +161,7 @@ private:
     QAction* m_multiDeleteAction = nullptr;
     QAction* m_transcriptAgainAction = nullptr;
     TileActions* m_tileActions = nullptr;
+    std::unique_ptr<WindowMemory> m_memory;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<QDialog> m_editor; // the project editor

@@ -1,4 +1,5 @@
 #include "workspace/ViewController.h"
+#include "workspace/SearchCount.h"
 
 #include "document/Document.h"
 #include "platform/Log.h"
@@ -327,10 +328,22 @@ void ViewController::searchInTiles()
     qCInfo(lcWorkspace).noquote() << "SEARCH" << text << "searchField";
     const QList<qint64> matches = m_content ? m_content->searchTiles(text) : QList<qint64>{};
     const QList<qint64> old = std::exchange(m_searchedItems, matches);
+    m_searching = !Content::foldText(text, true).isEmpty();
     if (!old.isEmpty())
         m_view.reloadRowList(old, ViewControllerView::TextAndNotes);
     if (!m_searchedItems.isEmpty())
         m_view.reloadRowList(m_searchedItems, ViewControllerView::TextAndNotes);
+    updateSearchCount();
+}
+
+void ViewController::selectionChanged()
+{
+    updateSearchCount();
+}
+
+void ViewController::updateSearchCount()
+{
+    m_view.setSearchCount(searchCountText(m_searching, m_searchedItems, m_view.selectedRows()));
 }
 
 void ViewController::searchInTilesNext()
@@ -349,6 +362,7 @@ void ViewController::searchInTilesNext()
     }
     m_view.scrollRowToVisible(target);
     m_view.selectRows({target});
+    updateSearchCount();
 }
 
 void ViewController::searchInTilesPrevious()
@@ -362,6 +376,7 @@ void ViewController::searchInTilesPrevious()
     --previous;
     m_view.scrollRowToVisible(*previous);
     m_view.selectRows({*previous});
+    updateSearchCount();
 }
 
 // ---- Row edits and selection actions

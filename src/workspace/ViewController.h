@@ -83,6 +83,8 @@ public:
     void searchInTilesNext();
     void searchInTilesPrevious();
     const QList<qint64>& searchedItems() const { return m_searchedItems; }
+    // The table's selection changed: the search count follows it.
+    void selectionChanged();
 
     // ---- Row edits and selection actions.
     void updateTextFromTextField(qint64 row, const QString& text);
@@ -135,6 +137,7 @@ public:
 
 private:
     void showProjectAreas();
+    void updateSearchCount();
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();
@@ -156,6 +159,7 @@ private:
     Content::SegmentTranscriber m_segmentTranscriber;
     Btn3states m_btnCheck;
     QList<qint64> m_searchedItems;
+    bool m_searching = false; // the last search had a text to look for
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
     HiddenReplayReport m_replayReport;

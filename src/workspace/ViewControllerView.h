@@ -51,6 +51,8 @@ public:
 
     // ---- Search field.
     virtual QString searchText() const = 0;
+    // Where the selection stands among the matches ("3 of 17", "No match"); empty: no search.
+    virtual void setSearchCount(const QString& text) { (void)text; }
 
     // ---- Table. Reloading means the table asks the controller again for the row count, the
     // hidden rows and the cells. insertRows and removeRows come after the project changed: the

@@ -1,5 +1,6 @@
 #include "support/TestWait.h"
 #include "document/ContentFixtures.h"
+#include "platform/Preferences.h"
 #include "platform/UndoManager.h"
 #include "speechmodels/ModelsFolder.h"
 #include "support/TestSupport.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
@@ -91,10 +93,17 @@ TEST(WorkspaceWindowTest, SearchMarksMatchesAndStepsThroughThem)
     EXPECT_TRUE(w.cell(3, 0).data(HighlightRangesRole).value<QList<QPoint>>().isEmpty());
 
     // Return with nothing selected goes to the first match; Next and Previous step from there.
+    EXPECT_EQ(w.window.searchCountLabel()->text(), QStringLiteral("2 matches"));
     QTest::keyClick(w.window.searchField(), Qt::Key_Return);
     EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
+    EXPECT_EQ(w.window.searchCountLabel()->text(), QStringLiteral("1 of 2"));
     w.window.findNextAction()->trigger();
     EXPECT_EQ(w.window.selectedRows(), QList<qint64>{8});
+    EXPECT_EQ(w.window.searchCountLabel()->text(), QStringLiteral("2 of 2"));
+    // A row picked by hand off the matches: the count no longer names a place.
+    w.window.selectRows({5});
+    EXPECT_EQ(w.window.searchCountLabel()->text(), QStringLiteral("2 matches"));
+    w.window.selectRows({8});
     EXPECT_FALSE(w.window.isSearchLoopIndicatorShown());
     w.window.findNextAction()->trigger();
     EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
@@ -111,6 +120,9 @@ TEST(WorkspaceWindowTest, SearchMarksMatchesAndStepsThroughThem)
     w.window.searchField()->clear();
     ASSERT_TRUE(waitFor([&] { return w.window.controller().searchedItems().isEmpty(); }));
     EXPECT_TRUE(w.cell(4, 0).data(HighlightRangesRole).value<QList<QPoint>>().isEmpty());
+    EXPECT_TRUE(w.window.searchCountLabel()->text().isEmpty());
+    w.window.searchField()->setText(QStringLiteral("zèbre"));
+    EXPECT_TRUE(waitFor([&] { return w.window.searchCountLabel()->text() == QStringLiteral("No match"); }));
 }
 
 TEST(WorkspaceWindowTest, EditingATileTextCommitsAndUndoTakesItBack)
@@ -292,6 +304,30 @@ TEST(WorkspaceWindowTest, RowsAppearWhileATranscriptionDeliversTiles)
     EXPECT_EQ(w.cell(1, 0).data().toString(), QStringLiteral("Deuxième segment !"));
     EXPECT_EQ(w.project().tiles.at(1).interviewId, 1);
     EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("2"));
+}
+
+TEST(WorkspaceWindowTest, TheNextWindowOpensWhereTheLastOneClosedWithItsColumnWidths)
+{
+    QRect closedAt;
+    {
+        OpenWindow w;
+        w.window.setGeometry(QRect(QPoint(70, 60), QSize(900, 610)));
+        w.window.table()->header()->resizeSection(ViewControllerView::NotesColumn, 333);
+        QCoreApplication::processEvents();
+        closedAt = w.window.geometry();
+        ASSERT_TRUE(w.window.close());
+    }
+    {
+        OpenWindow w;
+        EXPECT_EQ(w.window.geometry(), closedAt);
+        EXPECT_EQ(w.window.table()->header()->sectionSize(ViewControllerView::NotesColumn), 333);
+        EXPECT_EQ(w.window.table()->header()->sectionSize(ViewControllerView::CommandsColumn),
+                  OpenWindow().window.table()->header()->sectionSize(ViewControllerView::CommandsColumn))
+            << "a fixed column keeps the width the window gives it";
+    }
+    // Later windows of this test process open at their usual size again.
+    for (const QString& key : {QStringLiteral("documentWindowGeometry"), QStringLiteral("documentWindowColumnsTiles")})
+        Preferences::standard().remove(key);
 }
 
 } // namespace

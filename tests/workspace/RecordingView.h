@@ -20,7 +20,7 @@ public:
     bool overlay = true, loopIndicator = true;
     int loopIndicatorShows = 0;
     double progress = -1;
-    QString doneSymbol, countLabel, search;
+    QString doneSymbol, countLabel, search, searchCount;
     bool starOn = false, notesOn = false;
     std::map<Popup, QStringList> titles;
     std::map<Popup, std::optional<QString>> selected;
@@ -67,6 +67,7 @@ public:
     void setDoneButtonSymbol(const QString& s) override { doneSymbol = s; }
     void setCountLabel(const QString& t) override { countLabel = t; }
     QString searchText() const override { return search; }
+    void setSearchCount(const QString& t) override { searchCount = t; }
 
     void reloadTable() override { calls << QStringLiteral("reload"); }
     void hiddenRowsChanged() override { calls << QStringLiteral("hidden"); }

@@ -252,6 +252,7 @@ TEST(ViewControllerTest, SearchStepsThroughMatchesAndWrapsOnlyForwards)
     EXPECT_EQ(w.controller->searchedItems(), (QList<qint64>{2, 7})) << "the hidden tile never matches";
     EXPECT_EQ(w.view.calls, QStringList{QStringLiteral("list 2,7 c3")});
     EXPECT_EQ(w.controller->textCell(2)->marks, (QList<TextRange>{{4, 5}}));
+    EXPECT_EQ(w.view.searchCount, QStringLiteral("2 matches"));
 
     w.controller->searchInTilesNext();
     EXPECT_TRUE(w.view.selection.isEmpty()) << "no selection, no step";
@@ -259,10 +260,16 @@ TEST(ViewControllerTest, SearchStepsThroughMatchesAndWrapsOnlyForwards)
     w.view.selection = {3};
     w.controller->searchInTilesNext();
     EXPECT_EQ(w.view.selection, QList<qint64>{7});
+    EXPECT_EQ(w.view.searchCount, QStringLiteral("2 of 2"));
     EXPECT_EQ(w.view.loopIndicatorShows, 0);
     w.controller->searchInTilesNext();
     EXPECT_EQ(w.view.selection, QList<qint64>{2});
+    EXPECT_EQ(w.view.searchCount, QStringLiteral("1 of 2"));
     EXPECT_EQ(w.view.loopIndicatorShows, 1);
+    w.view.selection = {4};
+    w.controller->selectionChanged();
+    EXPECT_EQ(w.view.searchCount, QStringLiteral("2 matches")) << "a selection off the matches";
+    w.view.selection = {2};
     w.controller->searchInTilesPrevious();
     EXPECT_EQ(w.view.selection, QList<qint64>{2}) << "no wrap backwards";
     w.view.selection = {9};
@@ -275,6 +282,16 @@ TEST(ViewControllerTest, SearchStepsThroughMatchesAndWrapsOnlyForwards)
     EXPECT_TRUE(w.controller->searchedItems().isEmpty());
     EXPECT_EQ(w.view.calls, QStringList{QStringLiteral("list 2,7 c3")}) << "the old marks are redrawn away";
     EXPECT_TRUE(w.controller->textCell(2)->marks.isEmpty());
+    EXPECT_EQ(w.view.searchCount, QString()) << "no search, no count";
+
+    for (const QString& nothing : {QStringLiteral("zebra"), QStringLiteral("[")}) {
+        w.view.search = nothing;
+        w.controller->searchInTiles();
+        EXPECT_EQ(w.view.searchCount, QStringLiteral("No match")) << nothing.toStdString();
+    }
+    w.view.search = QStringLiteral("tile 4");
+    w.controller->searchInTiles();
+    EXPECT_EQ(w.view.searchCount, QStringLiteral("1 match"));
 }
 
 TEST(ViewControllerTest, HighlightMarksExpressionMatchesOnFoldedText)
