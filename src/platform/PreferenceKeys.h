@@ -24,6 +24,10 @@ inline const QString checkNotes = QStringLiteral("checkNotes");         // bool,
 // window, it lets tests and mirrors point the catalogue and the downloads elsewhere.
 inline const QString modelHubBaseURL = QStringLiteral("modelHubBaseURL");
 inline const QString defaultModelHubBaseURL = QStringLiteral("https://huggingface.co");
+// string, the whisper.cpp model repository on that hub as "owner/name"; hidden as well. The
+// fallback is the repository whisper.cpp's own download script fetches its models from.
+inline const QString modelRepository = QStringLiteral("modelRepository");
+inline const QString defaultModelRepository = QStringLiteral("ggerganov/whisper.cpp");
 // string, the Gladia API's scheme and host without a trailing slash; not shown in the settings
 // window either, so that tests can point the cloud client at a server of their own.
 inline const QString gladiaBaseURL = QStringLiteral("gladiaBaseURL");
@@ -46,6 +50,16 @@ inline QString modelHubBase(const Preferences& p)
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base.isEmpty() ? defaultModelHubBaseURL : base;
+}
+
+inline QString modelRepositoryName(const Preferences& p)
+{
+    QString repository = p.string(modelRepository).value_or(defaultModelRepository).trimmed();
+    while (repository.startsWith(QLatin1Char('/')))
+        repository.remove(0, 1);
+    while (repository.endsWith(QLatin1Char('/')))
+        repository.chop(1);
+    return repository.isEmpty() ? defaultModelRepository : repository;
 }
 
 inline QString gladiaBase(const Preferences& p)

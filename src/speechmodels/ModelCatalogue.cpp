@@ -122,11 +122,23 @@ std::optional<QList<std::pair<QString, QString>>> htmlAnchors(const QByteArray& 
     return anchors;
 }
 
-QList<BinModels> catalogueFromAnchors(const QList<std::pair<QString, QString>>& anchors, const QString& hubBase)
+QString modelCataloguePath(const QString& repository)
 {
+    return QLatin1Char('/') + repository + QStringLiteral("/tree/") + modelCatalogueRevision;
+}
+
+QString modelResolvePathPrefix(const QString& repository)
+{
+    return QLatin1Char('/') + repository + QStringLiteral("/resolve");
+}
+
+QList<BinModels> catalogueFromAnchors(const QList<std::pair<QString, QString>>& anchors, const QString& hubBase,
+                                     const QString& repository)
+{
+    const QString resolvePrefix = modelResolvePathPrefix(repository);
     QList<BinModels> models;
     for (const auto& [href, text] : anchors) {
-        if (!href.startsWith(modelResolvePathPrefix))
+        if (!href.startsWith(resolvePrefix))
             continue;
         const QUrl link(hubBase + href, QUrl::StrictMode);
         if (!link.isValid() || link.scheme().isEmpty())
@@ -142,10 +154,12 @@ QList<BinModels> catalogueFromAnchors(const QList<std::pair<QString, QString>>& 
     return models;
 }
 
-ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, int timeoutMs)
+ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, const QString& repositoryOrStandard, int timeoutMs)
 {
+    const QString repository =
+        repositoryOrStandard.isEmpty() ? prefs::modelRepositoryName(Preferences::standard()) : repositoryOrStandard;
     ModelCatalogueResult result;
-    const QUrl url(hubBase + modelCataloguePath, QUrl::StrictMode);
+    const QUrl url(hubBase + modelCataloguePath(repository), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) {
         result.error = QStringLiteral("invalid model hub address %1").arg(hubBase);
         qCWarning(lcModels).noquote() << "error" << result.error;
@@ -163,7 +177,7 @@ ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, int timeout
         qCWarning(lcModels).noquote() << "error" << result.error;
         return result;
     }
-    result.models = catalogueFromAnchors(*anchors, hubBase);
+    result.models = catalogueFromAnchors(*anchors, hubBase, repository);
     return result;
 }
 

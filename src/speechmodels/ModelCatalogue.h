@@ -12,10 +12,15 @@
 
 namespace quorvel {
 
-// The pinned file tree of the whisper.cpp model repository and its download links, both
-// relative to the model hub's base address (preference "modelHubBaseURL").
-inline constexpr QLatin1StringView modelCataloguePath{"/trelvano/whisper.cpp/tree/5a10114910a842d38f44a48fdb1e676bf55db8aa"};
-inline constexpr QLatin1StringView modelResolvePathPrefix{"/trelvano/whisper.cpp/resolve"};
+// The whisper.cpp model repository on the hub is the one whisper.cpp's own
+// models/download-ggml-model.sh downloads from; a mirror may name another (preference
+// "modelRepository", beside "modelHubBaseURL"). The catalogue reads its file tree at one pinned
+// revision.
+inline constexpr QLatin1StringView modelCatalogueRevision{"5a10114910a842d38f44a48fdb1e676bf55db8aa"};
+// "/<repository>/tree/<revision>", relative to the hub's base address.
+QString modelCataloguePath(const QString& repository);
+// "/<repository>/resolve": the download links the catalogue keeps start with it.
+QString modelResolvePathPrefix(const QString& repository);
 // Bound on the blocking page fetch: the settings window waits for it before it shows.
 inline constexpr int modelCatalogueTimeoutMs = 10000;
 
@@ -27,15 +32,18 @@ struct ModelCatalogueResult {
 // Reads the catalogue page from the hub named by the standard preferences; empty on any failure
 // (one log line says why).
 QList<BinModels> fetchModelCatalogue();
-// The same from a given hub base address, keeping the reason of a failure for the caller.
-ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, int timeoutMs = modelCatalogueTimeoutMs);
+// The same from a given hub base address, keeping the reason of a failure for the caller. An
+// empty repository is the one of the standard preferences.
+ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, const QString& repository = {},
+                                             int timeoutMs = modelCatalogueTimeoutMs);
 
 // The anchors of an HTML page as (href, whitespace-collapsed text), in document order; nullopt
 // when the text cannot be parsed as HTML.
 std::optional<QList<std::pair<QString, QString>>> htmlAnchors(const QByteArray& html);
 // The catalogue entries among those anchors: resolve links to .bin and .zip files, sorted by
 // display name.
-QList<BinModels> catalogueFromAnchors(const QList<std::pair<QString, QString>>& anchors, const QString& hubBase);
+QList<BinModels> catalogueFromAnchors(const QList<std::pair<QString, QString>>& anchors, const QString& hubBase,
+                                     const QString& repository);
 
 // "ggml-base" for …/ggml-base.bin, "ggml-base-encoder.mlmodelc" for …/ggml-base-encoder.mlmodelc.zip.
 QString modelDisplayName(const BinModels& entry);

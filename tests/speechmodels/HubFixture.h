@@ -4,6 +4,7 @@
 // the files it links, shaped like the real hub's (resolve and blob links, "?download=true",
 // sizes as "77.7 MB" followed by "LFS", a redirect to a file server, an unserved file).
 
+#include "platform/PreferenceKeys.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -14,19 +15,21 @@
 
 namespace quorvel::test {
 
+// The repository the hub serves: the one a fresh install reads.
+inline const QString hubRepository = prefs::defaultModelRepository;
 inline const QString hubRevision = QStringLiteral("5a10114910a842d38f44a48fdb1e676bf55db8aa");
-inline const QString hubTreePath = QStringLiteral("/trelvano/whisper.cpp/tree/") + hubRevision;
+inline const QString hubTreePath = QLatin1Char('/') + hubRepository + QStringLiteral("/tree/") + hubRevision;
 
 inline QString resolvePath(const QString& file)
 {
-    return QStringLiteral("/trelvano/whisper.cpp/resolve/") + hubRevision + QLatin1Char('/') + file;
+    return QLatin1Char('/') + hubRepository + QStringLiteral("/resolve/") + hubRevision + QLatin1Char('/') + file;
 }
 
 inline QByteArray hubPage()
 {
     const QByteArray r = resolvePath(QString()).toUtf8();
     return "<!doctype html><html><head><title>files</title></head><body><ul>\n"
-           "<li><a href=\"/trelvano/whisper.cpp/blob/" + hubRevision.toUtf8() + "/ggml-tiny.bin\">ggml-tiny.bin</a>\n"
+           "<li><a href=\"/" + hubRepository.toUtf8() + "/blob/" + hubRevision.toUtf8() + "/ggml-tiny.bin\">ggml-tiny.bin</a>\n"
            "  <a href=\"" + r + "ggml-tiny.bin?download=true\" title=\"Download file\">77.7 MB\n    <span>LFS</span>\n  </a></li>\n"
            "<li><a href=\"" + r + "ggml-base.en.bin?download=true\">148 MB LFS</a></li>\n"
            "<li><a href=\"" + r + "ggml-base.bin?download=true\">148 MB  LFS</a></li>\n"

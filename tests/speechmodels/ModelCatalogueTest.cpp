@@ -45,15 +45,30 @@ TEST(ModelCatalogue, ReadsResolveLinksToBinAndZipFilesSortedByDisplayName)
     EXPECT_EQ(modelSizeInBytes(result.models.at(3)), 3'090'000'000);
 }
 
-TEST(ModelCatalogue, TheStandardFetchUsesTheHubOfThePreferences)
+TEST(ModelCatalogue, TheStandardFetchUsesTheHubAndRepositoryOfThePreferences)
 {
     LocalHttpServer server;
     test::serveHub(server);
-    Preferences::standard().setString(prefs::modelHubBaseURL, server.base() + QLatin1Char('/'));
-    const QList<BinModels> models = fetchModelCatalogue();
-    Preferences::standard().remove(prefs::modelHubBaseURL);
-    EXPECT_EQ(models.size(), 6);
-    EXPECT_TRUE(server.requests().contains(test::hubTreePath));
+    Preferences& standard = Preferences::standard();
+    standard.setString(prefs::modelHubBaseURL, server.base() + QLatin1Char('/'));
+    EXPECT_EQ(fetchModelCatalogue().size(), 6);
+    // With nothing stored, the repository whisper.cpp's own download script fetches from.
+    EXPECT_TRUE(server.requests().contains(
+        QStringLiteral("/ggerganov/whisper.cpp/tree/5a10114910a842d38f44a48fdb1e676bf55db8aa")));
+
+    // A mirror under another name: its tree is read and only its own resolve links count.
+    const QByteArray mirrorResolve = "/mirror/ggml/resolve/" + test::hubRevision.toUtf8();
+    server.route(QStringLiteral("/mirror/ggml/tree/") + test::hubRevision,
+                 LocalHttpServer::Route{200,
+                                        "<a href=\"" + mirrorResolve + "/ggml-tiny.bin\">77.7 MB LFS</a>"
+                                        "<a href=\"" + test::resolvePath(QStringLiteral("ggml-base.bin")).toUtf8() +
+                                            "\">148 MB LFS</a>",
+                                        true, false, {}, "text/html"});
+    standard.setString(prefs::modelRepository, QStringLiteral(" /mirror/ggml/ "));
+    const QList<BinModels> mirrored = fetchModelCatalogue();
+    standard.remove(prefs::modelRepository);
+    standard.remove(prefs::modelHubBaseURL);
+    EXPECT_EQ(displayNames(mirrored), QStringList{QStringLiteral("ggml-tiny")});
 }
 
 TEST(ModelCatalogue, AnyFailureGivesAnEmptyCatalogue)
@@ -88,7 +103,7 @@ TEST(ModelCatalogue, AHubThatNeverFinishesAnsweringIsGivenUpOnWithinTheBound)
     server.route(test::hubTreePath, LocalHttpServer::Route{200, QByteArray(4000, 'x'), true, true, {}, "text/html"});
     QElapsedTimer clock;
     clock.start();
-    const ModelCatalogueResult result = fetchModelCatalogueFrom(server.base(), 1500);
+    const ModelCatalogueResult result = fetchModelCatalogueFrom(server.base(), {}, 1500);
     EXPECT_TRUE(result.models.isEmpty());
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_LT(clock.elapsed(), 10000) << "the wait is bounded by the time-out, not by the server";
@@ -114,17 +129,17 @@ TEST(ModelCatalogue, SizeTextsInDecimalMegabytesAndGigabytes)
 TEST(ModelCatalogue, AddressesAndExtensionsOfAnchors)
 {
     const QString base = QStringLiteral("https://hub.example");
-    const QString r = QStringLiteral("/trelvano/whisper.cpp/resolve/main/");
+    const QString r = QStringLiteral("/ggerganov/whisper.cpp/resolve/main/");
     const QList<std::pair<QString, QString>> anchors = {
         {r + QStringLiteral("ggml-tiny.bin"), QStringLiteral("77.7 MB LFS")},
         {r + QStringLiteral("ggml-tiny.bin"), QStringLiteral("77.7 MB LFS")}, // linked twice: kept twice
         {r + QStringLiteral("archive.zip?x=1.bin"), QStringLiteral("1 MB LFS")},
         {r + QStringLiteral("model.bin?download=true"), QStringLiteral("1 MB LFS")},
         {r + QStringLiteral("folder.bin/"), QStringLiteral("1 MB LFS")},
-        {QStringLiteral("/trelvano/whisper.cpp/resolveX/a.bin"), QStringLiteral("1 MB LFS")},
-        {QStringLiteral(" /trelvano/whisper.cpp/resolve/a.bin"), QStringLiteral("1 MB LFS")},
+        {QStringLiteral("/ggerganov/whisper.cpp/resolveX/a.bin"), QStringLiteral("1 MB LFS")},
+        {QStringLiteral(" /ggerganov/whisper.cpp/resolve/a.bin"), QStringLiteral("1 MB LFS")},
     };
-    const QList<BinModels> models = catalogueFromAnchors(anchors, base);
+    const QList<BinModels> models = catalogueFromAnchors(anchors, base, prefs::defaultModelRepository);
     // The prefix test is a plain one: "resolveX" passes it. The query is no part of the extension.
     EXPECT_EQ(displayNames(models), (QStringList{QStringLiteral("a"), QStringLiteral("archive"),
                                                  QStringLiteral("ggml-tiny"), QStringLiteral("ggml-tiny"),

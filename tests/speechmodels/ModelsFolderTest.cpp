@@ -15,7 +15,7 @@ namespace {
 
 BinModels entry(const QString& file)
 {
-    return BinModels{QUrl(QStringLiteral("https://hub.example/trelvano/whisper.cpp/resolve/r/") + file), QStringLiteral("1 MB LFS")};
+    return BinModels{QUrl(QStringLiteral("https://hub.example/ggerganov/whisper.cpp/resolve/r/") + file), QStringLiteral("1 MB LFS")};
 }
 
 } // namespace

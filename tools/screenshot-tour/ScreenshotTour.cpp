@@ -11,6 +11,7 @@
 #include "ui/TileTableModel.h"
 #include "ui/InterviewList.h"
 #include "ui/ProjectEditorDialog.h"
+#include "ui/SettingsWindow.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/ViewController.h"
@@ -147,6 +148,21 @@ public:
             std::printf("%s\n", qPrintable(path));
         }
     }
+    // Saves part of a window: a crop around the widget, with a margin of its surroundings.
+    void shootAround(QWidget* widget, const QString& name, int margin = 12)
+    {
+        const QString path = m_out + QLatin1Char('/') + name + QStringLiteral(".png");
+        QWidget* window = widget->window();
+        const QRect area = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())
+                               .adjusted(-margin, -margin, margin, margin)
+                               .intersected(window->rect());
+        if (!window->grab(area).save(path)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            m_failed = true;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
     void start() { next(); }
     bool failed() const { return m_failed; }
 
@@ -250,6 +266,8 @@ int main(int argc, char** argv)
         w->findNextAction()->trigger();
     });
     tour.add([&] { tour.shoot(w, QStringLiteral("04-search")); });
+    // The field itself, with where the selection is among the matches.
+    tour.add([&] { tour.shootAround(w->searchField()->parentWidget(), QStringLiteral("04-search-count"), 0); });
     tour.add([&] {
         w->findNextAction()->trigger();
         w->findNextAction()->trigger();
@@ -300,6 +318,18 @@ int main(int argc, char** argv)
         // Shown, not committed: the sample keeps its tag.
         editor->field(PrefViewView::Field::TagName)->setModified(false);
         editor->doneButton()->click();
+    });
+    // The settings, opened from the document window as the user would (no hub is reachable here:
+    // the catalogue says why and offers to retry).
+    SettingsWindow* settings = nullptr;
+    tour.add([&] { settings = showSettingsWindow(w); });
+    tour.add([&] {
+        if (settings)
+            tour.shoot(settings, QStringLiteral("13-settings"));
+    });
+    tour.add([&] {
+        if (settings)
+            settings->close();
     });
     tour.add([&] {
         DocumentSession* session = controller->openUntitledDocumentAndDisplay();
