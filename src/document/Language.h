@@ -14,6 +14,10 @@ inline constexpr std::array<Language, 5> allLanguages{Language::fr, Language::en
                                                      Language::it};
 
 QString languageCode(Language language);
+// The language's name in itself, as a speaker of it would look for it: "Français".
+QString languageName(Language language);
+// What a language pop-up shows: "Français (fr)"; an unknown code stands alone.
+QString languageLabel(const QString& code);
 std::optional<Language> languageFromCode(const QString& code);
 
 } // namespace quorvel

@@ -24,8 +24,12 @@ public:
     virtual void setProgressHidden(bool hidden) = 0;
     virtual void setProgressValue(double value) = 0;           // 0.0 to 1.0
     virtual void reloadCatalogue() = 0;                        // the table asks the controller again
-    virtual void openFolder(const QString& path) = 0;          // in the system's file viewer
-    virtual void revealPath(const QString& path) = 0;
+    // Why the catalogue could not be fetched, shown in place of the table with a way to try
+    // again; an empty reason shows the table.
+    virtual void setCatalogueError(const QString& reason) = 0;
+    // In the system's file viewer; false when no file viewer took the request.
+    virtual bool openFolder(const QString& path) = 0;
+    virtual bool revealPath(const QString& path) = 0;
 };
 
 } // namespace quorvel

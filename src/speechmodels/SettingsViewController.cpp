@@ -1,6 +1,7 @@
 #include "speechmodels/SettingsViewController.h"
 
 #include "document/Language.h"
+#include "platform/Alerts.h"
 #include "platform/Log.h"
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/Downloader.h"
@@ -39,7 +40,9 @@ QString modelTitle(const QString& fileName)
 SettingsViewController::SettingsViewController(SettingsView& view, Preferences& defaults, SecretStore& secrets)
     : m_view(view), m_defaults(defaults), m_secrets(secrets), m_modelsFolder(modelsFolderPath())
 {
-    m_catalogueSource = [this] { return fetchModelCatalogueFrom(prefs::modelHubBase(m_defaults)).models; };
+    m_catalogueSource = [this] {
+        return fetchModelCatalogueFrom(prefs::modelHubBase(m_defaults), prefs::modelRepositoryName(m_defaults));
+    };
 }
 
 SettingsViewController::~SettingsViewController()
@@ -67,7 +70,7 @@ void SettingsViewController::viewDidLoad()
     m_view.selectLanguage(prefs::languageOrFallback(m_defaults));
 
     // Blocks until the hub has answered, failed or timed out: the window shows afterwards.
-    m_binModels = m_catalogueSource ? m_catalogueSource() : QList<BinModels>{};
+    fetchCatalogue();
     fillModelPop();
 
     m_downloader = std::make_unique<Downloader>();
@@ -85,6 +88,20 @@ void SettingsViewController::viewDidLoad()
     m_view.setSkipItems(skipIntervals());
     m_view.selectPlayerBW(prefs::playerBackward(m_defaults));
     m_view.selectPlayerFW(prefs::playerForward(m_defaults));
+}
+
+void SettingsViewController::fetchCatalogue()
+{
+    const ModelCatalogueResult result = m_catalogueSource ? m_catalogueSource() : ModelCatalogueResult{};
+    m_binModels = result.models;
+    // An empty table with no word of why looked like a hub without models.
+    m_view.setCatalogueError(result.error);
+}
+
+void SettingsViewController::retryCatalogue()
+{
+    fetchCatalogue();
+    m_view.reloadCatalogue();
 }
 
 void SettingsViewController::fillModelPop()
@@ -136,10 +153,13 @@ void SettingsViewController::openFolder()
         qCWarning(lcModels).noquote() << "cannot locate the documents folder" << documents;
         return;
     }
-    if (QFileInfo(m_modelsFolder).isDir())
-        m_view.openFolder(m_modelsFolder);
-    else
-        m_view.revealPath(m_modelsFolder);
+    const bool shown = QFileInfo(m_modelsFolder).isDir() ? m_view.openFolder(m_modelsFolder)
+                                                          : m_view.revealPath(m_modelsFolder);
+    // Without a file manager the button did nothing at all; say so and where the folder is.
+    if (!shown)
+        Alerts::current().showAlert(QStringLiteral("The models folder could not be opened"),
+                                    QStringLiteral("No file manager answered. The models folder is %1")
+                                        .arg(QDir::toNativeSeparators(m_modelsFolder)));
 }
 
 void SettingsViewController::doubleClickOnResultRow(int row)

@@ -5,6 +5,7 @@
 #include "speechmodels/BinModels.h"
 #include "speechmodels/BinModelsDown.h"
 #include "speechmodels/DownloaderDelegate.h"
+#include "speechmodels/ModelCatalogue.h"
 #include "speechmodels/SettingsView.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ class Downloader;
 // moved there before they touch the view.
 class SettingsViewController final : public DownloaderDelegate {
 public:
-    using CatalogueSource = std::function<QList<BinModels>()>;
+    using CatalogueSource = std::function<ModelCatalogueResult()>;
 
     explicit SettingsViewController(SettingsView& view, Preferences& defaults = Preferences::standard(),
                                     SecretStore& secrets = SecretStore::standard());
@@ -46,6 +47,8 @@ public:
     void gladIAKeyAction(const QString& text);
     void openFolder();
     void doubleClickOnResultRow(int row);
+    // Fetches the catalogue again after a failure (the Retry button), blocking like the load.
+    void retryCatalogue();
 
     // The catalogue table: columns "namecell", "sizecell", "downcell" (a symbol name).
     int numberOfRows() const { return static_cast<int>(m_binModels.size()); }
@@ -67,6 +70,7 @@ public:
 private:
     template<typename Work> void onMainThread(Work work);
     void fillModelPop();
+    void fetchCatalogue();
     void completeModelDownload(const DownloadTaskPtr& task);
 
     SettingsView& m_view;

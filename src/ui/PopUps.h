@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/Language.h"
+
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 namespace quorvel {
 
@@ -12,5 +15,23 @@ inline void selectTitle(QComboBox* pop, const QString& title)
     if (index >= 0)
         pop->setCurrentIndex(index);
 }
+
+// Language pop-ups show "Français (fr)" and keep the bare code, which is what is stored, as each
+// item's data.
+inline void setLanguageItems(QComboBox* pop, const QStringList& codes)
+{
+    pop->clear();
+    for (const QString& code : codes)
+        pop->addItem(languageLabel(code), code);
+}
+
+inline void selectLanguageCode(QComboBox* pop, const QString& code)
+{
+    const int index = pop->findData(code);
+    if (index >= 0)
+        pop->setCurrentIndex(index);
+}
+
+inline QString languageCodeAt(const QComboBox* pop, int index) { return pop->itemData(index).toString(); }
 
 } // namespace quorvel

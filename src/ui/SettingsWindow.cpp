@@ -4,10 +4,12 @@
 #include "speechmodels/SettingsViewController.h"
 #include "ui/KeyBindings.h"
 #include "ui/SettingsCatalogueModel.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -40,7 +45,7 @@ QComboBox* popUp(const QString& name)
 SettingsWindow::SettingsWindow(QWidget* parent, Preferences& defaults, SecretStore& secrets)
     : QWidget(parent, Qt::Window),
       m_controller(std::make_unique<SettingsViewController>(*this, defaults, secrets)),
-      m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })
+      m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -109,21 +114,58 @@ void SettingsWindow::build()
     m_actionLabel = new QLabel;
     m_actionLabel->setObjectName(QStringLiteral("actionLabel"));
 
+    // Where the catalogue could not be fetched, the table's place says why and offers a retry.
+    auto* errorPanel = new QWidget;
+    m_catalogueError = new QLabel;
+    m_catalogueError->setObjectName(QStringLiteral("catalogueError"));
+    m_catalogueError->setWordWrap(true);
+    m_catalogueError->setAlignment(Qt::AlignCenter);
+    m_catalogueError->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_retry = new QPushButton(QStringLiteral("Retry"));
+    m_retry->setObjectName(QStringLiteral("retryCatalogue"));
+    auto* errorLayout = new QVBoxLayout(errorPanel);
+    errorLayout->addStretch(1);
+    errorLayout->addWidget(m_catalogueError);
+    errorLayout->addWidget(m_retry, 0, Qt::AlignHCenter);
+    errorLayout->addStretch(1);
+    m_catalogueStack = new QStackedWidget;
+    m_catalogueStack->addWidget(m_tableView);
+    m_catalogueStack->addWidget(errorPanel);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_actionLabel, 1);
     bottom->addWidget(m_openFolder);
 
+    // The settings scroll where the screen is too small for them; the Close button stays in view.
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addLayout(form);
+    contentLayout->addWidget(copyBox);
+    contentLayout->addWidget(new QLabel(QStringLiteral("Models to download")));
+    contentLayout->addWidget(m_catalogueStack, 1);
+    contentLayout->addWidget(m_progress);
+    contentLayout->addLayout(bottom);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(copyBox);
-    layout->addWidget(new QLabel(QStringLiteral("Models to download")));
-    layout->addWidget(m_tableView, 1);
-    layout->addWidget(m_progress);
-    layout->addLayout(bottom);
-    resize(560, 620);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(11, 0, 11, 11);
+    buttonRow->addWidget(buttons);
+    layout->addLayout(buttonRow);
+    resize(preferredSize);
 
     // `activated` comes from the user only, never from filling or selecting in code.
-    connect(m_langPop, &QComboBox::activated, this, [this](int i) { m_controller->changeLang(m_langPop->itemText(i)); });
+    connect(m_langPop, &QComboBox::activated, this,
+            [this](int i) { m_controller->changeLang(languageCodeAt(m_langPop, i)); });
     connect(m_modelPop, &QComboBox::activated, this, [this](int i) { m_controller->changeModel(m_modelPop->itemText(i)); });
     connect(m_playerBW, &QComboBox::activated, this,
             [this](int i) { m_controller->changePlayerBWFW(0, m_playerBW->itemText(i)); });
@@ -139,6 +181,17 @@ void SettingsWindow::build()
     connect(m_tableView, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { m_controller->doubleClickOnResultRow(index.row()); });
     connect(m_openFolder, &QPushButton::clicked, this, [this] { m_controller->openFolder(); });
+    connect(m_retry, &QPushButton::clicked, this, [this] { m_controller->retryCatalogue(); });
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // As in a dialog: Escape that no control used (an open pop-up list takes its own) closes.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsWindow::load()
@@ -148,13 +201,8 @@ void SettingsWindow::load()
 
 void SettingsWindow::setActionLabel(const QString& text) { m_actionLabel->setText(text); }
 
-void SettingsWindow::setLanguageItems(const QStringList& titles)
-{
-    m_langPop->clear();
-    m_langPop->addItems(titles);
-}
-
-void SettingsWindow::selectLanguage(const QString& title) { selectTitle(m_langPop, title); }
+void SettingsWindow::setLanguageItems(const QStringList& titles) { quorvel::setLanguageItems(m_langPop, titles); }
+void SettingsWindow::selectLanguage(const QString& title) { selectLanguageCode(m_langPop, title); }
 
 void SettingsWindow::setModelItems(const QStringList& titles)
 {
@@ -191,16 +239,23 @@ void SettingsWindow::setProgressHidden(bool hidden) { m_progress->setVisible(!hi
 void SettingsWindow::setProgressValue(double value) { m_progress->setValue(qRound(value * 1000)); }
 void SettingsWindow::reloadCatalogue() { m_catalogue->reload(); }
 
-void SettingsWindow::openFolder(const QString& path) { m_urlOpener(QUrl::fromLocalFile(path)); }
+void SettingsWindow::setCatalogueError(const QString& reason)
+{
+    m_catalogueError->setText(reason.isEmpty() ? QString()
+                                               : QStringLiteral("The list of models could not be fetched: %1").arg(reason));
+    m_catalogueStack->setCurrentIndex(reason.isEmpty() ? 0 : 1);
+}
 
-void SettingsWindow::revealPath(const QString& path)
+bool SettingsWindow::openFolder(const QString& path) { return m_urlOpener(QUrl::fromLocalFile(path)); }
+
+bool SettingsWindow::revealPath(const QString& path)
 {
     // No portable "reveal" exists for a path that is not there yet: show the nearest folder
     // that is.
     QString folder = QFileInfo(path).absolutePath();
     while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
         folder = QFileInfo(folder).absolutePath();
-    m_urlOpener(QUrl::fromLocalFile(folder));
+    return m_urlOpener(QUrl::fromLocalFile(folder));
 }
 
 SettingsWindow* showSettingsWindow(QWidget* parent)
@@ -210,6 +265,7 @@ SettingsWindow* showSettingsWindow(QWidget* parent)
         open = new SettingsWindow(parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
         open->load();
+        placeCentredOn(open, parent, SettingsWindow::preferredSize);
     }
     open->show();
     open->raise();

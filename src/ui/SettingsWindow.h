@@ -4,6 +4,7 @@
 #include "platform/SecretStore.h"
 #include "speechmodels/SettingsView.h"
 
+#include <QSize>
 #include <QUrl>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTableView;
 
 namespace quorvel {
@@ -37,8 +39,11 @@ public:
     void load();
 
     SettingsViewController& controller() { return *m_controller; }
-    // How folders are shown in the system's file viewer; tests replace it.
-    void setUrlOpener(std::function<void(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
+    // How folders are shown in the system's file viewer (false: nothing could show it); tests
+    // replace it.
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
+    // What the window asks for; showSettingsWindow shrinks it to fit a smaller screen.
+    static constexpr QSize preferredSize{560, 660};
 
     // SettingsView
     void setActionLabel(const QString& text) override;
@@ -54,15 +59,19 @@ public:
     void setProgressHidden(bool hidden) override;
     void setProgressValue(double value) override;
     void reloadCatalogue() override;
-    void openFolder(const QString& path) override;
-    void revealPath(const QString& path) override;
+    void setCatalogueError(const QString& reason) override;
+    bool openFolder(const QString& path) override;
+    bool revealPath(const QString& path) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
 
     std::unique_ptr<SettingsViewController> m_controller;
     SettingsCatalogueModel* m_catalogue = nullptr;
-    std::function<void(const QUrl&)> m_urlOpener;
+    std::function<bool(const QUrl&)> m_urlOpener;
     QString m_shownKey;
 
     QComboBox* m_langPop = nullptr;
@@ -72,6 +81,9 @@ private:
     QCheckBox* m_checks[4] = {};
     QLineEdit* m_gladIA = nullptr;
     QTableView* m_tableView = nullptr;
+    QStackedWidget* m_catalogueStack = nullptr;
+    QLabel* m_catalogueError = nullptr;
+    QPushButton* m_retry = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_openFolder = nullptr;
     QLabel* m_actionLabel = nullptr;

@@ -1,4 +1,5 @@
 #include "support/MemorySecretStore.h"
+#include "support/RecordingAlerts.h"
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/Downloader.h"
 #include "speechmodels/SettingsViewController.h"
@@ -32,6 +33,8 @@ public:
     double progress = -1;
     int reloads = 0;
     QStringList opened, revealed;
+    bool fileViewer = true; // whether a file manager answers
+    QString catalogueError;
 
     void setActionLabel(const QString& text) override { actionLabel = text; }
     void setLanguageItems(const QStringList& titles) override { languages = titles; }
@@ -54,8 +57,17 @@ public:
     void setProgressHidden(bool hidden) override { progressHidden = hidden; }
     void setProgressValue(double value) override { progress = value; }
     void reloadCatalogue() override { ++reloads; }
-    void openFolder(const QString& path) override { opened << path; }
-    void revealPath(const QString& path) override { revealed << path; }
+    void setCatalogueError(const QString& reason) override { catalogueError = reason; }
+    bool openFolder(const QString& path) override
+    {
+        opened << path;
+        return fileViewer;
+    }
+    bool revealPath(const QString& path) override
+    {
+        revealed << path;
+        return fileViewer;
+    }
 
 private:
     static void select(const QStringList& items, QString& selected, const QString& title)
@@ -233,6 +245,7 @@ TEST(SettingsViewController, ADoubleClickDownloadsTheRowAndRefreshesTheScreen)
 
 TEST(SettingsViewController, OpenFolderShowsTheModelsFolderOrRevealsWhereItWillBe)
 {
+    test::RecordingAlerts alerts;
     Screen s;
     s.load();
     s.controller->openFolder();
@@ -240,4 +253,28 @@ TEST(SettingsViewController, OpenFolderShowsTheModelsFolderOrRevealsWhereItWillB
     QDir().mkpath(s.folder);
     s.controller->openFolder();
     EXPECT_EQ(s.view.opened, QStringList{s.folder});
+    EXPECT_TRUE(alerts.alerts.empty());
+
+    // No file manager: an alert says so and names the folder, rather than nothing happening.
+    s.view.fileViewer = false;
+    s.controller->openFolder();
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].first, QStringLiteral("The models folder could not be opened"));
+    EXPECT_TRUE(alerts.alerts[0].second.contains(QDir::toNativeSeparators(s.folder)));
+}
+
+TEST(SettingsViewController, AnUnreachableCatalogueSaysWhyAndARetryFetchesItAgain)
+{
+    Screen s;
+    s.server.route(test::hubTreePath, LocalHttpServer::Route{503, "busy", true, false, {}, "text/plain"});
+    s.load();
+    EXPECT_EQ(s.controller->numberOfRows(), 0);
+    EXPECT_TRUE(s.view.catalogueError.contains(QStringLiteral("503"))) << s.view.catalogueError.toStdString();
+
+    test::serveHub(s.server);
+    const int reloads = s.view.reloads;
+    s.controller->retryCatalogue();
+    EXPECT_EQ(s.controller->numberOfRows(), 6);
+    EXPECT_TRUE(s.view.catalogueError.isEmpty());
+    EXPECT_EQ(s.view.reloads, reloads + 1);
 }

@@ -22,6 +22,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <QScreen>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +68,7 @@ TEST(SettingsWindow, ShowsTheStoredSettingsAndStoresEachChange)
     window.load();
     window.show();
 
-    EXPECT_EQ(child<QComboBox>(window, "langPop")->currentText(), QStringLiteral("fr"));
+    EXPECT_EQ(child<QComboBox>(window, "langPop")->currentText(), QStringLiteral("Français (fr)"));
     EXPECT_EQ(child<QComboBox>(window, "langPop")->count(), 5);
     EXPECT_EQ(child<QComboBox>(window, "modelPop")->count(), 0);
     EXPECT_EQ(child<QComboBox>(window, "playerBW")->currentText(), QStringLiteral("5"));
@@ -88,7 +91,7 @@ TEST(SettingsWindow, ShowsTheStoredSettingsAndStoresEachChange)
     EXPECT_EQ(model->index(5, 2).data(Qt::UserRole).toString(), QStringLiteral("icloud.and.arrow.down"));
     EXPECT_FALSE(model->index(5, 2).data(Qt::DecorationRole).value<QIcon>().isNull());
 
-    choose(child<QComboBox>(window, "langPop"), QStringLiteral("it"));
+    choose(child<QComboBox>(window, "langPop"), QStringLiteral("Italiano (it)"));
     EXPECT_EQ(prefs.string(prefs::language), QStringLiteral("it"));
     choose(child<QComboBox>(window, "playerBW"), QStringLiteral("10"));
     EXPECT_EQ(prefs.string(prefs::playerBW), QStringLiteral("10"));
@@ -126,7 +129,10 @@ TEST(SettingsWindow, DoubleClickDownloadsAModelIntoThePopUpAndOpensItsFolder)
 
     SettingsWindow window(nullptr, prefs, secrets);
     QList<QUrl> opened;
-    window.setUrlOpener([&](const QUrl& url) { opened << url; });
+    window.setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     window.controller().setModelsFolder(folder);
     window.load();
     window.show();
@@ -172,4 +178,56 @@ TEST(SettingsWindow, OneWindowOpensFromThePreferencesAction)
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Preferences::standard().remove(prefs::modelHubBaseURL);
+}
+
+TEST(SettingsWindow, OpensOnScreenCentredOnItsWindowAndEscapeOrCloseDismissesIt)
+{
+    LocalHttpServer server;
+    test::serveHub(server);
+    Preferences::standard().setString(prefs::modelHubBaseURL, server.base());
+    QWidget mainWindow;
+    const QRect available = mainWindow.screen()->availableGeometry();
+    mainWindow.setGeometry(QRect(available.topLeft() + QPoint(40, 40), QSize(700, 500)));
+    mainWindow.show();
+
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Close button");
+        QPointer<SettingsWindow> window = showSettingsWindow(&mainWindow);
+        EXPECT_TRUE(available.contains(window->frameGeometry())) << "the whole window is on the screen";
+        EXPECT_LE(window->height(), available.height());
+        // Centred on the window that opened it, as far as the screen allows.
+        EXPECT_LE((window->frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(),
+                  std::max(0, window->frameGeometry().height() - mainWindow.frameGeometry().height()) + 4);
+        if (byEscape)
+            QTest::keyClick(window->findChild<QComboBox*>(QStringLiteral("playerBW")), Qt::Key_Escape);
+        else
+            child<QPushButton>(*window, "closeButton")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+    Preferences::standard().remove(prefs::modelHubBaseURL);
+}
+
+TEST(SettingsWindow, AFailedCatalogueSaysWhyInPlaceOfTheTableUntilARetrySucceeds)
+{
+    LocalHttpServer server; // nothing served yet: the hub answers 404
+    SettingsPreferences prefs(test::freshDir(QStringLiteral("prefs")) + QStringLiteral("/p.ini"));
+    prefs.setString(prefs::modelHubBaseURL, server.base());
+    MemorySecretStore secrets;
+    SettingsWindow window(nullptr, prefs, secrets);
+    window.controller().setModelsFolder(test::freshDir(QStringLiteral("docs")) + QStringLiteral("/models"));
+    window.load();
+    window.show();
+
+    QLabel* reason = child<QLabel>(window, "catalogueError");
+    QTableView* table = child<QTableView>(window, "tableView");
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(reason->text().contains(QStringLiteral("404"))) << reason->text().toStdString();
+
+    test::serveHub(server);
+    child<QPushButton>(window, "retryCatalogue")->click();
+    EXPECT_FALSE(reason->isVisible());
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->model()->rowCount(), 6);
 }
