@@ -53,7 +53,7 @@ bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> 
 }
 
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
-                    FFmpegRunner::StatisticsHandler statistics)
+                    FFmpegRunner::StatisticsHandler statistics, std::shared_ptr<FFmpegCancelToken> cancel)
 {
     qCInfo(lcTranscription).noquote() << "ffmeg Async command :" << FFmpegRunner::commandLineText(arguments);
     FFmpegRunner::executeAsync(
@@ -75,7 +75,7 @@ void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> comp
                        + orUnknown(session->failStackTrace);
             completion(session->returnCode->isSuccess());
         },
-        {}, std::move(statistics));
+        {}, std::move(statistics), std::move(cancel));
 }
 
 QString derivedPath(const QString& path, const QStringList& extensions)
@@ -124,6 +124,7 @@ QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime)
 }
 
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::shared_ptr<FFmpegCancelToken> cancel,
                                std::function<void(bool, const QString&)> completion)
 {
     if (const auto duration = probeAudioDuration(input)) {
@@ -163,7 +164,8 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                         hostPtr->setActionLabel(label);
                 },
                 Qt::QueuedConnection);
-        });
+        },
+        std::move(cancel));
 }
 
 std::vector<float> decodeWavSamples(QByteArrayView wav)

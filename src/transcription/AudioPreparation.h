@@ -24,7 +24,7 @@ inline constexpr double maximumAudioSeconds = 7140;
 bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel = {});
 // Returns at once; completion(success) runs on a thread of the runner.
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
-                    FFmpegRunner::StatisticsHandler statistics = {});
+                    FFmpegRunner::StatisticsHandler statistics = {}, std::shared_ptr<FFmpegCancelToken> cancel = {});
 
 // X.mp4 -> X.audio.mp4 (audio stream copied, video dropped). The input is deleted either way.
 std::pair<bool, QString> extractAudio(const QString& moviePath);
@@ -45,9 +45,16 @@ public:
 // Refuses audio over the limit (alert, dialog closed, input left in place), else normalises the
 // input into a mono m4a beside it. completion(success, normalised path) runs on the runner's
 // thread; progress reaches host.setActionLabel through `context`'s thread, and stops when
-// `context` is destroyed.
+// `context` is destroyed. Cancelling `cancel` stops FFmpeg; the run then ends as a failure and
+// its files are removed.
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::shared_ptr<FFmpegCancelToken> cancel,
                                std::function<void(bool, const QString&)> completion);
+inline void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                                      std::function<void(bool, const QString&)> completion)
+{
+    checkDurationAndNormalise(input, host, context, nullptr, std::move(completion));
+}
 
 bool exceedsDurationLimit(double seconds);
 QString durationAlertTitle();

@@ -11,6 +11,7 @@
 #include "platform/TemporaryFiles.h"
 #include "speechmodels/ModelsFolder.h"
 #include "transcription/MediaKinds.h"
+#include "transcription/MediaProbe.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -53,7 +54,11 @@ TranscribeController::TranscribeController(TranscribeView& view, Content* conten
 {
 }
 
-TranscribeController::~TranscribeController() = default;
+TranscribeController::~TranscribeController()
+{
+    if (m_cancel)
+        m_cancel->cancel();
+}
 
 bool TranscribeController::isLastInterviewPending(const Project& project)
 {
@@ -148,8 +153,11 @@ void TranscribeController::chooseFile()
     if (!chosen || chosen->isEmpty()) {
         m_state = State::Blocked;
         m_view.setActionLabel(QStringLiteral("No file chosen."));
+        m_view.setChooseEnabled(true);
         return;
     }
+    m_view.setChooseEnabled(false);
+    m_view.setFileName(QFileInfo(*chosen).fileName());
 
     const std::optional<qint64> id = m_content->nextInterviewId();
     if (!id) {
@@ -181,9 +189,41 @@ void TranscribeController::chooseFile()
     prepareAudio(*chosen);
 }
 
+void TranscribeController::chooseAnotherFile()
+{
+    // Only where no file is on its way and no interview waits for its first tile.
+    if (m_state != State::Blocked || !m_content || !m_content->project() || lastInterviewPending())
+        return;
+    m_state = State::Choosing;
+    chooseFile();
+}
+
+void TranscribeController::refuseFile(const QString& chosen)
+{
+    const QFileInfo info(chosen);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("The file is no longer there.");
+    else if (info.size() == 0)
+        reason = QStringLiteral("The file is empty.");
+    else if (!probeAudioDuration(chosen))
+        reason = QStringLiteral("It holds no sound that can be read: it is not an audio or video file, or it is damaged.");
+    else
+        reason = QStringLiteral("Its sound could not be converted for transcription.");
+    qCWarning(lcTranscription) << "new interview: the chosen file gave no audio";
+    m_interview.reset();
+    m_state = State::Blocked;
+    m_view.setProgressHidden(true);
+    m_view.setActionLabel(QStringLiteral("Choose another file."));
+    m_view.setChooseEnabled(true);
+    Alerts::current().showAlert(QStringLiteral("“%1” cannot be imported").arg(info.fileName()),
+                                reason + QStringLiteral("\nChoose another file."), QStringLiteral("OK"));
+}
+
 void TranscribeController::prepareAudio(const QString& chosen)
 {
     m_state = State::Preparing;
+    m_chosen = chosen;
     m_view.setProgressHidden(false);
 
     // The user's file is never touched: every FFmpeg run works on a copy.
@@ -195,17 +235,15 @@ void TranscribeController::prepareAudio(const QString& chosen)
         const auto [ok, audio] = extractAudio(working); // deletes the copy
         if (!ok) {
             QFile::remove(audio); // FFmpeg may leave a partial file behind
-            m_interview.reset();
-            m_state = State::Blocked;
-            m_view.setProgressHidden(true);
-            m_view.setActionLabel(QStringLiteral("No audio could be read from this file."));
+            refuseFile(chosen);
             return;
         }
         working = audio;
     }
 
     const std::weak_ptr<int> alive = m_alive;
-    checkDurationAndNormalise(working, *this, m_context.get(), [this, alive](bool success, const QString& output) {
+    m_cancel = std::make_shared<FFmpegCancelToken>();
+    checkDurationAndNormalise(working, *this, m_context.get(), m_cancel, [this, alive](bool success, const QString& output) {
         // On the runner's thread: only hand over; the project is touched on the main thread.
         auto normalised = std::make_shared<FileSweeper>();
         normalised->path = output;
@@ -226,12 +264,13 @@ void TranscribeController::normalisationFinished(bool success, const QString& no
 {
     if (m_state != State::Preparing || !m_interview)
         return; // closed meanwhile: nothing joins the project
-    Interview interview = std::move(*m_interview);
-    m_interview.reset();
+    m_cancel.reset();
     if (!success) {
-        finishPreparation(false);
+        refuseFile(m_chosen);
         return;
     }
+    Interview interview = std::move(*m_interview);
+    m_interview.reset();
     QFile file(normalised);
     if (!file.open(QIODevice::ReadOnly)) {
         // An interview without audio could never be transcribed and would stay pending.
@@ -363,6 +402,9 @@ void TranscribeController::closeDialog()
         return;
     m_state = State::Closed;
     m_interview.reset();
+    // FFmpeg's completion removes its input and its partial output once it has stopped.
+    if (m_cancel)
+        m_cancel->cancel();
     m_view.closeDialog();
 }
 

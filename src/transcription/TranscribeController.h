@@ -52,6 +52,8 @@ public:
     void modelChoice(const QString& selectedTitle);
     void transcribeAction();
     void closeTranscribeWindow();
+    // The choose button: another file, after one that could not be used or a cancelled panel.
+    void chooseAnotherFile();
 
     State state() const { return m_state; }
 
@@ -68,6 +70,8 @@ private:
     void chooseFile();
     void prepareAudio(const QString& chosen);
     void normalisationFinished(bool success, const QString& normalised);
+    // The chosen file gave no audio: say which and why, and let the user choose another one.
+    void refuseFile(const QString& chosen);
     void appendInterview(Interview interview);
     void finishPreparation(bool success);
     void fillFormFromLastInterview();
@@ -82,6 +86,10 @@ private:
     State m_state = State::Blocked;
     // The interview being prepared; it joins the project once its audio is ready.
     std::optional<Interview> m_interview;
+    // The file being prepared, as the user chose it.
+    QString m_chosen;
+    // Stops the running FFmpeg when the dialog closes; it would otherwise run on for minutes.
+    std::shared_ptr<FFmpegCancelToken> m_cancel;
     // Target of the blocks posted to the main thread: they die with the controller.
     std::unique_ptr<QObject> m_context;
     // Work coming back from the FFmpeg runner's thread checks this on the main thread.

@@ -40,6 +40,11 @@ public:
     virtual void setActionLabel(const QString& text) = 0;
     virtual void setProgressHidden(bool hidden) = 0; // a busy indicator, no value
 
+    // The chosen file's name, shown so the user knows what is being prepared.
+    virtual void setFileName(const QString& name) = 0;
+    // The button that opens the file panel again, offered once a file could not be used.
+    virtual void setChooseEnabled(bool enabled) = 0;
+
     // Closes the dialog for good. Never leads back into the controller's own close action.
     virtual void closeDialog() = 0;
 };

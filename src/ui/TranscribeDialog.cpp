@@ -50,14 +50,27 @@ void TranscribeDialog::build()
     m_modelPop->setObjectName(QStringLiteral("modelPop"));
     m_langPop = new QComboBox;
     m_langPop->setObjectName(QStringLiteral("langPop"));
-    // Model names and categories can be long; the codes of the languages are not.
+    // Model names and categories can be long; the names of the languages are not.
     m_modelPop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_modelPop->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_categoryBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_langPop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
+    m_fileName = new QLabel;
+    m_fileName->setObjectName(QStringLiteral("fileName"));
+    m_fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_fileName->setTextFormat(Qt::PlainText);
+    m_chooseBtn = new QPushButton(QStringLiteral("Choose File…"));
+    m_chooseBtn->setObjectName(QStringLiteral("chooseBtn"));
+    m_chooseBtn->setAutoDefault(false);
+    m_chooseBtn->setEnabled(false); // offered once a file could not be used or none was chosen
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_fileName, 1);
+    fileRow->addWidget(m_chooseBtn);
+
     m_form = new QFormLayout;
     m_form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    m_form->addRow(QStringLiteral("File"), fileRow);
     m_form->addRow(QStringLiteral("Name"), m_nameField);
     m_form->addRow(QStringLiteral("Comment"), m_commentField);
     m_form->addRow(QStringLiteral("Category"), m_categoryBox);
@@ -102,7 +115,17 @@ void TranscribeDialog::build()
     connect(m_modelPop, &QComboBox::activated, this, [this](int i) { m_controller->modelChoice(m_modelPop->itemText(i)); });
     connect(m_transcribeBtn, &QPushButton::clicked, this, [this] { m_controller->transcribeAction(); });
     connect(m_closeBtn, &QPushButton::clicked, this, &TranscribeDialog::reject);
+    connect(m_chooseBtn, &QPushButton::clicked, this, [this] { m_controller->chooseAnotherFile(); });
 }
+
+void TranscribeDialog::setFileName(const QString& name)
+{
+    // A long name is shortened in its middle, where it says least; the whole of it is the tooltip.
+    m_fileName->setToolTip(name);
+    m_fileName->setText(m_fileName->fontMetrics().elidedText(name, Qt::ElideMiddle, 320));
+}
+
+void TranscribeDialog::setChooseEnabled(bool enabled) { m_chooseBtn->setEnabled(enabled); }
 
 void TranscribeDialog::setPresetFile(const QString& path)
 {
@@ -166,18 +189,17 @@ void TranscribeDialog::setModelPopEnabled(bool enabled)
 
 void TranscribeDialog::setLanguageItems(const QStringList& titles)
 {
-    m_langPop->clear();
-    m_langPop->addItems(titles);
+    quorvel::setLanguageItems(m_langPop, titles);
 }
 
 void TranscribeDialog::selectLanguage(const QString& title)
 {
-    selectTitle(m_langPop, title);
+    selectLanguageCode(m_langPop, title);
 }
 
 QString TranscribeDialog::selectedLanguage() const
 {
-    return m_langPop->currentText();
+    return languageCodeAt(m_langPop, m_langPop->currentIndex());
 }
 
 void TranscribeDialog::setLanguagePopHidden(bool hidden)

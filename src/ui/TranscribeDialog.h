@@ -65,6 +65,8 @@ public:
     void setTranscribeEnabled(bool enabled) override;
     void setActionLabel(const QString& text) override;
     void setProgressHidden(bool hidden) override;
+    void setFileName(const QString& name) override;
+    void setChooseEnabled(bool enabled) override;
     void closeDialog() override;
 
 protected:
@@ -91,6 +93,8 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_transcribeBtn = nullptr;
     QPushButton* m_closeBtn = nullptr;
+    QPushButton* m_chooseBtn = nullptr;
+    QLabel* m_fileName = nullptr;
 };
 
 } // namespace quorvel

@@ -32,6 +32,8 @@ public:
     QString nameText, commentText, categoryText;
     QDateTime dateValue;
     QStringList labels;
+    QString fileName;
+    bool chooseEnabled = false;
     int closed = 0;
 
     void setModelItems(const QStringList& titles) override
@@ -63,6 +65,8 @@ public:
     void setTranscribeEnabled(bool enabled) override { transcribeEnabled = enabled; }
     void setActionLabel(const QString& text) override { labels << text; }
     void setProgressHidden(bool hidden) override { progressHidden = hidden; }
+    void setFileName(const QString& name) override { fileName = name; }
+    void setChooseEnabled(bool enabled) override { chooseEnabled = enabled; }
     void closeDialog() override { ++closed; }
 
 private:
@@ -242,6 +246,8 @@ TEST_F(TranscribeControllerTest, AnEmptyProjectOpensThePanelAtOnceAndACancelLeav
     EXPECT_EQ(view.closed, 0);
     EXPECT_FALSE(project().lastID) << "no interview was begun";
 
+    EXPECT_TRUE(view.chooseEnabled) << "another go at the panel is offered";
+
     controller->transcribeAction(); // a disabled button does nothing
     EXPECT_TRUE(handedBack.isEmpty());
     controller->closeTranscribeWindow();
@@ -378,18 +384,53 @@ TEST_F(TranscribeControllerTest, ADuplicateNameIsRefusedUntilTheUserChangesIt)
     EXPECT_EQ(project().interviews.first().name, QStringLiteral("Entretien"));
 }
 
-TEST_F(TranscribeControllerTest, ACapitalisedDocxTakesTheAudioPathAndTheDialogCloses)
+TEST_F(TranscribeControllerTest, AFileWithoutAudioIsNamedInAnAlertAndAnotherCanBeChosen)
 {
-    panel.answer = copyOf(test::fixturePath(QStringLiteral("interview-fr.docx")), QStringLiteral("Notes.DOCX"));
-    open(Project{});
-    ASSERT_TRUE(prepared());
+    // A Word document in capitals goes down the audio path, like any file that is not audio.
+    const QString empty = chosen(QStringLiteral("empty.m4a"));
+    test::writeFile(empty, QByteArray());
+    const QString text = chosen(QStringLiteral("notes.mp3"));
+    test::writeFile(text, "These are notes, not sound.\n");
+    const struct {
+        QString file, reason;
+    } cases[] = {
+        {copyOf(test::fixturePath(QStringLiteral("interview-fr.docx")), QStringLiteral("Notes.DOCX")),
+         QStringLiteral("It holds no sound")},
+        {empty, QStringLiteral("The file is empty.")},
+        {text, QStringLiteral("It holds no sound")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        alerts.shown.clear();
+        panel.answer = c.file;
+        open(Project{});
+        ASSERT_TRUE(prepared());
 
-    EXPECT_EQ(controller->state(), State::Closed);
-    EXPECT_EQ(view.closed, 1);
-    EXPECT_TRUE(project().interviews.isEmpty());
-    EXPECT_EQ(project().lastID, 0);
-    EXPECT_TRUE(handedBack.isEmpty());
-    EXPECT_TRUE(test::waitFor([this] { return tempFiles().isEmpty(); })) << tempFiles().join(u' ').toStdString();
+        EXPECT_EQ(controller->state(), State::Blocked);
+        EXPECT_EQ(view.closed, 0) << "the dialog stays open";
+        EXPECT_EQ(view.fileName, QFileInfo(c.file).fileName());
+        ASSERT_EQ(alerts.shown.size(), 1);
+        EXPECT_TRUE(alerts.shown[0].startsWith(QStringLiteral("“%1” cannot be imported|").arg(QFileInfo(c.file).fileName())))
+            << alerts.shown[0].toStdString();
+        EXPECT_TRUE(alerts.shown[0].contains(c.reason)) << alerts.shown[0].toStdString();
+        EXPECT_TRUE(view.chooseEnabled);
+        EXPECT_FALSE(view.transcribeEnabled);
+        EXPECT_TRUE(project().interviews.isEmpty());
+        EXPECT_TRUE(handedBack.isEmpty());
+        EXPECT_TRUE(test::waitFor([this] { return tempFiles().isEmpty(); })) << tempFiles().join(u' ').toStdString();
+    }
+
+    // The same dialog takes a good file next.
+    panel.answer = copyOf(speechM4a(), QStringLiteral("Second try.m4a"));
+    controller->chooseAnotherFile();
+    EXPECT_FALSE(view.chooseEnabled);
+    ASSERT_TRUE(prepared());
+    ASSERT_EQ(controller->state(), State::Ready);
+    EXPECT_EQ(view.fileName, QStringLiteral("Second try.m4a"));
+    ASSERT_EQ(project().interviews.size(), 1);
+    EXPECT_EQ(project().interviews[0].name, QStringLiteral("Second try"));
+    controller->chooseAnotherFile();
+    EXPECT_EQ(controller->state(), State::Ready) << "no second file once one is ready";
 }
 
 TEST_F(TranscribeControllerTest, AnAudioFileIsNormalisedIntoTheNewInterview)
@@ -511,6 +552,9 @@ TEST_F(TranscribeControllerTest, AMovieWithoutSoundLeavesTheDialogBlockedAndNoFi
     open(Project{});
     EXPECT_EQ(controller->state(), State::Blocked);
     EXPECT_EQ(view.closed, 0);
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_TRUE(alerts.shown[0].startsWith(QStringLiteral("“silent film.mp4” cannot be imported|")));
+    EXPECT_TRUE(view.chooseEnabled);
     EXPECT_FALSE(view.transcribeEnabled);
     EXPECT_TRUE(project().interviews.isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
@@ -533,11 +577,17 @@ TEST_F(TranscribeControllerTest, AudioOverTheLimitIsRefusedAndItsCopyRemoved)
     EXPECT_TRUE(QFile::exists(longAudio));
 }
 
-TEST_F(TranscribeControllerTest, ClosingDuringThePreparationKeepsTheInterviewOut)
+TEST_F(TranscribeControllerTest, ClosingDuringThePreparationStopsFFmpegAndKeepsTheInterviewOut)
 {
+    // Ten minutes of sound: FFmpeg would work on it for a good while.
+    const QString longAudio = chosen(QStringLiteral("long.wav"));
+    test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("sine=f=440:r=8000"), QStringLiteral("-t"), QStringLiteral("600"),
+                  QStringLiteral("-c:a"), QStringLiteral("pcm_u8"), longAudio});
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "controller destroyed" : "dialog closed");
-        panel.answer = copyOf(speechM4a(), destroy ? QStringLiteral("b.m4a") : QStringLiteral("a.m4a"));
+        test::LogCapture log;
+        panel.answer = longAudio;
         open(Project{});
         ASSERT_EQ(controller->state(), State::Preparing);
         if (destroy) {
@@ -546,7 +596,9 @@ TEST_F(TranscribeControllerTest, ClosingDuringThePreparationKeepsTheInterviewOut
             controller->closeTranscribeWindow();
             EXPECT_EQ(controller->state(), State::Closed);
         }
-        // FFmpeg finishes on its own; its files go and nothing reaches the project.
+        // FFmpeg is stopped rather than left to finish; its files go and nothing reaches the project.
+        EXPECT_TRUE(test::waitFor([&] { return !log.lines().filter(QStringLiteral("FFmpeg process exited")).isEmpty(); }, 60000));
+        EXPECT_EQ(log.lines().filter(QStringLiteral("rc cancelled")).size(), 1) << log.lines().join(u'\n').toStdString();
         EXPECT_TRUE(test::waitFor([this] { return tempFiles().isEmpty(); }, 60000))
             << tempFiles().join(u' ').toStdString();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -223,7 +223,7 @@ TEST_F(TranscribeDialogTest, AnAudioFileIsPreparedByFFmpegAndADuplicateNameIsRef
     modelPop->setCurrentIndex(modelPop->findText(QStringLiteral("ggml-base")));
     Q_EMIT modelPop->activated(modelPop->currentIndex());
     EXPECT_FALSE(langPop->isHidden());
-    langPop->setCurrentIndex(langPop->findText(QStringLiteral("en")));
+    langPop->setCurrentIndex(langPop->findText(QStringLiteral("English (en)")));
 
     auto* transcribe = child<QPushButton>(dialog, "transcribeBtn");
     transcribe->click();
