@@ -1,5 +1,7 @@
 #include "ui/TileTreeView.h"
 
+#include <utility>
+
 namespace quorvel {
 
 TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
@@ -26,6 +28,42 @@ TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
         pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
     }
     setPalette(pal);
+}
+
+template<typename Handler> void TileTreeView::asUser(Handler&& handler)
+{
+    const bool outer = !m_userInput;
+    m_userInput = true;
+    if (outer)
+        m_userChanged = false;
+    handler();
+    if (!outer)
+        return;
+    m_userInput = false;
+    if (std::exchange(m_userChanged, false))
+        emit userSelectionChanged();
+}
+
+void TileTreeView::mousePressEvent(QMouseEvent* event)
+{
+    asUser([&] { QTreeView::mousePressEvent(event); });
+}
+
+void TileTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    asUser([&] { QTreeView::mouseMoveEvent(event); });
+}
+
+void TileTreeView::keyPressEvent(QKeyEvent* event)
+{
+    asUser([&] { QTreeView::keyPressEvent(event); });
+}
+
+void TileTreeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    if (m_userInput)
+        m_userChanged = true;
 }
 
 void TileTreeView::commitOpenEditor()

@@ -14,6 +14,7 @@
 
 namespace quorvel {
 
+class PlayerController;
 class Preferences;
 class Transcript;
 class UndoManager;
@@ -92,6 +93,18 @@ public:
     void multiDelete();
     void transcriptAgain();
 
+    // ---- Audio player (the shared one, through the window's own controls).
+    PlayerController& player() const { return *m_player; }
+    // The user changed the table's selection (selections made here do not call it).
+    void tableViewSelectionIsChanging() { loadTileAudio(); }
+    void loadTileAudio();
+    // Plays the selected tile from its start to its end, then pauses.
+    void playSelectedTile();
+    // Selects the row and plays its tile from its start (a click on its timecode).
+    void playFromTile(qint64 row);
+    // The timer's step after the slider moved: the label, and the tile being heard selected.
+    void followPlayback(double seconds);
+
     // ---- ContentDelegate.
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
     void tilesInserted(const QList<qint64>& indexes) override;
@@ -110,12 +123,15 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    // Loads the audio of the tile's interview whatever is playing; false without a player.
+    bool loadAudioOfTile(qint64 row);
 
     ViewControllerView& m_view;
     Preferences* m_preferences;
     Content* m_content = nullptr;
     UndoManager* m_undoManager = nullptr;
     std::unique_ptr<Transcript> m_transcript;
+    std::shared_ptr<PlayerController> m_player;
     Content::SegmentTranscriber m_segmentTranscriber;
     Btn3states m_btnCheck;
     QList<qint64> m_searchedItems;
