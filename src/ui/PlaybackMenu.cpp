@@ -14,10 +14,10 @@
 
 namespace quorvel {
 
-PlaybackMenu::PlaybackMenu(QMenuBar* bar, std::weak_ptr<ViewController> controller, Preferences* preferences)
+PlaybackMenu::PlaybackMenu(QMenuBar* bar, std::weak_ptr<ViewController> controller, Preferences* store)
     : QObject(bar)
     , m_controller(std::move(controller))
-    , m_preferences(preferences)
+    , m_preferences(store)
 {
     m_menu = bar->addMenu(tr("&Playback"));
     m_menu->setObjectName(QStringLiteral("playbackMenu"));

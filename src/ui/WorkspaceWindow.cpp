@@ -15,6 +15,7 @@
 #include "ui/TextCellDelegate.h"
 #include "ui/TileTableModel.h"
 #include "ui/TranscribeDialog.h"
+#include "workspace/PlayerController.h"
 #include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 

@@ -65,7 +65,7 @@ Project toneProject()
 }
 
 // A stretch of the recording where one tone is heard.
-struct Run {
+struct ToneRun {
     double frequency = 0;
     double seconds = 0;
     int second() const { return int(std::lround((frequency - 400) / 50)); }
@@ -73,10 +73,10 @@ struct Run {
 
 // The tones heard, in order: 40 ms windows counted by their zero crossings, silence left out,
 // neighbouring windows of the same tone joined (a short dropout under load does not split a run).
-std::vector<Run> toneRuns(const std::vector<qint16>& samples)
+std::vector<ToneRun> toneRuns(const std::vector<qint16>& samples)
 {
     constexpr int window = SoundServer::sampleRate / 25;
-    std::vector<Run> runs;
+    std::vector<ToneRun> runs;
     for (size_t at = 0; at + window <= samples.size(); at += window) {
         double energy = 0;
         int crossings = 0;
@@ -90,7 +90,7 @@ std::vector<Run> toneRuns(const std::vector<qint16>& samples)
             continue;
         const double frequency = crossings / 2.0 * 25;
         if (!runs.empty() && std::abs(runs.back().frequency - frequency) < 25) {
-            Run& run = runs.back();
+            ToneRun& run = runs.back();
             run.frequency = (run.frequency * run.seconds + frequency * 0.04) / (run.seconds + 0.04);
             run.seconds += 0.04;
         } else {
@@ -98,7 +98,7 @@ std::vector<Run> toneRuns(const std::vector<qint16>& samples)
         }
     }
     // Boundaries between tones give a window of neither: drop those.
-    std::erase_if(runs, [](const Run& r) { return r.seconds < 0.1; });
+    std::erase_if(runs, [](const ToneRun& r) { return r.seconds < 0.1; });
     for (size_t i = 1; i < runs.size();) {
         if (runs[i].second() == runs[i - 1].second()) {
             runs[i - 1].seconds += runs[i].seconds;
@@ -110,10 +110,10 @@ std::vector<Run> toneRuns(const std::vector<qint16>& samples)
     return runs;
 }
 
-std::string describe(const std::vector<Run>& runs)
+std::string describe(const std::vector<ToneRun>& runs)
 {
     std::string out;
-    for (const Run& r : runs)
+    for (const ToneRun& r : runs)
         out += std::to_string(int(r.frequency)) + " Hz " + std::to_string(r.seconds) + " s; ";
     return out;
 }
@@ -149,7 +149,7 @@ protected:
     }
     PlayerControls& controls() const { return *window->playerControls(); }
     // Plays until `heard` seconds of sound were recorded, then pauses.
-    std::vector<Run> playFor(double heardSeconds)
+    std::vector<ToneRun> playFor(double heardSeconds)
     {
         EXPECT_TRUE(server.startRecording());
         controls().playButton()->click();
@@ -194,7 +194,7 @@ TEST_F(RealPlaybackTest, ATileAt12_34PlaysFromWhatWasAt11_34AndTheRowsFollow)
         return seen.contains(14);
     }, 30000));
     controls().playButton()->click();
-    const std::vector<Run> runs = toneRuns(server.recorded());
+    const std::vector<ToneRun> runs = toneRuns(server.recorded());
     server.stopRecording();
     EXPECT_EQ(seen, (QList<qint64>{12, 11, 12, 13, 14})) << "rows selected while playing";
 
@@ -213,7 +213,7 @@ TEST_F(RealPlaybackTest, ASkipForwardLandsFiveSecondsLater)
     clickTile(3); // 3.34 s: the player at 2.34 s
     controls().forwardButton()->click();
     EXPECT_NEAR(SharedPlayer::instance().player()->currentTime(), 7.34, 0.05);
-    const std::vector<Run> runs = playFor(1.0);
+    const std::vector<ToneRun> runs = playFor(1.0);
     SCOPED_TRACE(describe(runs));
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().second(), 7);
@@ -225,7 +225,7 @@ TEST_F(RealPlaybackTest, AtOneAndAHalfTimesTheToneKeepsItsPitchAndLastsTwoThirds
     clickTile(3); // from 2.34 s
     controls().speedSlider()->setValue(15);
     window->controller().player().changeSpeed(15);
-    const std::vector<Run> runs = playFor(2.5);
+    const std::vector<ToneRun> runs = playFor(2.5);
     SCOPED_TRACE(describe(runs));
     ASSERT_GE(runs.size(), 3U);
     EXPECT_EQ(runs[0].second(), 2);
