@@ -31,7 +31,8 @@ struct Symbol {
     const char16_t* themeName;
 };
 
-constexpr std::array<Symbol, 27> kSymbols{{
+// Sized by its list, so that adding a symbol touches one line.
+constexpr auto kSymbols = std::to_array<Symbol>({
     {u"star", u"non-starred"},
     {u"star.fill", u"starred"},
     {u"doc.on.doc", u"edit-copy"},
@@ -49,6 +50,7 @@ constexpr std::array<Symbol, 27> kSymbols{{
     {u"chevron.up", u"go-up"},
     {u"chevron.down", u"go-down"},
     {u"arrow.uturn.backward", u"edit-undo"},
+    {u"arrow.uturn.forward", u"edit-redo"},
     {u"gearshape", u"preferences-system"},
     {u"square.and.pencil", u"document-edit"},
     {u"rectangle.split.3x1", u""},
@@ -60,7 +62,7 @@ constexpr std::array<Symbol, 27> kSymbols{{
     // The skip buttons show "gobackward.<seconds>": the number is drawn on these (see below).
     {u"gobackward", u""},
     {u"goforward", u""},
-}};
+});
 
 const Symbol* findSymbol(const QString& name)
 {

@@ -4,6 +4,7 @@
 #include "document/ContentDelegate.h"
 #include "transcription/TranscriptDelegate.h"
 #include "workspace/Btn3states.h"
+#include "workspace/HiddenReplayReport.h"
 #include "workspace/ViewControllerView.h"
 
 #include <QList>
@@ -92,6 +93,8 @@ public:
     void multiMerge();
     void multiDelete();
     void transcriptAgain();
+    // The rows of a selection tagging were taken back or tagged again: redraw their tags.
+    void tilesReplayed(const QList<qint64>& rows);
 
     // ---- Audio player (the shared one, through the window's own controls).
     PlayerController& player() const { return *m_player; }
@@ -123,8 +126,14 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+<<<<<<< HEAD
     // Loads the audio of the tile's interview whatever is playing; false without a player.
     bool loadAudioOfTile(qint64 row);
+=======
+    // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
+    // the window shows once the step has run.
+    void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
+>>>>>>> main
 
     ViewControllerView& m_view;
     Preferences* m_preferences;
@@ -137,6 +146,7 @@ private:
     QList<qint64> m_searchedItems;
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
+    HiddenReplayReport m_replayReport;
 };
 
 } // namespace quorvel
