@@ -126,14 +126,11 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
-<<<<<<< HEAD
     // Loads the audio of the tile's interview whatever is playing; false without a player.
     bool loadAudioOfTile(qint64 row);
-=======
     // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
     // the window shows once the step has run.
     void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
->>>>>>> main
 
     ViewControllerView& m_view;
     Preferences* m_preferences;
