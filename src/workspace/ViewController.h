@@ -10,12 +10,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quorvel {
 
 class PlayerController;
+class Document;
 class Preferences;
 class Transcript;
 class UndoManager;
@@ -108,6 +110,19 @@ public:
     // The timer's step after the slider moved: the label, and the tile being heard selected.
     void followPlayback(double seconds);
 
+    // ---- Project editor and project fields.
+    // The owning document, whose untitled name the editor may replace.
+    void setDocument(Document* document) { m_document = document; }
+    // The editor closed: the pop-ups, the filter and the table follow what it changed, and an
+    // untitled document takes the project's name.
+    void editorClosed(bool saved);
+    // The project was put back whole (an undo step of the editor): nothing told the observers.
+    void projectReplaced();
+    void changeProjectClient(const QString& text);
+    void changeProjectName(const QString& text);
+    // An empty text is stored as an empty phase, not as none.
+    void changeProjectPhase(const QString& text);
+
     // ---- ContentDelegate.
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
     void tilesInserted(const QList<qint64>& indexes) override;
@@ -128,6 +143,7 @@ private:
     const QList<qint64>* hiddenList() const;
     // Loads the audio of the tile's interview whatever is playing; false without a player.
     bool loadAudioOfTile(qint64 row);
+    void changeProjectField(const std::function<void(Project&)>& change);
     // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
     // the window shows once the step has run.
     void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
@@ -135,6 +151,7 @@ private:
     ViewControllerView& m_view;
     Preferences* m_preferences;
     Content* m_content = nullptr;
+    Document* m_document = nullptr;
     UndoManager* m_undoManager = nullptr;
     std::unique_ptr<Transcript> m_transcript;
     std::shared_ptr<PlayerController> m_player;
