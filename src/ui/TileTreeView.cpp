@@ -1,5 +1,7 @@
 #include "ui/TileTreeView.h"
 
+#include <QKeyEvent>
+
 #include <utility>
 
 namespace quorvel {
@@ -56,6 +58,14 @@ void TileTreeView::mouseMoveEvent(QMouseEvent* event)
 
 void TileTreeView::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && state() != QAbstractItemView::EditingState
+        && currentIndex().isValid()) {
+        const QModelIndex text = currentIndex().siblingAtColumn(0);
+        setCurrentIndex(text);
+        edit(text);
+        return;
+    }
     asUser([&] { QTreeView::keyPressEvent(event); });
 }
 

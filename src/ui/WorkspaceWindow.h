@@ -28,6 +28,7 @@ class PlaybackMenu;
 class PlayerControls;
 class ProjectEditorDialog;
 class TextCellDelegate;
+class TileActions;
 class TileTableModel;
 class ViewController;
 
@@ -67,6 +68,7 @@ public:
     QAction* transcriptAgainAction() const { return m_transcriptAgainAction; }
     PlayerControls* playerControls() const { return m_playerControls; }
     PlaybackMenu* playbackMenu() const { return m_playbackMenu; }
+    TileActions* tileActions() const { return m_tileActions; }
     bool isNewFileAreaShown() const;
     bool isFilterBarShown() const;
     bool isProgressBarShown() const;
@@ -161,6 +163,7 @@ private:
     QAction* m_multiMergeAction = nullptr;
     QAction* m_multiDeleteAction = nullptr;
     QAction* m_transcriptAgainAction = nullptr;
+    TileActions* m_tileActions = nullptr;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<QDialog> m_editor; // the project editor
