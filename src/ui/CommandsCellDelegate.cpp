@@ -403,6 +403,8 @@ QString CommandsCellDelegate::toolTipAt(const QRect& cell, const QFont& font, co
     case Target::Chips:
     case Target::ChipCross:
         return m_tagsToolTip;
+    case Target::Timecode:
+        return tr("Play from here");
     case Target::None:
         break;
     }
