@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Copies of recordings left by a run that was killed or crashed.
+    quorvel::removeStaleTemporaryFiles();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         printUsage(stderr);
