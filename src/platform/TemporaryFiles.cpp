@@ -118,20 +118,14 @@ bool isStale(const QString& sessionFolder)
     const QByteArray lockPath = QFile::encodeName(sessionFolder) + '/' + lockName;
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
+        const bool missing = errno == ENOENT;
         const QDateTime made = QFileInfo(sessionFolder).lastModified();
-        return errno == ENOENT && made.isValid() && made.secsTo(QDateTime::currentDateTime()) > unlockedGraceSeconds;
+        return missing && made.isValid() && made.secsTo(QDateTime::currentDateTime()) > unlockedGraceSeconds;
     }
     // The lock is the process's own: it goes with the process, however the process ended.
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return free;
-}
-
-TemporaryFileResult failed(const QString& path, int code)
-{
-    if (!path.isEmpty())
-        QFile::remove(path);
-    return {path, systemReason(code)};
 }
 
 bool writeAll(int fd, const char* data, qsizetype size)
@@ -149,9 +143,26 @@ bool writeAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
-int createPrivateFile(const QString& path)
+// A new file of ours (0600) filled by `fill`, which writes to the descriptor and says why when it
+// fails. A file that could not be filled and closed whole is removed.
+template<typename Fill>
+TemporaryFileResult makeTemporaryFile(const QString& extension, Fill&& fill)
 {
-    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QString path = temporaryFilePath(extension);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return {path, systemReason(errno)};
+    if (std::optional<QString> error = fill(fd)) {
+        ::close(fd);
+        QFile::remove(path);
+        return {path, error};
+    }
+    if (::close(fd) != 0) {
+        const QString reason = systemReason(errno);
+        QFile::remove(path);
+        return {path, reason};
+    }
+    return {path, std::nullopt};
 }
 
 } // namespace
@@ -212,18 +223,11 @@ QString temporaryFilePath(const QString& extension)
 
 TemporaryFileResult writeTemporaryFile(const QString& extension, QByteArrayView bytes)
 {
-    const QString path = temporaryFilePath(extension);
-    const int fd = createPrivateFile(path);
-    if (fd < 0)
-        return {path, systemReason(errno)};
-    if (!writeAll(fd, bytes.data(), bytes.size())) {
-        const int code = errno;
-        ::close(fd);
-        return failed(path, code);
-    }
-    if (::close(fd) != 0)
-        return failed(path, errno);
-    return {path, std::nullopt};
+    return makeTemporaryFile(extension, [&](int fd) -> std::optional<QString> {
+        if (!writeAll(fd, bytes.data(), bytes.size()))
+            return systemReason(errno);
+        return std::nullopt;
+    });
 }
 
 TemporaryFileResult copyToTemporaryFile(const QString& source, const QString& extension)
@@ -232,29 +236,18 @@ TemporaryFileResult copyToTemporaryFile(const QString& source, const QString& ex
     QString error;
     if (!openRegularFile(in, source, &error))
         return {QString(), error};
-    const QString path = temporaryFilePath(extension);
-    const int fd = createPrivateFile(path);
-    if (fd < 0)
-        return {path, systemReason(errno)};
-    char buffer[256 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            ::close(fd);
-            QFile::remove(path);
-            return {path, in.errorString()};
+    return makeTemporaryFile(extension, [&](int fd) -> std::optional<QString> {
+        char buffer[256 * 1024];
+        for (;;) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n < 0)
+                return in.errorString();
+            if (n == 0)
+                return std::nullopt;
+            if (!writeAll(fd, buffer, n))
+                return systemReason(errno);
         }
-        if (n == 0)
-            break;
-        if (!writeAll(fd, buffer, n)) {
-            const int code = errno;
-            ::close(fd);
-            return failed(path, code);
-        }
-    }
-    if (::close(fd) != 0)
-        return failed(path, errno);
-    return {path, std::nullopt};
+    });
 }
 
 int removeStaleTemporaryFiles()
