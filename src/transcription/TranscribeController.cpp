@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
+#include "platform/RegularFile.h"
 #include "platform/TemporaryFiles.h"
 #include "speechmodels/ModelsFolder.h"
 #include "transcription/MediaKinds.h"
@@ -173,13 +174,13 @@ void TranscribeController::chooseFile()
     interview.date = created.isValid() ? Date::fromDateTime(created) : Date::now();
 
     if (isWordDocumentFile(*chosen)) {
-        QFile file(*chosen);
-        if (!file.open(QIODevice::ReadOnly)) {
+        std::optional<QByteArray> bytes = readRegularFile(*chosen);
+        if (!bytes) {
             qCWarning(lcTranscription) << "Word Document File Not Found";
             closeDialog();
             return;
         }
-        interview.textData = SharedBytes(file.readAll());
+        interview.textData = SharedBytes(std::move(*bytes));
         appendInterview(std::move(interview));
         m_view.setTranscribeEnabled(true);
         finishPreparation(true);
@@ -198,7 +199,7 @@ void TranscribeController::chooseAnotherFile()
     chooseFile();
 }
 
-void TranscribeController::refuseFile(const QString& chosen)
+void TranscribeController::refuseFile(const QString& chosen, const QString& detail)
 {
     const QFileInfo info(chosen);
     QString reason;
@@ -208,9 +209,11 @@ void TranscribeController::refuseFile(const QString& chosen)
         reason = QStringLiteral("The file is empty.");
     else if (!probeAudioDuration(chosen))
         reason = QStringLiteral("It holds no sound that can be read: it is not an audio or video file, or it is damaged.");
+    else if (!detail.isEmpty())
+        reason = QStringLiteral("Its sound could not be prepared for transcription: %1").arg(detail); // a full disk…
     else
-        reason = QStringLiteral("Its sound could not be converted for transcription.");
-    qCWarning(lcTranscription) << "new interview: the chosen file gave no audio";
+        reason = QStringLiteral("Its sound could not be prepared for transcription.");
+    qCWarning(lcTranscription).noquote() << "new interview: the chosen file gave no audio:" << detail;
     m_interview.reset();
     m_state = State::Blocked;
     m_view.setProgressHidden(true);
@@ -227,15 +230,26 @@ void TranscribeController::prepareAudio(const QString& chosen)
     m_view.setProgressHidden(false);
 
     // The user's file is never touched: every FFmpeg run works on a copy.
-    QString working = temporaryFilePath(QFileInfo(chosen).suffix());
-    if (!QFile::copy(chosen, working))
-        qCWarning(lcTranscription).noquote() << "new interview: cannot copy" << chosen;
+    const TemporaryFileResult copy = copyToTemporaryFile(chosen, QFileInfo(chosen).suffix());
+    if (!copy) {
+        // Nothing to prepare: say why (a full disk, a FIFO) instead of running FFmpeg on nothing.
+        qCWarning(lcTranscription).noquote() << "new interview: cannot copy the file:" << *copy.error;
+        m_interview.reset();
+        m_state = State::Blocked;
+        m_view.setProgressHidden(true);
+        m_view.setActionLabel(QStringLiteral("The file cannot be copied: ") + *copy.error);
+        m_view.setChooseEnabled(true);
+        return;
+    }
+    QString working = copy.path;
 
     if (isMpeg4MovieFile(chosen)) {
-        const auto [ok, audio] = extractAudio(working); // deletes the copy
+        QString error;
+        const auto [ok, audio] = extractAudio(working, &error); // deletes the copy
         if (!ok) {
             QFile::remove(audio); // FFmpeg may leave a partial file behind
-            refuseFile(chosen);
+            qCWarning(lcTranscription).noquote() << "new interview: no audio extracted:" << error;
+            refuseFile(chosen, error);
             return;
         }
         working = audio;
@@ -243,15 +257,16 @@ void TranscribeController::prepareAudio(const QString& chosen)
 
     const std::weak_ptr<int> alive = m_alive;
     m_cancel = std::make_shared<FFmpegCancelToken>();
-    checkDurationAndNormalise(working, *this, m_context.get(), m_cancel, [this, alive](bool success, const QString& output) {
+    checkDurationAndNormalise(working, *this, m_context.get(), m_cancel,
+                              [this, alive](bool success, const QString& output, const QString& error) {
         // On the runner's thread: only hand over; the project is touched on the main thread.
         auto normalised = std::make_shared<FileSweeper>();
         normalised->path = output;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, alive, success, normalised] {
+            [this, alive, success, normalised, error] {
                 if (alive.lock())
-                    normalisationFinished(success, normalised->path);
+                    normalisationFinished(success, normalised->path, error);
             },
             Qt::QueuedConnection);
     });
@@ -260,27 +275,26 @@ void TranscribeController::prepareAudio(const QString& chosen)
         QFile::remove(working);
 }
 
-void TranscribeController::normalisationFinished(bool success, const QString& normalised)
+void TranscribeController::normalisationFinished(bool success, const QString& normalised, const QString& error)
 {
     if (m_state != State::Preparing || !m_interview)
         return; // closed meanwhile: nothing joins the project
     m_cancel.reset();
     if (!success) {
-        refuseFile(m_chosen);
+        refuseFile(m_chosen, error);
         return;
     }
     Interview interview = std::move(*m_interview);
     m_interview.reset();
-    QFile file(normalised);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString readError;
+    std::optional<QByteArray> bytes = readRegularFile(normalised, &readError);
+    QFile::remove(normalised);
+    if (!bytes) {
         // An interview without audio could never be transcribed and would stay pending.
-        qCWarning(lcTranscription).noquote() << "new interview: cannot read" << normalised << file.errorString();
-        finishPreparation(false);
+        refuseFile(m_chosen, readError);
         return;
     }
-    interview.audioData = SharedBytes(file.readAll());
-    file.close();
-    QFile::remove(normalised);
+    interview.audioData = SharedBytes(std::move(*bytes));
     appendInterview(std::move(interview));
     finishPreparation(true);
 }

@@ -69,9 +69,10 @@ private:
     void setControlsEnabled(bool enabled);
     void chooseFile();
     void prepareAudio(const QString& chosen);
-    void normalisationFinished(bool success, const QString& normalised);
+    void normalisationFinished(bool success, const QString& normalised, const QString& error);
     // The chosen file gave no audio: say which and why, and let the user choose another one.
-    void refuseFile(const QString& chosen);
+    // detail is what FFmpeg or the system said, used where the file itself tells nothing.
+    void refuseFile(const QString& chosen, const QString& detail = {});
     void appendInterview(Interview interview);
     void finishPreparation(bool success);
     void fillFormFromLastInterview();
