@@ -5,6 +5,7 @@
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
 #include "ui/FilterBar.h"
+#include "ui/KanbanWindow.h"
 #include "ui/NewFileArea.h"
 #include "ui/OverlayPanel.h"
 #include "ui/SettingsWindow.h"
@@ -190,8 +191,11 @@ void WorkspaceWindow::buildToolbar()
     m_editorAction->setEnabled(false);
     bar->addAction(m_editorAction);
     m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("Board"), this);
-    m_boardAction->setToolTip(tr("Tiles by tag (coming soon)"));
-    m_boardAction->setEnabled(false);
+    m_boardAction->setObjectName(QStringLiteral("previewAction"));
+    m_boardAction->setToolTip(tr("The tiles by tag, one column per tag"));
+    m_boardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_boardAction->setEnabled(false); // until the window has its document
+    connect(m_boardAction, &QAction::triggered, this, [this] { openBoard(); });
     bar->addAction(m_boardAction);
     bar->addSeparator();
     QAction* undo = undoAction();
@@ -312,6 +316,25 @@ void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
     m_content = std::move(content);
     m_commandsDelegate->setContent(m_content.get());
     m_controller->setRepresentedObject(m_content.get(), undoManager());
+    m_boardAction->setEnabled(true);
+}
+
+KanbanWindow* WorkspaceWindow::board() const { return m_board.data(); }
+
+void WorkspaceWindow::openBoard()
+{
+    if (!m_content)
+        return;
+    // One board per document: opening it again brings it forward.
+    if (!m_board) {
+        m_board = new KanbanWindow(m_content, this);
+        m_board->setAttribute(Qt::WA_DeleteOnClose);
+        m_board->setWindowTitle(tr("Board — %1").arg(windowTitle().remove(QStringLiteral("[*]"))));
+        m_board->addDocumentActions({undoAction()});
+    }
+    m_board->show();
+    m_board->raise();
+    m_board->activateWindow();
 }
 
 void WorkspaceWindow::didUndo()

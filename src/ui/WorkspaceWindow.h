@@ -23,6 +23,7 @@ namespace quorvel {
 class CommandsCellDelegate;
 class Content;
 class HiddenRowsProxy;
+class KanbanWindow;
 class NewFileArea;
 class TextCellDelegate;
 class TileTableModel;
@@ -103,6 +104,10 @@ public:
 
     // The new-interview dialog, while it is open.
     QDialog* newInterviewDialog() const { return m_dialog.data(); }
+    // The board of this document, while it is open; opening it again raises it.
+    QAction* boardAction() const { return m_boardAction; }
+    KanbanWindow* board() const;
+    void openBoard();
 
 protected:
     void didUndo() override;
@@ -149,6 +154,7 @@ private:
     QAction* m_transcriptAgainAction = nullptr;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
+    QPointer<KanbanWindow> m_board;
 };
 
 } // namespace quorvel
