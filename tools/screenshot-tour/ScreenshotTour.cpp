@@ -1,5 +1,5 @@
 // Opens a sample project in the real application and saves pictures of what a researcher sees:
-// the empty project, the tile list, a filter, a search with its matches. Run by tools/screenshots.
+// the empty project, the tile list, a filter, a search with its matches, the board. Run by tools/screenshots.
 
 #include "app/AppDelegate.h"
 #include "app/DocumentController.h"
@@ -7,9 +7,12 @@
 #include "document/Content.h"
 #include "document/ProjectFile.h"
 #include "transcription/TranscribeController.h"
+#include "ui/KanbanColumnWidget.h"
+#include "ui/KanbanWindow.h"
 #include "ui/TileTableModel.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
+#include "workspace/KanbanCollectionItem.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
@@ -103,6 +106,7 @@ Project sampleProject()
     p.tiles[3].starred = true;
     p.tiles[10].starred = true;
     p.tiles[15].starred = true;
+    p.tiles[7].starred = true; // starred without a tag: the board's first column
     p.tiles[3].notes = QStringLiteral("Belle citation pour le chapitre 2.");
     p.tiles[9].notes = QStringLiteral("Comparer avec l'entretien de Claire.");
     p.tiles[0].done = true;
@@ -250,6 +254,36 @@ int main(int argc, char** argv)
     });
     tour.add([&] { tour.shoot(w, QStringLiteral("06-tag-editor")); });
     tour.add([&] { w->commitPendingEdit(); });
+    // The board: a column per tag, scrolling sideways, then a card picked in one of them.
+    KanbanWindow* board = nullptr;
+    tour.add([&] {
+        w->openBoard();
+        board = w->board();
+        if (board)
+            board->resize(1360, 820);
+    });
+    tour.add([&] {
+        if (board)
+            tour.shoot(board, QStringLiteral("11-board-columns"));
+    });
+    tour.add([&] {
+        if (!board)
+            return;
+        const QString tag = QStringLiteral("communication");
+        if (KanbanColumnWidget* column = board->columnOfTag(tag)) {
+            column->selectRow(10);
+            if (auto logic = column->logic())
+                logic->tableViewAction();
+        }
+    });
+    tour.add([&] {
+        if (board)
+            tour.shoot(board, QStringLiteral("12-board-selected-tile"));
+    });
+    tour.add([&] {
+        if (board)
+            board->close();
+    });
     tour.add([&] {
         DocumentSession* session = controller->openUntitledDocumentAndDisplay();
         empty = windowOf(session);
