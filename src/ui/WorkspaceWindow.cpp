@@ -201,6 +201,9 @@ void WorkspaceWindow::buildToolbar()
     QAction* undo = undoAction();
     undo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.backward")));
     bar->addAction(undo);
+    QAction* redo = redoAction();
+    redo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.forward")));
+    bar->addAction(redo);
     QAction* settings = makeSettingsAction(this);
     settings->setIcon(symbolIcon(QStringLiteral("gearshape")));
     bar->addAction(settings);
@@ -335,6 +338,11 @@ void WorkspaceWindow::openBoard()
     m_board->show();
     m_board->raise();
     m_board->activateWindow();
+}
+
+void WorkspaceWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 8000);
 }
 
 void WorkspaceWindow::didUndo()
