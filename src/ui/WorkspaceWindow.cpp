@@ -333,7 +333,7 @@ void WorkspaceWindow::openBoard()
         m_board = new KanbanWindow(m_content, this);
         m_board->setAttribute(Qt::WA_DeleteOnClose);
         m_board->setWindowTitle(tr("Board — %1").arg(windowTitle().remove(QStringLiteral("[*]"))));
-        m_board->addDocumentActions({undoAction()});
+        m_board->addDocumentActions({undoAction(), redoAction()});
     }
     m_board->show();
     m_board->raise();

@@ -221,7 +221,7 @@ TEST(KanbanWindowTest, ClickingACardFillsTheDetailAndItsControlsEditTheTile)
     QTest::keyClicks(b.board->notesField(), QStringLiteral(" absolument"));
     b.board->starButton()->setFocus();
     EXPECT_EQ(b.at(0).notes, QStringLiteral("a citer absolument"));
-    EXPECT_EQ(b.undo.changeCount(), 3) << "tags, then one step per stored note";
+    EXPECT_EQ(b.undo.undoCount(), 3u) << "tags, then one step per stored note";
 
     // The star button, on a card in a tag column.
     b.click(tagA, 1);
@@ -264,6 +264,11 @@ TEST(KanbanWindowTest, DraggingACardMovesItsTagAndUndoMovesItBack)
     EXPECT_EQ(b.column(tagA)->shownRows(), (QList<qint64>{1, 2}));
     EXPECT_EQ(b.column(tagB)->shownRows(), (QList<qint64>{2, 3}));
     EXPECT_FALSE(b.undo.canUndo());
+    // Redo, from the board too, moves the card again.
+    ASSERT_TRUE(b.board->actions().contains(b.window.redoAction()));
+    b.window.redoAction()->trigger();
+    EXPECT_EQ(b.at(1).tags, QStringList{tagB});
+    EXPECT_EQ(b.column(tagB)->shownRows(), (QList<qint64>{1, 2, 3}));
 
     // A card of another document's board is not welcome.
     OpenBoard other;

@@ -399,7 +399,7 @@ TEST(KanbanTest, ColumnsAndThePickedTileFollowTilesComingAndGoing)
     EXPECT_EQ(board.view.notes, QString());
 }
 
-// Random edits from the document window and the board, undone at random: the tag columns always
+// Random edits from the document window and the board, undone and redone at random: the tag columns always
 // show exactly the tiles with their tag, the starred column never shows a tile that is not
 // starred and untagged, and the headers count what is shown.
 TEST(KanbanTest, RandomEditsKeepEveryColumnTrue)
@@ -410,7 +410,7 @@ TEST(KanbanTest, RandomEditsKeepEveryColumnTrue)
     for (int step = 0; step < 400; ++step) {
         const qint64 n = board.content.project()->tiles.size();
         auto any = [&] { return qint64(random() % std::max<qint64>(n, 1)); };
-        switch (random() % 9) {
+        switch (random() % 10) {
         case 0: board.content.deleteTile(any()); break;
         case 1: board.content.addTileAfter(any()); break;
         case 2: board.content.mergeWithPrevious(1 + any()); break;
@@ -423,6 +423,7 @@ TEST(KanbanTest, RandomEditsKeepEveryColumnTrue)
         case 5: board.content.setTags(any(), random() % 2 ? QStringList{tagA} : QStringList{}); break;
         case 6: board.pick(tags.at(random() % 4), any()); break;
         case 7: board.controller->changeTag({tags.at(random() % 4)}); break;
+        case 8: board.undo.redo(); break;
         default: board.undo.undo(); break;
         }
         SCOPED_TRACE(step);
