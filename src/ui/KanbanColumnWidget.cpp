@@ -86,7 +86,7 @@ QList<qint64> KanbanColumnWidget::shownRows() const
 
 void KanbanColumnWidget::selectRow(qint64 row)
 {
-    const QModelIndex index = m_cards->mapFromSource(m_tiles.index(int(row)));
+    const QModelIndex index = m_cards->mapFromSource(m_tiles.index(int(row), 0));
     if (!index.isValid())
         return;
     m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -110,9 +110,9 @@ void KanbanColumnWidget::setRowHidden(qint64 row, bool hidden) { m_cards->setRow
 
 void KanbanColumnWidget::reloadRows(qint64 first, qint64 last) { m_cards->sourceRowsChanged(first, last); }
 
-void KanbanColumnWidget::insertRows(const QList<qint64>& rows) { m_tiles.announceInsertedRows(rows); }
+void KanbanColumnWidget::insertRows(const QList<qint64>& rows) { m_tiles.tilesInserted(rows); }
 
-void KanbanColumnWidget::removeRows(const QList<qint64>& rows) { m_tiles.announceRemovedRows(rows); }
+void KanbanColumnWidget::removeRows(const QList<qint64>& rows) { m_tiles.tilesRemoved(rows); }
 
 qint64 KanbanColumnWidget::selectedRow() const
 {

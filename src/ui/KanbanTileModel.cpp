@@ -1,20 +1,16 @@
 #include "ui/KanbanTileModel.h"
 
 #include "document/Content.h"
-#include "ui/TileTableModel.h"
 #include "workspace/KanbanCollectionItem.h"
 
 #include <QBrush>
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <algorithm>
-#include <limits>
-
 namespace quorvel {
 
 KanbanTileModel::KanbanTileModel(const Content& content, QObject* parent)
-    : QAbstractListModel(parent), m_content(content)
+    : AnnouncedRowsModel(parent), m_content(content)
 {
 }
 
@@ -23,14 +19,14 @@ qint64 KanbanTileModel::projectRows() const
     return m_content.project() ? m_content.project()->tiles.size() : 0;
 }
 
-int KanbanTileModel::rowCount(const QModelIndex& parent) const
+int KanbanTileModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : 1;
 }
 
 QVariant KanbanTileModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const qint64 row = index.row();
     if (role == TileRowRole)
@@ -67,38 +63,19 @@ Qt::ItemFlags KanbanTileModel::flags(const QModelIndex& index) const
 
 void KanbanTileModel::reload()
 {
-    beginResetModel();
-    m_rows = int(std::clamp<qint64>(projectRows(), 0, std::numeric_limits<int>::max()));
-    endResetModel();
+    resetRows(projectRows());
 }
 
-void KanbanTileModel::announceInsertedRows(const QList<qint64>& rows)
+void KanbanTileModel::tilesInserted(const QList<qint64>& rows)
 {
-    if (m_rows + rows.size() != projectRows())
-        return; // another column told the model already
-    for (const auto& [first, last] : rowRuns(rows)) {
-        if (first > m_rows)
-            break;
-        beginInsertRows({}, int(first), int(last));
-        m_rows += int(last - first + 1);
-        endInsertRows();
-    }
+    if (rowCount() + rows.size() == projectRows())
+        announceInsertedRows(rows); // else another column told the model already
 }
 
-void KanbanTileModel::announceRemovedRows(const QList<qint64>& rows)
+void KanbanTileModel::tilesRemoved(const QList<qint64>& rows)
 {
-    if (m_rows - rows.size() != projectRows())
-        return;
-    const auto runs = rowRuns(rows);
-    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
-        const qint64 first = it->first;
-        const qint64 last = std::min<qint64>(it->second, m_rows - 1);
-        if (first > last)
-            continue;
-        beginRemoveRows({}, int(first), int(last));
-        m_rows -= int(last - first + 1);
-        endRemoveRows();
-    }
+    if (rowCount() - rows.size() == projectRows())
+        announceRemovedRows(rows);
 }
 
 } // namespace quorvel

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/AnnouncedRowsModel.h"
 #include "ui/TileTableRoles.h"
-
-#include <QAbstractListModel>
 
 namespace quorvel {
 
@@ -13,27 +12,26 @@ class Content;
 // done tiles, no search marks), and a starred tile has a faint accent background.
 //
 // Every column reports each insertion and removal; the model takes it once, when its row count
-// still differs from the project's. The count is the model's own, so views never see the
-// project's new size before they are told. A tile changed in place is redrawn by each column
-// through its own filter, so one change costs one redraw per column.
-class KanbanTileModel final : public QAbstractListModel {
+// still differs from the project's. A tile changed in place is redrawn by each column through its
+// own filter, so one change costs one redraw per column.
+class KanbanTileModel final : public AnnouncedRowsModel {
     Q_OBJECT
 public:
     explicit KanbanTileModel(const Content& content, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void reload();
-    void announceInsertedRows(const QList<qint64>& rows);
-    void announceRemovedRows(const QList<qint64>& rows);
+    // A column reports tiles that arrived / left (indexes ascending); the first report counts.
+    void tilesInserted(const QList<qint64>& rows);
+    void tilesRemoved(const QList<qint64>& rows);
 
 private:
     qint64 projectRows() const;
 
     const Content& m_content;
-    int m_rows = 0;
 };
 
 } // namespace quorvel
