@@ -25,6 +25,7 @@ class Content;
 class HiddenRowsProxy;
 class KanbanWindow;
 class NewFileArea;
+class ProjectEditorDialog;
 class TextCellDelegate;
 class TileTableModel;
 class ViewController;
@@ -39,6 +40,7 @@ public:
     ~WorkspaceWindow() override;
 
     void setRepresentedObject(std::shared_ptr<Content> content) override;
+    void setDocument(Document* document) override;
     std::shared_ptr<Content> content() const { return m_content; }
     ViewController& controller() const { return *m_controller; }
 
@@ -54,6 +56,7 @@ public:
     QLabel* countLabel() const { return m_filterBar->countLabel(); }
     QLineEdit* searchField() const { return m_searchField; }
     QAction* importAction() const { return m_importAction; }
+    QAction* editorAction() const { return m_editorAction; }
     QAction* findAction() const { return m_findAction; }
     QAction* findNextAction() const { return m_findNextAction; }
     QAction* findPreviousAction() const { return m_findPreviousAction; }
@@ -109,6 +112,8 @@ public:
     QAction* boardAction() const { return m_boardAction; }
     KanbanWindow* board() const;
     void openBoard();
+    // The project editor, while it is open.
+    ProjectEditorDialog* projectEditor() const;
 
 protected:
     void didUndo() override;
@@ -124,6 +129,7 @@ private:
     QModelIndex proxyIndex(qint64 row, int column = 0) const;
     // From the toolbar, the menu, the first-interview area, or a file dropped on the window.
     void openNewInterviewDialog(const QString& presetFile = {});
+    void openProjectEditor();
 
     std::shared_ptr<ViewController> m_controller;
     std::shared_ptr<Content> m_content;
@@ -156,6 +162,7 @@ private:
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<KanbanWindow> m_board;
+    QPointer<QDialog> m_editor; // the project editor
 };
 
 } // namespace quorvel
