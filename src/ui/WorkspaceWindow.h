@@ -27,6 +27,7 @@ class KanbanWindow;
 class NewFileArea;
 class ProjectEditorDialog;
 class TextCellDelegate;
+class TileActions;
 class TileTableModel;
 class ViewController;
 
@@ -64,6 +65,7 @@ public:
     QAction* multiMergeAction() const { return m_multiMergeAction; }
     QAction* multiDeleteAction() const { return m_multiDeleteAction; }
     QAction* transcriptAgainAction() const { return m_transcriptAgainAction; }
+    TileActions* tileActions() const { return m_tileActions; }
     bool isNewFileAreaShown() const;
     bool isFilterBarShown() const;
     bool isProgressBarShown() const;
@@ -159,6 +161,7 @@ private:
     QAction* m_multiMergeAction = nullptr;
     QAction* m_multiDeleteAction = nullptr;
     QAction* m_transcriptAgainAction = nullptr;
+    TileActions* m_tileActions = nullptr;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<KanbanWindow> m_board;
