@@ -5,11 +5,13 @@
 #include "ui/KanbanColumnTable.h"
 #include "ui/KanbanColumnWidget.h"
 #include "ui/KanbanTileModel.h"
+#include "ui/PlayerControls.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TagField.h"
 #include "ui/TextCellDelegate.h"
 #include "workspace/KanbanCollectionItem.h"
 #include "workspace/KanbanViewController.h"
+#include "workspace/PlayerController.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -63,7 +65,8 @@ KanbanWindow::KanbanWindow(std::shared_ptr<Content> content, QWidget* parent)
     splitter->setStretchFactor(1, 0);
 
     m_starAction = new QAction(tr("Star or Unstar the Tile"), this);
-    m_starAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // The document window's Star key.
+    m_starAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     connect(m_starAction, &QAction::triggered, this, [this] { m_controller->changeStar(); });
     addAction(m_starAction);
     // Copying a card, as a double click does; only from the columns, where Ctrl+C copies
@@ -89,6 +92,8 @@ KanbanWindow::KanbanWindow(std::shared_ptr<Content> content, QWidget* parent)
     m_controller = std::make_shared<KanbanViewController>(*this);
     m_controller->setContent(m_content.get());
     m_controller->viewDidLoad();
+    m_playerControls->connectTo(m_controller->player().shared_from_this());
+    addPlayerActions();
     const auto& logic = m_controller->columns();
     for (std::size_t i = 0; i < logic.size() && i < m_columns.size(); ++i)
         m_columns[i]->bind(logic[i]);
@@ -125,6 +130,11 @@ QWidget* KanbanWindow::buildDetailArea()
     bold.setBold(true);
     m_interviewLabel->setFont(bold);
     top->addWidget(m_interviewLabel, 1);
+    // The interview label says where the player is: the bar's own label would repeat it.
+    m_playerControls = new PlayerControls(detail);
+    m_playerControls->label()->hide();
+    m_playerControls->playButton()->setToolTip(tr("Play or pause (F5)"));
+    top->addWidget(m_playerControls, 2);
     grid->addLayout(top, 0, 0, 1, 4);
 
     auto* notesLabel = new QLabel(tr("Notes"), detail);
@@ -153,6 +163,25 @@ QWidget* KanbanWindow::buildDetailArea()
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
     return detail;
+}
+
+void KanbanWindow::addPlayerActions()
+{
+    // The document window's Playback keys, for the board's own controls; only while they show,
+    // so a tile without audio does not play the previous one unseen.
+    auto add = [this](const QString& text, QKeySequence key, auto action) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [this, action] {
+            if (!m_playerControls->isHidden())
+                action(m_controller->player());
+        });
+        addAction(a);
+        return a;
+    };
+    m_playPause = add(tr("Play or Pause"), QKeySequence(Qt::Key_F5), [](PlayerController& p) { p.togglePlay(); });
+    add(tr("Skip Back"), QKeySequence(Qt::Key_F6), [](PlayerController& p) { p.backOrForward(0); });
+    add(tr("Skip Forward"), QKeySequence(Qt::Key_F7), [](PlayerController& p) { p.backOrForward(1); });
 }
 
 void KanbanWindow::addDocumentActions(const QList<QAction*>& actions)
@@ -277,7 +306,7 @@ void KanbanWindow::setStarSymbol(const QString& symbolName)
 {
     m_starSymbol = symbolName;
     m_starButton->setIcon(symbolIcon(symbolName));
-    m_starButton->setToolTip(symbolName == QStringLiteral("star.fill") ? tr("Unstar (Ctrl+D)") : tr("Star (Ctrl+D)"));
+    m_starButton->setToolTip(symbolName == QStringLiteral("star.fill") ? tr("Unstar (Ctrl+B)") : tr("Star (Ctrl+B)"));
 }
 
 void KanbanWindow::setTags(const QStringList& tags)
@@ -285,6 +314,8 @@ void KanbanWindow::setTags(const QStringList& tags)
     m_shownTags = tags;
     m_tagField->setTags(tags);
 }
+
+PlayerView& KanbanWindow::playerView() { return *m_playerControls; }
 
 void KanbanWindow::setTileControlsEnabled(bool enabled)
 {

@@ -20,10 +20,11 @@ class GrowingTextEdit;
 class KanbanColumnWidget;
 class KanbanTileModel;
 class KanbanViewController;
+class PlayerControls;
 class TagField;
 
 // The board of a document: one column per tag side by side, scrolling sideways, and below them
-// the detail area of the picked tile (its interview, star, notes and tags). The logic is
+// the detail area of the picked tile (its interview, the player, star, notes and tags). The logic is
 // KanbanViewController's; this class is its widgets.
 class KanbanWindow final : public QWidget, public KanbanView {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
     TagField* tagField() const { return m_tagField; }
     QAction* starAction() const { return m_starAction; }
     QAction* copyAction() const { return m_copyAction; }
+    PlayerControls* playerControls() const { return m_playerControls; }
+    QAction* playPauseAction() const { return m_playPause; }
     // What a card dragged out of the column of `tag` carries.
     QMimeData* dragPayload(qint64 row, const QString& tag) const;
 
@@ -58,6 +61,7 @@ public:
     void setStarSymbol(const QString& symbolName) override;
     void setTags(const QStringList& tags) override;
     void setTileControlsEnabled(bool enabled) override;
+    PlayerView& playerView() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +69,7 @@ protected:
 private:
     QWidget* buildDetailArea();
     void commitNotes();
+    void addPlayerActions();
     void connectDrops(KanbanColumnWidget* column);
     // The tile index and source tag of a card dragged from this board; none for anything else.
     std::optional<std::pair<qint64, QString>> decodePayload(const QMimeData* payload) const;
@@ -76,6 +81,8 @@ private:
     QWidget* m_columnsHost = nullptr;
     std::deque<KanbanColumnWidget*> m_columns;
     QLabel* m_interviewLabel = nullptr;
+    PlayerControls* m_playerControls = nullptr;
+    QAction* m_playPause = nullptr;
     QToolButton* m_starButton = nullptr;
     GrowingTextEdit* m_notes = nullptr;
     TagField* m_tagField = nullptr;

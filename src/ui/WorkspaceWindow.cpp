@@ -209,10 +209,11 @@ void WorkspaceWindow::buildToolbar()
     m_editorAction->setToolTip(tr("Project, interviews, categories and tags"));
     connect(m_editorAction, &QAction::triggered, this, [this] { openProjectEditor(); });
     bar->addAction(m_editorAction);
-    m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("Board"), this);
+    m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("&Board"), this);
+    m_boardAction->setIconText(tr("Board"));
     m_boardAction->setObjectName(QStringLiteral("previewAction"));
     m_boardAction->setToolTip(tr("The tiles by tag, one column per tag"));
-    m_boardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_boardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     m_boardAction->setEnabled(false); // until the window has its document
     connect(m_boardAction, &QAction::triggered, this, [this] { openBoard(); });
     bar->addAction(m_boardAction);
@@ -295,6 +296,7 @@ void WorkspaceWindow::buildMenus()
     QMenu* tiles = menuBar()->addMenu(tr("&Tiles"));
     tiles->addAction(m_importAction);
     tiles->addAction(m_editorAction);
+    tiles->addAction(m_boardAction);
     tiles->addSeparator();
     m_multiTagAction = new QAction(tr("Tag with Last Tag"), this);
     m_multiTagAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));

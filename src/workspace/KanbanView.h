@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/PlayerView.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,8 @@ public:
     virtual void setTags(const QStringList& tags) = 0;
     // The star, notes and tag controls act on the selected tile: off while there is none.
     virtual void setTileControlsEnabled(bool enabled) = 0;
+    // The board's own player controls, driving the application's one player.
+    virtual PlayerView& playerView() = 0;
 };
 
 } // namespace quorvel

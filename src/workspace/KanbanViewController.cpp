@@ -5,6 +5,8 @@
 #include "platform/UndoManager.h"
 #include "workspace/KanbanCollectionItem.h"
 #include "workspace/KanbanView.h"
+#include "workspace/PlayerController.h"
+#include "workspace/SharedPlayer.h"
 #include "workspace/TableCellCommands.h"
 
 #include <algorithm>
@@ -20,9 +22,19 @@ QString starSymbol(bool starred)
 
 } // namespace
 
-KanbanViewController::KanbanViewController(KanbanView& view) : m_view(view) {}
+KanbanViewController::KanbanViewController(KanbanView& view, Preferences* preferences)
+    : m_view(view)
+    , m_player(std::make_shared<PlayerController>(view.playerView(), preferences))
+{
+}
 
-KanbanViewController::~KanbanViewController() = default;
+KanbanViewController::~KanbanViewController()
+{
+    // Audio the board loaded is not left playing once its controls are gone.
+    SharedPlayer& shared = SharedPlayer::instance();
+    if (shared.delegate() == m_player && shared.player() && shared.player()->isPlaying())
+        m_player->togglePlay();
+}
 
 void KanbanViewController::viewDidLoad()
 {
@@ -30,6 +42,12 @@ void KanbanViewController::viewDidLoad()
         m_content->delegates().add(shared_from_this());
     reloadData();
     m_view.setInterviewLabel(QString());
+    m_player->setPlayerControlsVisible(false);
+    std::weak_ptr<KanbanViewController> self = weak_from_this();
+    m_player->setPositionHandler([self](double seconds) {
+        if (auto board = self.lock())
+            board->showPlayerPosition(seconds);
+    });
     clearTileDetail();
 }
 
@@ -85,14 +103,49 @@ void KanbanViewController::tileSelected(qint64 row, const QString& tag)
     m_tagsList = m_content->allTags();
 
     const Project& project = *m_content->project();
-    const Interview* interview = project.interviewOf(project.tiles.at(row));
+    const Tile& tile = project.tiles.at(row);
+    const Interview* interview = project.interviewOf(tile);
     m_view.setInterviewLabel(interview ? interview->name : QString());
+    if (interview)
+        loadAudio(*interview, tile);
 
     // One selection at most across the board.
     for (const auto& column : m_columns) {
         if (column->tag() != tag)
             column->deselectAll();
     }
+}
+
+void KanbanViewController::loadAudio(const Interview& interview, const Tile& tile)
+{
+    SharedPlayer& shared = SharedPlayer::instance();
+    shared.currentInterviewId = interview.id;
+    AudioPlayer* player = shared.player();
+    const bool playing = player && player->isPlaying();
+    if (!interview.audioData) {
+        m_player->setPlayerControlsVisible(false);
+        if (playing)
+            m_player->togglePlay();
+        return;
+    }
+    // A pick is a new place to listen from: what was playing stops, as a new player would.
+    if (playing)
+        m_player->togglePlay();
+    const bool loaded = m_player->loadInterviewAudio(interview, tile.start, m_content);
+    player = shared.player();
+    m_view.setInterviewLabel(PlayerController::playerLabel(interview.name, player ? player->currentTime() : 0.0));
+    if (loaded)
+        m_view.playerView().setPlayButtonSymbol(QStringLiteral("play.fill"));
+}
+
+void KanbanViewController::showPlayerPosition(double seconds)
+{
+    // Unlike the document window, the board does not pick the tile being heard.
+    const std::optional<qint64> id = SharedPlayer::instance().currentInterviewId;
+    if (!id || !m_content || !m_content->project())
+        return;
+    if (const Interview* interview = m_content->project()->interviewWithId(*id))
+        m_view.setInterviewLabel(PlayerController::playerLabel(interview->name, seconds));
 }
 
 void KanbanViewController::showTileDetail(qint64 row)

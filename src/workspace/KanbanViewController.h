@@ -16,6 +16,9 @@ namespace quorvel {
 class Content;
 class KanbanCollectionItem;
 class KanbanView;
+struct Interview;
+class PlayerController;
+class Preferences;
 
 // The board: one column per tag of the project — the starred tiles without tags first, then
 // every tag in ascending order — and a detail area for the tile last picked in any column. The
@@ -25,7 +28,8 @@ class KanbanViewController final : public KanbanDelegate,
                                    public ContentDelegate,
                                    public std::enable_shared_from_this<KanbanViewController> {
 public:
-    explicit KanbanViewController(KanbanView& view);
+    // Without preferences, the player reads the application's standard store.
+    explicit KanbanViewController(KanbanView& view, Preferences* preferences = nullptr);
     ~KanbanViewController() override;
 
     // The document's content, given before the board loads.
@@ -50,6 +54,11 @@ public:
     // the typed text, ignoring case, in the order of tagsList.
     QStringList completions(const QString& substring) const;
 
+    // ---- The board's player controls over the shared player. A pick positions it one second
+    // before the tile; the interview label follows the position, the columns do not follow the
+    // audio.
+    PlayerController& player() const { return *m_player; }
+
     // ---- Dragging a tile from one column to another: the tile leaves the source column's tag
     // and takes the target's (keepSource keeps both), as one undo step. The starred column
     // takes no tile: it is defined by having no tag.
@@ -69,8 +78,11 @@ private:
     void showTileDetail(qint64 row);
     void clearTileDetail();
     const Tile* currentTile() const;
+    void loadAudio(const Interview& interview, const Tile& tile);
+    void showPlayerPosition(double seconds);
 
     KanbanView& m_view;
+    std::shared_ptr<PlayerController> m_player;
     Content* m_content = nullptr;
     std::vector<std::shared_ptr<KanbanCollectionItem>> m_columns;
     std::optional<qint64> m_currentTileIndex;

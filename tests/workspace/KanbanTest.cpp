@@ -2,8 +2,11 @@
 #include "RecordingView.h"
 #include "document/ContentFixtures.h"
 #include "platform/UndoManager.h"
+#include "support/FakeAudioBackend.h"
 #include "workspace/KanbanCollectionItem.h"
 #include "workspace/KanbanViewController.h"
+#include "workspace/PlayerController.h"
+#include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +54,7 @@ struct Board {
     {
         content.setDefaults(prefs);
         content.setUndoManager(&undo);
-        controller = std::make_shared<KanbanViewController>(view);
+        controller = std::make_shared<KanbanViewController>(view, &prefs);
         controller->setContent(&content);
         controller->viewDidLoad();
     }
@@ -397,6 +400,71 @@ TEST(KanbanTest, ColumnsAndThePickedTileFollowTilesComingAndGoing)
     EXPECT_FALSE(board.controller->currentTileIndex());
     EXPECT_FALSE(board.view.tileControls);
     EXPECT_EQ(board.view.notes, QString());
+}
+
+// Anne has audio, Bob none; tile 1 (Anne, column a) starts at 12.34 s.
+TEST(KanbanTest, APickPositionsTheSharedPlayerASecondBeforeTheTile)
+{
+    SharedPlayer& shared = SharedPlayer::instance();
+    shared.reset();
+    auto backend = std::make_shared<test::FakeAudioBackend>();
+    shared.setBackend(backend);
+    Project p = boardProject();
+    p.interviews[0].audioData = SharedBytes(QByteArrayLiteral("anne audio"));
+    p.tiles[1].start = 1234;
+    test::FakeAudioPlayer* player = nullptr;
+    {
+        Board board(p);
+        test::RecordingPlayerView& controls = board.view.player;
+        EXPECT_FALSE(controls.visible) << "hidden until a tile with audio is picked";
+
+        board.pick(tagA, 1);
+        player = backend->last;
+        ASSERT_NE(player, nullptr);
+        EXPECT_DOUBLE_EQ(player->currentTime(), 11.34);
+        EXPECT_DOUBLE_EQ(controls.slider, 11.34);
+        EXPECT_DOUBLE_EQ(controls.sliderMaximum, backend->duration);
+        EXPECT_TRUE(controls.visible);
+        EXPECT_EQ(controls.backSymbol, QStringLiteral("gobackward.5"));
+        EXPECT_EQ(board.view.interviewLabel, QStringLiteral("Anne (00:00:11)"));
+        EXPECT_EQ(shared.currentInterviewId, 1);
+
+        // Playing, the interview label follows the position; the board picks no tile.
+        board.controller->player().togglePlay();
+        ASSERT_TRUE(player->isPlaying());
+        player->advance(50);
+        board.controller->player().updateSlider();
+        EXPECT_EQ(board.view.interviewLabel, QStringLiteral("Anne (00:01:01)"));
+        EXPECT_DOUBLE_EQ(controls.slider, 61.34);
+        EXPECT_EQ(board.controller->currentTileIndex(), 1);
+
+        // An interview without audio: controls hidden, playback paused.
+        board.pick(tagB, 3);
+        EXPECT_FALSE(controls.visible);
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_FALSE(shared.isTimerRunning());
+        EXPECT_EQ(controls.playSymbol, QStringLiteral("play.fill"));
+        EXPECT_EQ(board.view.interviewLabel, QStringLiteral("Bob"));
+        EXPECT_EQ(shared.currentInterviewId, 2);
+
+        // Picking a tile while the audio plays stops it there; the same audio keeps its player.
+        board.pick(tagA, 1);
+        board.controller->player().togglePlay();
+        board.pick(star, 0);
+        EXPECT_EQ(backend->last, player);
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_EQ(player->requested.last(), -1.0) << "start 0, one second earlier";
+        EXPECT_EQ(board.view.interviewLabel, QStringLiteral("Anne (00:00:00)"));
+        EXPECT_EQ(controls.playSymbol, QStringLiteral("play.fill"));
+
+        // A tile without an interview leaves the player as it was.
+        board.pick(tagA, 6);
+        EXPECT_TRUE(controls.visible);
+        board.controller->player().togglePlay();
+        ASSERT_TRUE(player->isPlaying());
+    }
+    EXPECT_FALSE(player->isPlaying()) << "closing the board stops the audio it loaded";
+    shared.reset();
 }
 
 // Random edits from the document window and the board, undone and redone at random: the tag columns always

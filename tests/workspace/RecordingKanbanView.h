@@ -3,6 +3,7 @@
 // Views for the board's logic that keep what the window would show: each column's header and
 // selection, the detail area, and the table calls, one line each.
 
+#include "support/RecordingPlayerView.h"
 #include "workspace/KanbanColumnView.h"
 #include "workspace/KanbanView.h"
 
@@ -64,6 +65,7 @@ public:
     QString starSymbol;
     QStringList tags{QStringLiteral("unset")};
     bool tileControls = true;
+    RecordingPlayerView player;
 
     void removeColumns() override { columns.clear(); }
     KanbanColumnView& addColumn() override { return columns.emplace_back(); }
@@ -72,6 +74,7 @@ public:
     void setStarSymbol(const QString& s) override { starSymbol = s; }
     void setTags(const QStringList& t) override { tags = t; }
     void setTileControlsEnabled(bool e) override { tileControls = e; }
+    PlayerView& playerView() override { return player; }
 
     QStringList titles() const
     {
