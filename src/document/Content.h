@@ -96,6 +96,13 @@ public:
     // for each character of the result, the position in s it came from, plus s.size() at the end.
     static QString foldText(QStringView s, bool foldCase, QList<qsizetype>* origins = nullptr);
 
+    // ---- Board columns. The empty tag names the column of starred tiles without tags; any
+    // other tag is matched exactly (case counts). No tag at all shows every tile.
+    static bool kanbanShows(const Tile& tile, const QString& tag);
+    // The tiles a board column does not show, ascending. Unlike the window's filter it stores
+    // nothing: the hidden list of a column is the column's own.
+    QList<qint64> kanbanHiddenIndexes(const std::optional<QString>& tag) const;
+
     // ---- Clipboard: the tile as a quotation; flips its done flag.
     void copyTile(qint64 index);
     // The quotation text alone, as copyTile builds it from the preferences.

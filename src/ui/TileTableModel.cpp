@@ -23,27 +23,9 @@ QVariant ranges(const QList<TextRange>& marks)
 
 } // namespace
 
-QList<std::pair<qint64, qint64>> rowRuns(QList<qint64> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    QList<std::pair<qint64, qint64>> runs;
-    for (qint64 r : rows) {
-        if (!runs.isEmpty() && runs.last().second + 1 >= r)
-            runs.last().second = std::max(runs.last().second, r);
-        else
-            runs.append({r, r});
-    }
-    return runs;
-}
-
 TileTableModel::TileTableModel(ViewController& controller, QObject* parent)
-    : QAbstractTableModel(parent), m_controller(controller)
+    : AnnouncedRowsModel(parent), m_controller(controller)
 {
-}
-
-int TileTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
 }
 
 int TileTableModel::columnCount(const QModelIndex& parent) const
@@ -53,7 +35,7 @@ int TileTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant TileTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const qint64 row = index.row();
     // While a removal is announced the project is already shorter than the table.
@@ -99,7 +81,7 @@ QVariant TileTableModel::data(const QModelIndex& index, int role) const
 
 bool TileTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= m_rows)
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
         return false;
     // The edit goes through the project's operations; the row is redrawn when they report back.
     if (index.column() == ViewControllerView::TextColumn)
@@ -137,41 +119,12 @@ QVariant TileTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void TileTableModel::reload()
 {
-    beginResetModel();
-    m_rows = int(std::clamp<qint64>(m_controller.numberOfRows(), 0, std::numeric_limits<int>::max()));
-    endResetModel();
-}
-
-void TileTableModel::announceInsertedRows(const QList<qint64>& rows)
-{
-    // Ascending indexes of the new list: each run lands where the rows before it already are.
-    for (const auto& [first, last] : rowRuns(rows)) {
-        if (first > m_rows)
-            break;
-        beginInsertRows({}, int(first), int(last));
-        m_rows += int(last - first + 1);
-        endInsertRows();
-    }
-}
-
-void TileTableModel::announceRemovedRows(const QList<qint64>& rows)
-{
-    // Indexes of the old list: remove from the bottom so the ones above keep their numbers.
-    const auto runs = rowRuns(rows);
-    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
-        const qint64 first = it->first;
-        const qint64 last = std::min<qint64>(it->second, m_rows - 1);
-        if (first > last)
-            continue;
-        beginRemoveRows({}, int(first), int(last));
-        m_rows -= int(last - first + 1);
-        endRemoveRows();
-    }
+    resetRows(m_controller.numberOfRows());
 }
 
 void TileTableModel::announceChangedRows(qint64 first, qint64 last, int columns)
 {
-    last = std::min<qint64>(last, m_rows - 1);
+    last = std::min<qint64>(last, rowCount() - 1);
     if (first < 0 || first > last)
         return;
     for (int c = 0; c < 3; ++c) {

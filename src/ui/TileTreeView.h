@@ -6,7 +6,7 @@ namespace quorvel {
 
 // The tile table: a tree without branches, so that rows may differ in height and only the rows
 // on screen are ever measured.
-class TileTreeView final : public QTreeView {
+class TileTreeView : public QTreeView {
     Q_OBJECT
 public:
     explicit TileTreeView(QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "ui/CommandsCellDelegate.h"
 #include "ui/ExportDialog.h"
 #include "ui/FilterBar.h"
+#include "ui/KanbanWindow.h"
 #include "ui/KeyBindings.h"
 #include "ui/NewFileArea.h"
 #include "ui/GstAudioBackend.h"
@@ -219,9 +220,13 @@ void WorkspaceWindow::buildToolbar()
     m_editorAction->setToolTip(tr("Project, interviews, categories and tags"));
     connect(m_editorAction, &QAction::triggered, this, [this] { openProjectEditor(); });
     bar->addAction(m_editorAction);
-    m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("Board"), this);
-    m_boardAction->setToolTip(tr("Tiles by tag (coming soon)"));
-    m_boardAction->setEnabled(false);
+    m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("&Board"), this);
+    m_boardAction->setIconText(tr("Board"));
+    m_boardAction->setObjectName(QStringLiteral("previewAction"));
+    m_boardAction->setToolTip(tr("The tiles by tag, one column per tag"));
+    m_boardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    m_boardAction->setEnabled(false); // until the window has its document
+    connect(m_boardAction, &QAction::triggered, this, [this] { openBoard(); });
     bar->addAction(m_boardAction);
     bar->addSeparator();
     QAction* undo = undoAction();
@@ -318,6 +323,7 @@ void WorkspaceWindow::buildMenus()
     QMenu* tiles = menuBar()->addMenu(tr("&Tiles"));
     tiles->addAction(m_importAction);
     tiles->addAction(m_editorAction);
+    tiles->addAction(m_boardAction);
     tiles->addSeparator();
     m_multiTagAction = new QAction(tr("Tag with Last Tag"), this);
     m_multiTagAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -380,6 +386,25 @@ void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
     m_content = std::move(content);
     m_commandsDelegate->setContent(m_content.get());
     m_controller->setRepresentedObject(m_content.get(), undoManager());
+    m_boardAction->setEnabled(true);
+}
+
+KanbanWindow* WorkspaceWindow::board() const { return m_board.data(); }
+
+void WorkspaceWindow::openBoard()
+{
+    if (!m_content)
+        return;
+    // One board per document: opening it again brings it forward.
+    if (!m_board) {
+        m_board = new KanbanWindow(m_content, this);
+        m_board->setAttribute(Qt::WA_DeleteOnClose);
+        m_board->setWindowTitle(tr("Board — %1").arg(windowTitle().remove(QStringLiteral("[*]"))));
+        m_board->addDocumentActions({undoAction(), redoAction()});
+    }
+    m_board->show();
+    m_board->raise();
+    m_board->activateWindow();
 }
 
 void WorkspaceWindow::setDocument(Document* document)

@@ -23,6 +23,7 @@ namespace quorvel {
 class CommandsCellDelegate;
 class Content;
 class HiddenRowsProxy;
+class KanbanWindow;
 class NewFileArea;
 class PlaybackMenu;
 class PlayerControls;
@@ -119,6 +120,10 @@ public:
 
     // The new-interview dialog, while it is open.
     QDialog* newInterviewDialog() const { return m_dialog.data(); }
+    // The board of this document, while it is open; opening it again raises it.
+    QAction* boardAction() const { return m_boardAction; }
+    KanbanWindow* board() const;
+    void openBoard();
     // The project editor, while it is open.
     ProjectEditorDialog* projectEditor() const;
     // The export dialog, while it is open.
@@ -176,6 +181,7 @@ private:
     std::unique_ptr<WindowMemory> m_memory;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
+    QPointer<KanbanWindow> m_board;
     QPointer<QDialog> m_editor; // the project editor
     QPointer<QDialog> m_exportDialog;
 };

@@ -81,11 +81,14 @@ void TableCellCommands::changeTag(const std::optional<QStringList>& tokens)
 
 QStringList TableCellCommands::completions(const QString& substring) const
 {
+    return completionsFrom(tagsList.value_or(QStringList{}), substring);
+}
+
+QStringList TableCellCommands::completionsFrom(const QStringList& tags, const QString& substring)
+{
     QStringList result{QString()};
-    if (!tagsList)
-        return result;
     const QString needle = substring.toLower();
-    for (const QString& tag : *tagsList) {
+    for (const QString& tag : tags) {
         // allTags leads with the empty title; the list has its own empty entry already.
         if (!tag.isEmpty() && tag.toLower().contains(needle))
             result.append(tag);

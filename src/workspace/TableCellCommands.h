@@ -41,6 +41,9 @@ public:
     // A missing value (the field held something other than tags) changes nothing.
     void changeTag(const std::optional<QStringList>& tokens);
     QStringList completions(const QString& substring) const;
+    // An empty entry (so a token field does not complete on its own), then every tag of `tags`
+    // that contains the substring, ignoring case, in the order of `tags`.
+    static QStringList completionsFrom(const QStringList& tags, const QString& substring);
 
 private:
     // Deferred work dies with the cell.

@@ -9,6 +9,10 @@
 #include "support/TestWait.h"
 #include "ui/GstAudioBackend.h"
 #include "ui/GstAudioPlayer.h"
+#include "ui/KanbanColumnModel.h"
+#include "ui/KanbanColumnTable.h"
+#include "ui/KanbanColumnWidget.h"
+#include "ui/KanbanWindow.h"
 #include "ui/PlayerControls.h"
 #include "ui/TileTableModel.h"
 #include "ui/WorkspaceWindow.h"
@@ -256,6 +260,45 @@ TEST(GstAudioBackendTest, OnlyDecodableAudioMakesAPlayerAndItKeepsPositionsInsid
     player->setCurrentTime(7.25);
     EXPECT_TRUE(waitFor([&] { return real->isPrerolled() && player->currentTime() > 0; }));
     EXPECT_TRUE(waitFor([&] { return std::abs(player->currentTime() - 7.25) < 0.05; }));
+}
+
+// The board drives the same player through its own controls: a card at 12.34 s is heard from
+// 11.34 s, and the document window's selection stays where the user left it.
+TEST_F(RealPlaybackTest, TheBoardPlaysACardFromASecondBeforeWithItsOwnControls)
+{
+    content->toggleStar(12); // the starred column shows it alone
+    clickTile(3);
+    window->openBoard();
+    KanbanWindow* board = window->board();
+    ASSERT_NE(board, nullptr);
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    PlayerControls& boardControls = *board->playerControls();
+    EXPECT_TRUE(boardControls.isHidden()) << "nothing picked yet";
+
+    KanbanColumnWidget* starred = board->columnOfTag(QString());
+    ASSERT_NE(starred, nullptr);
+    const QModelIndex card = starred->cards()->mapFromSource(starred->cards()->sourceModel()->index(12, 0));
+    QTest::mouseClick(starred->table()->viewport(), Qt::LeftButton, {}, starred->table()->visualRect(card).center());
+    EXPECT_TRUE(boardControls.isVisible());
+    EXPECT_EQ(board->interviewLabel()->text(), QStringLiteral("Anne (00:00:11)"));
+    EXPECT_NEAR(boardControls.positionSlider()->value() / 1000.0, 11.34, 0.01);
+
+    EXPECT_TRUE(server.startRecording());
+    QTest::keyClick(board, Qt::Key_F5);
+    EXPECT_EQ(boardControls.playSymbol(), QStringLiteral("pause.fill"));
+    EXPECT_TRUE(waitFor([&] { return loudSeconds(server.recorded()) >= 1.5; }, 30000));
+    QTest::keyClick(board, Qt::Key_F5);
+    const std::vector<ToneRun> runs = toneRuns(server.recorded());
+    server.stopRecording();
+    EXPECT_FALSE(SharedPlayer::instance().player()->isPlaying());
+    EXPECT_TRUE(board->interviewLabel()->text().startsWith(QStringLiteral("Anne (00:00:1"))) << "the label follows";
+    EXPECT_EQ(window->selectedRows(), QList<qint64>{3}) << "the board does not pick the tile being heard";
+    SCOPED_TRACE(describe(runs));
+    ASSERT_GE(runs.size(), 2U);
+    EXPECT_EQ(runs[0].second(), 11);
+    EXPECT_NEAR(runs[0].seconds, 0.66, 0.2);
+    EXPECT_EQ(runs[1].second(), 12);
 }
 
 // No sound server at all (and no sound card on the machines this runs on): the window works, the

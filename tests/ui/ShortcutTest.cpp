@@ -1,5 +1,6 @@
 #include "support/ShortcutAudit.h"
 #include "ui/PlaybackMenu.h"
+#include "ui/KanbanWindow.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
 #include "WorkspaceWindowFixture.h"
@@ -98,6 +99,20 @@ TEST(ShortcutTest, TheSettingsWindowAndTheProjectEditorBindEachKeyOnce)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(joined(test::duplicateShortcuts(editor)), QString());
     editor->doneButton()->click();
+}
+
+// The board is a window of its own, without a menu bar: its keys are the document's undo and redo,
+// the star, copy, close, and the Playback keys for its own player.
+TEST(ShortcutTest, TheBoardBindsEachKeyOnce)
+{
+    test::OpenWindow w;
+    w.window.openBoard();
+    KanbanWindow* board = w.window.board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(joined(test::duplicateShortcuts(board)), QString());
+    const QString map = joined(test::shortcutMap(board));
+    for (const char* line : {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+B", "Ctrl+C", "Ctrl+W", "F5", "F6", "F7"})
+        EXPECT_TRUE(map.contains(QString::fromLatin1(line))) << line << "\n" << map.toStdString();
 }
 
 } // namespace

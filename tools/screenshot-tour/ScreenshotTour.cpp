@@ -1,6 +1,6 @@
 // Opens a sample project in the real application and saves pictures of what a researcher sees:
-// the empty project, the tile list, a filter, a search with its matches, the project editor.
-// Run by tools/screenshots.
+// the empty project, the tile list, a filter, a search with its matches, the project editor,
+// the board. Run by tools/screenshots.
 
 #include "app/AppDelegate.h"
 #include "app/DocumentController.h"
@@ -8,6 +8,8 @@
 #include "document/Content.h"
 #include "document/ProjectFile.h"
 #include "transcription/TranscribeController.h"
+#include "ui/KanbanColumnWidget.h"
+#include "ui/KanbanWindow.h"
 #include "ui/PlayerControls.h"
 #include "ui/TileTableModel.h"
 #include "ui/InterviewList.h"
@@ -16,6 +18,7 @@
 #include "ui/SettingsWindow.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
+#include "workspace/KanbanCollectionItem.h"
 #include "workspace/PlayerController.h"
 #include "workspace/ViewController.h"
 
@@ -115,6 +118,7 @@ Project sampleProject(const QStringList& audio)
     p.tiles[3].starred = true;
     p.tiles[10].starred = true;
     p.tiles[15].starred = true;
+    p.tiles[7].starred = true; // starred without a tag: the board's first column
     p.tiles[3].notes = QStringLiteral("Belle citation pour le chapitre 2.");
     p.tiles[9].notes = QStringLiteral("Comparer avec l'entretien de Claire.");
     for (int done : {0, 1, 7, 8, 9})
@@ -336,6 +340,36 @@ int main(int argc, char** argv)
             settings->close();
     });
 
+    // The board: a column per tag, scrolling sideways, then a card picked in one of them.
+    KanbanWindow* board = nullptr;
+    tour.add([&] {
+        w->openBoard();
+        board = w->board();
+        if (board)
+            board->resize(1360, 820);
+    });
+    tour.add([&] {
+        if (board)
+            tour.shoot(board, QStringLiteral("16-board-columns"));
+    });
+    tour.add([&] {
+        if (!board)
+            return;
+        const QString tag = QStringLiteral("communication");
+        if (KanbanColumnWidget* column = board->columnOfTag(tag)) {
+            column->selectRow(10);
+            if (auto logic = column->logic())
+                logic->tableViewAction();
+        }
+    });
+    tour.add([&] {
+        if (board)
+            tour.shoot(board, QStringLiteral("17-board-selected-tile"));
+    });
+    tour.add([&] {
+        if (board)
+            board->close();
+    });
     // The export dialog over the starred tiles, then as it looks while a REFI-QDA project is
     // written (the state is set by hand: the real save panel would stop the tour).
     ExportDialog* exporter = nullptr;
