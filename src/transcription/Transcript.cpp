@@ -3,11 +3,9 @@
 #include "speechmodels/ModelsFolder.h"
 
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
 #include "platform/TemporaryFiles.h"
-#include "transcription/AddTileNotification.h"
 #include "transcription/AudioPreparation.h"
 #include "transcription/CloudTranscriber.h"
 #include "transcription/MediaProbe.h"
@@ -66,41 +64,28 @@ struct Transcript::State : std::enable_shared_from_this<State> {
         return std::nullopt;
     }
 
-    void received(const QVariantHash& userInfo)
+    // One segment of this job's own run (never another job's).
+    void received(const Tile& tile)
     {
         qCInfo(lcTranscription) << "GET NOTIF NEW TILE";
-        const auto tile = tileFromUserInfo(userInfo);
-        if (!tile)
-            return;
         double total;
         {
             std::lock_guard lock(mutex);
             total = totalTime;
         }
         // Without a known length there is no meaningful fraction to report.
-        const double progress = total > 0 ? double(tile->end.value_or(tile->start)) / total : 0.0;
-        tell([&](TranscriptDelegate& d) { d.newTile(*tile, progress); });
+        const double progress = total > 0 ? double(tile.end.value_or(tile.start)) / total : 0.0;
+        tell([&](TranscriptDelegate& d) { d.newTile(tile, progress); });
     }
-
-    void observeAddTile()
-    {
-        std::weak_ptr<State> weak = weak_from_this();
-        NotificationCenter::defaultCenter().addObserver(this, addTileNotificationName, [weak](const QVariantHash& info) {
-            if (auto state = weak.lock())
-                state->received(info);
-        });
-    }
-
-    void stopObservingAddTile() { NotificationCenter::defaultCenter().removeObserver(this); }
 
     // Recognition of stored audio with the current context; a failed conversion skips the run.
-    void recognise(const QByteArrayView audio, Language language)
+    void recognise(const QByteArrayView audio, Language language, const WhisperRun& run = {})
     {
         if (auto ctx = currentContext()) {
             qCInfo(lcTranscription).noquote() << "Transcribing data...\n";
             const SamplesResult converted = convertToSamples(audio);
             if (!converted.error)
-                ctx->transcribeSamples(converted.samples, language);
+                ctx->transcribeSamples(converted.samples, language, run);
         }
     }
 };
@@ -199,9 +184,9 @@ std::optional<WhisperError> Transcript::loadModel(const QString& modelPath)
     return m_state->loadModel(modelPath);
 }
 
-void Transcript::methodOfReceivedNotification(const QVariantHash& userInfo)
+void Transcript::methodOfReceivedNotification(const Tile& tile)
 {
-    m_state->received(userInfo);
+    m_state->received(tile);
 }
 
 void Transcript::transcribeInterview(const Interview& interview)
@@ -253,14 +238,11 @@ void Transcript::transcribeInterview(const Interview& interview)
         return;
     }
 
-    state->observeAddTile();
-
     const QString modelName = interview.model ? *interview.model : prefs::modelName(*state->preferences).value_or(QString());
     const QString modelPath = QDir(modelsFolder()).filePath(modelName);
     if (const auto error = state->loadModel(modelPath)) {
         qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
         state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-        state->stopObservingAddTile();
         return;
     }
 
@@ -279,9 +261,10 @@ void Transcript::transcribeInterview(const Interview& interview)
 
     startWorker([audio, language](State& state) {
         state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state.recognise(audio.view(), language);
+        WhisperRun run;
+        run.segment = [&state](const Tile& tile) { state.received(tile); };
+        state.recognise(audio.view(), language, run);
         state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-        state.stopObservingAddTile();
     });
 }
 

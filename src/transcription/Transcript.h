@@ -6,7 +6,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QVariantHash>
 
 #include <functional>
 #include <memory>
@@ -48,7 +47,9 @@ public:
     void retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
                              std::function<void(const QString& text)> completion);
     std::optional<WhisperError> loadModel(const QString& modelPath);
-    void methodOfReceivedNotification(const QVariantHash& userInfo);
+    // A segment of this job's own run: the delegate gets it with its progress. The engine calls
+    // it for the runs this job starts, and no other job hears of them.
+    void methodOfReceivedNotification(const Tile& tile);
     // Blocks until every background task of this job has ended, completions and delegate calls
     // included (a headless caller must not exit under a running task).
     void waitUntilIdle();

@@ -2,10 +2,9 @@
 
 #include "document/Content.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
+#include "workspace/LastTagChannel.h"
 
 #include <QMetaObject>
-#include <QVariant>
 
 namespace quorvel {
 
@@ -74,8 +73,7 @@ void TableCellCommands::changeTag(const std::optional<QStringList>& tokens)
         return;
     content->setTags(*index, *tokens);
     if (!tokens->isEmpty())
-        NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"),
-                                                 {{QStringLiteral("tag"), tokens->constLast()}});
+        LastTagChannel::instance().post(content, tokens->constLast());
 }
 
 QStringList TableCellCommands::completions(const QString& substring) const

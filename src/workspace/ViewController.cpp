@@ -1,14 +1,13 @@
 #include "workspace/ViewController.h"
 
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
+#include "workspace/LastTagChannel.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
 
@@ -74,7 +73,7 @@ ViewController::ViewController(ViewControllerView& view, Preferences* preference
 
 ViewController::~ViewController()
 {
-    NotificationCenter::defaultCenter().removeObserver(this);
+    LastTagChannel::instance().removeObserver(this);
     if (m_transcript)
         m_transcript->setDelegate(nullptr);
     if (m_undoManager)
@@ -94,19 +93,6 @@ void ViewController::viewDidLoad()
     m_view.setDoneButtonSymbol(m_btnCheck.symbolName());
     reloadFilterPopups();
 
-    std::weak_ptr<ViewController> weak = weak_from_this();
-    NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("lastTag"), [this, weak](const QVariantHash& info) {
-        qCInfo(lcWorkspace, "GET LAST TAG");
-        const QVariant tag = info.value(QStringLiteral("tag"));
-        if (tag.typeId() != QMetaType::QString)
-            return;
-        const QString text = tag.toString();
-        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-            m_lastTag = text;
-        else if (weak.lock())
-            onMainThread([text](ViewController& self) { self.m_lastTag = text; });
-    });
-
     m_transcript = m_preferences ? std::make_unique<Transcript>(*m_preferences) : std::make_unique<Transcript>();
     m_transcript->setDelegate(this);
 }
@@ -117,11 +103,23 @@ void ViewController::setRepresentedObject(Content* content, UndoManager* undoMan
         return;
     m_content = content;
     m_undoManager = undoManager;
+    listenForLastTag();
     content->delegates().add(shared_from_this());
     content->setUndoManager(undoManager);
     showProjectAreas();
     reloadFilterPopups();
     m_view.reloadTable();
+}
+
+void ViewController::listenForLastTag()
+{
+    // The tags chosen in this window's document only; another project's choice is not ours.
+    LastTagChannel& channel = LastTagChannel::instance();
+    channel.removeObserver(this);
+    channel.addObserver(this, m_content, [this](const QString& tag) {
+        qCInfo(lcWorkspace, "GET LAST TAG");
+        m_lastTag = tag;
+    });
 }
 
 void ViewController::showProjectAreas()
@@ -137,6 +135,7 @@ void ViewController::interviewDialogFinished(Content* content)
     if (!content || !content->project())
         return;
     m_content = content;
+    listenForLastTag();
     content->delegates().add(shared_from_this());
     showProjectAreas();
     reloadFilterPopups();

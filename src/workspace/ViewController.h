@@ -105,6 +105,7 @@ public:
 
 private:
     void showProjectAreas();
+    void listenForLastTag();
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();

@@ -58,14 +58,28 @@ QStringList streamsOf(const QString& path)
     return streams;
 }
 
+namespace {
+QString makeFixtureModel(const QString& name, const QStringList& segments)
+{
+    const QString out = freshDir(QStringLiteral("fixture-model")) + QLatin1Char('/') + name;
+    const auto r = runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"), QStringList{out} + segments);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return out;
+}
+} // namespace
+
 QString speakingModel()
 {
-    static const QString path = [] {
-        const QString out = freshDir(QStringLiteral("speaking-model")) + QStringLiteral("/speaking.bin");
-        const auto r = runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"), {out});
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        return out;
-    }();
+    static const QString path = makeFixtureModel(QStringLiteral("speaking.bin"), {});
+    return path;
+}
+
+QString replyingModel()
+{
+    static const QString path = makeFixtureModel(
+        QStringLiteral("replying.bin"), {QStringLiteral("--segment"), QStringLiteral("0.20"), QStringLiteral("1.00"),
+                                         QStringLiteral(" Oui"), QStringLiteral("--segment"), QStringLiteral("1.40"),
+                                         QStringLiteral("2.60"), QStringLiteral(" et non,")});
     return path;
 }
 

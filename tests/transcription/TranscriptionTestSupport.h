@@ -26,6 +26,8 @@ QStringList streamsOf(const QString& path);
 // The model of tools/make-fixture-model, generated once per test process: whatever it hears it
 // says " Bonjour à tous." (0 to 150) then " Deuxième segment !" (150 to 324).
 QString speakingModel();
+// Another such model, which says " Oui" (20 to 100) then " et non," (140 to 260).
+QString replyingModel();
 
 // Captures the lines of one logging category for the lifetime of the object.
 class LogCapture {
