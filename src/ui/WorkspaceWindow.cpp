@@ -197,6 +197,9 @@ void WorkspaceWindow::buildToolbar()
     QAction* undo = undoAction();
     undo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.backward")));
     bar->addAction(undo);
+    QAction* redo = redoAction();
+    redo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.forward")));
+    bar->addAction(redo);
     QAction* settings = makeSettingsAction(this);
     settings->setIcon(symbolIcon(QStringLiteral("gearshape")));
     bar->addAction(settings);
@@ -312,6 +315,11 @@ void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
     m_content = std::move(content);
     m_commandsDelegate->setContent(m_content.get());
     m_controller->setRepresentedObject(m_content.get(), undoManager());
+}
+
+void WorkspaceWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 8000);
 }
 
 void WorkspaceWindow::didUndo()

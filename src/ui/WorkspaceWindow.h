@@ -79,6 +79,7 @@ public:
     void setActivityVisible(bool visible) override;
     void setRetranscribeOverlayVisible(bool visible) override;
     void setTranscriptionRunning(bool running) override;
+    void showStatusMessage(const QString& text) override;
     void showSearchLoopIndicator() override;
     void setSearchLoopIndicatorVisible(bool visible) override;
     void setPopupTitles(Popup popup, const QStringList& titles) override;

@@ -4,6 +4,7 @@
 #include "document/ContentDelegate.h"
 #include "transcription/TranscriptDelegate.h"
 #include "workspace/Btn3states.h"
+#include "workspace/HiddenReplayReport.h"
 #include "workspace/ViewControllerView.h"
 
 #include <QList>
@@ -91,6 +92,8 @@ public:
     void multiMerge();
     void multiDelete();
     void transcriptAgain();
+    // The rows of a selection tagging were taken back or tagged again: redraw their tags.
+    void tilesReplayed(const QList<qint64>& rows);
 
     // ---- ContentDelegate.
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
@@ -111,6 +114,9 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
+    // the window shows once the step has run.
+    void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
 
     ViewControllerView& m_view;
     Preferences* m_preferences;
@@ -122,6 +128,7 @@ private:
     QList<qint64> m_searchedItems;
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
+    HiddenReplayReport m_replayReport;
 };
 
 } // namespace quorvel
