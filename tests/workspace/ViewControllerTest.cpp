@@ -403,7 +403,7 @@ TEST(ViewControllerTest, TaggingTheSelectionIsOneUndoStepEachTime)
 TEST(ViewControllerTest, UndoAndRedoOfHiddenTilesSayWhatTheyChanged)
 {
     Window w;
-    NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"), {{QStringLiteral("tag"), QStringLiteral("q")}});
+    LastTagChannel::instance().post(&w.content, QStringLiteral("q"));
     w.view.selection = {1, 7};
     w.controller->multiTag();
     w.content.toggleStar(8);
