@@ -1,5 +1,6 @@
 #include "workspace/ViewController.h"
 
+#include "document/Document.h"
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
@@ -475,6 +476,56 @@ void ViewController::transcriptAgain()
                 s->showActivity(false);
         });
     });
+}
+
+// ---- Project editor and project fields
+
+void ViewController::editorClosed(bool)
+{
+    qCInfo(lcWorkspace, "PrefCallBack");
+    showProjectAreas();
+    projectReplaced();
+    showActivity(false);
+    if (!m_document || !m_content || !m_content->project())
+        return;
+    const QString shown = m_document->displayName();
+    if (!shown.startsWith(QStringLiteral("Untitled")) && !shown.startsWith(QStringLiteral("Sans titre")))
+        return;
+    const QString name = m_content->documentName();
+    if (name != QStringLiteral("_"))
+        m_document->setDisplayName(name);
+}
+
+void ViewController::projectReplaced()
+{
+    reloadFilterPopups();
+    // Filtered again rather than only reloaded: deleted interviews took their tiles along, so the
+    // stored hidden list names other tiles now.
+    filterTiles();
+}
+
+void ViewController::changeProjectField(const std::function<void(Project&)>& change)
+{
+    if (!m_content || !m_content->project())
+        return;
+    Project project = *m_content->project();
+    change(project);
+    m_content->setProject(std::move(project));
+}
+
+void ViewController::changeProjectClient(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.client = text; });
+}
+
+void ViewController::changeProjectName(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.projectName = text; });
+}
+
+void ViewController::changeProjectPhase(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.phase = text; });
 }
 
 // ---- ContentDelegate

@@ -10,11 +10,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quorvel {
 
+class Document;
 class Preferences;
 class Transcript;
 class UndoManager;
@@ -95,6 +97,19 @@ public:
     // The rows of a selection tagging were taken back or tagged again: redraw their tags.
     void tilesReplayed(const QList<qint64>& rows);
 
+    // ---- Project editor and project fields.
+    // The owning document, whose untitled name the editor may replace.
+    void setDocument(Document* document) { m_document = document; }
+    // The editor closed: the pop-ups, the filter and the table follow what it changed, and an
+    // untitled document takes the project's name.
+    void editorClosed(bool saved);
+    // The project was put back whole (an undo step of the editor): nothing told the observers.
+    void projectReplaced();
+    void changeProjectClient(const QString& text);
+    void changeProjectName(const QString& text);
+    // An empty text is stored as an empty phase, not as none.
+    void changeProjectPhase(const QString& text);
+
     // ---- ContentDelegate.
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
     void tilesInserted(const QList<qint64>& indexes) override;
@@ -114,6 +129,7 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    void changeProjectField(const std::function<void(Project&)>& change);
     // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
     // the window shows once the step has run.
     void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
@@ -121,6 +137,7 @@ private:
     ViewControllerView& m_view;
     Preferences* m_preferences;
     Content* m_content = nullptr;
+    Document* m_document = nullptr;
     UndoManager* m_undoManager = nullptr;
     std::unique_ptr<Transcript> m_transcript;
     Content::SegmentTranscriber m_segmentTranscriber;
