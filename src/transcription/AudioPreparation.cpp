@@ -53,7 +53,7 @@ bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> 
 }
 
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
-                    FFmpegRunner::StatisticsHandler statistics)
+                    FFmpegRunner::StatisticsHandler statistics, std::shared_ptr<FFmpegCancelToken> cancel)
 {
     qCInfo(lcTranscription).noquote() << "ffmeg Async command :" << FFmpegRunner::commandLineText(arguments);
     FFmpegRunner::executeAsync(
@@ -75,7 +75,7 @@ void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> comp
                        + orUnknown(session->failStackTrace);
             completion(session->returnCode->isSuccess());
         },
-        {}, std::move(statistics));
+        {}, std::move(statistics), std::move(cancel));
 }
 
 QString derivedPath(const QString& path, const QStringList& extensions)
@@ -89,11 +89,12 @@ QString derivedPath(const QString& path, const QStringList& extensions)
     return QDir(info.path()).filePath(name);
 }
 
-std::pair<bool, QString> extractAudio(const QString& moviePath)
+std::pair<bool, QString> extractAudio(const QString& moviePath, std::shared_ptr<FFmpegCancelToken> cancel)
 {
     const QString output = derivedPath(moviePath, {QStringLiteral("audio"), QFileInfo(moviePath).suffix()});
     const bool ok = runFFmpeg({QStringLiteral("-i"), moviePath, QStringLiteral("-vn"), QStringLiteral("-acodec"),
-                               QStringLiteral("copy"), output});
+                               QStringLiteral("copy"), output},
+                              std::move(cancel));
     QFile::remove(moviePath);
     return {ok, output};
 }
@@ -124,7 +125,8 @@ QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime)
 }
 
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
-                               std::function<void(bool, const QString&)> completion)
+                               std::function<void(bool, const QString&)> completion,
+                               std::shared_ptr<FFmpegCancelToken> cancel)
 {
     if (const auto duration = probeAudioDuration(input)) {
         const double clamped = std::min<double>(*duration, std::numeric_limits<qint32>::max());
@@ -140,8 +142,12 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
     QPointer<QObject> guard(context);
     NormalisationHost* hostPtr = &host;
     runFFmpegAsync(
+        // After a 3 kHz low-pass, 16 kHz keeps every sound there is; without it, loudnorm's
+        // 192 kHz output would be stored at 96 kHz, six times the samples to encode, store and
+        // decode again for the engine, which listens at 16 kHz.
         {QStringLiteral("-i"), input, QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-filter:a"),
-         QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"), output},
+         QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"), QStringLiteral("-ar"), QStringLiteral("16000"),
+         output},
         [input, output, completion = std::move(completion)](bool success) {
             QFile::remove(input);
             if (!success)
@@ -163,7 +169,8 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                         hostPtr->setActionLabel(label);
                 },
                 Qt::QueuedConnection);
-        });
+        },
+        std::move(cancel));
 }
 
 std::vector<float> decodeWavSamples(QByteArrayView wav)
@@ -191,37 +198,6 @@ std::vector<float> decodeWavSamples(QByteArrayView wav)
         pos = body + size + (size & 1); // chunks are padded to an even length
     }
     return samples;
-}
-
-SamplesResult convertToSamples(QByteArrayView audio)
-{
-    const QString input = temporaryFilePath(QStringLiteral("m4a"));
-    {
-        QFile f(input);
-        if (!f.open(QIODevice::WriteOnly) || f.write(audio.data(), audio.size()) != audio.size())
-            qCWarning(lcTranscription) << "conv ERROR1";
-    }
-    const QString output = temporaryFilePath(QStringLiteral("wav"));
-    const QStringList arguments{QStringLiteral("-i"),    input,
-                                QStringLiteral("-ar"),   QStringLiteral("16000"),
-                                QStringLiteral("-ac"),   QStringLiteral("1"),
-                                QStringLiteral("-c:a"),  QStringLiteral("pcm_s16le"),
-                                output};
-    qCInfo(lcTranscription).noquote() << "COMMMAND" << FFmpegRunner::commandLineText(arguments);
-    runFFmpeg(arguments);
-
-    QFile wavFile(output);
-    if (!wavFile.open(QIODevice::ReadOnly)) {
-        qCWarning(lcTranscription).noquote() << "conv ERROR2" << wavFile.errorString();
-        return {{}, wavFile.errorString()};
-    }
-    const QByteArray wav = wavFile.readAll();
-    wavFile.close();
-    qCInfo(lcTranscription) << "DATA audio found";
-    QFile::remove(output);
-    QFile::remove(input);
-    qCInfo(lcTranscription) << "temp audio removed";
-    return {decodeWavSamples(wav), std::nullopt};
 }
 
 } // namespace quorvel

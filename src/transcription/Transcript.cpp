@@ -35,6 +35,9 @@ struct Transcript::State : std::enable_shared_from_this<State> {
     mutable std::mutex mutex;
     std::shared_ptr<WhisperContext> context;
     double totalTime = 0;
+    // The stop switch of the run under way: each run gets its own, so a cancel asked after a
+    // run has ended never stops the next one.
+    std::shared_ptr<FFmpegCancelToken> stop;
 
     template<typename F>
     void tell(F&& call)
@@ -78,13 +81,15 @@ struct Transcript::State : std::enable_shared_from_this<State> {
         tell([&](TranscriptDelegate& d) { d.newTile(tile, progress); });
     }
 
-    // Recognition of stored audio with the current context; a failed conversion skips the run.
-    void recognise(const QByteArrayView audio, Language language, const WhisperRun& run = {})
+    // Recognition of stored audio with the current context; a failed or stopped conversion
+    // skips the run.
+    void recognise(const QByteArrayView audio, Language language, const WhisperRun& run = {},
+                   std::shared_ptr<FFmpegCancelToken> stop = {})
     {
         if (auto ctx = currentContext()) {
             qCInfo(lcTranscription).noquote() << "Transcribing data...\n";
-            const SamplesResult converted = convertToSamples(audio);
-            if (!converted.error)
+            const SamplesResult converted = convertToSamples(audio, stop);
+            if (!converted.error && !(stop && stop->isCancelled()))
                 ctx->transcribeSamples(converted.samples, language, run);
         }
     }
@@ -184,6 +189,15 @@ std::optional<WhisperError> Transcript::loadModel(const QString& modelPath)
     return m_state->loadModel(modelPath);
 }
 
+bool Transcript::cancel()
+{
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->stop)
+        return false;
+    m_state->stop->cancel();
+    return true;
+}
+
 void Transcript::methodOfReceivedNotification(const Tile& tile)
 {
     m_state->received(tile);
@@ -196,6 +210,10 @@ void Transcript::transcribeInterview(const Interview& interview)
     const std::shared_ptr<State> state = m_state;
 
     if (interview.model == QStringView(cloudModelName)) {
+        {
+            std::lock_guard lock(state->mutex);
+            state->stop.reset();
+        }
         if (CloudTranscriber* cloud = CloudTranscriber::installed()) {
             // The answer may arrive after the window that asked has closed, so the service talks
             // to a relay that reaches the delegate only through the job's state (which forgets a
@@ -247,23 +265,26 @@ void Transcript::transcribeInterview(const Interview& interview)
     }
 
     const SharedBytes audio = *interview.audioData;
+    auto stop = std::make_shared<FFmpegCancelToken>();
     {
         // An unreadable audio leaves no length; a stale one from an earlier run would report a
         // progress that belongs to another interview.
         const auto seconds = probeAudioDataDuration(audio.view());
         std::lock_guard lock(state->mutex);
         state->totalTime = seconds ? *seconds * 100 : 0;
+        state->stop = stop;
     }
     // The new-interview dialog always sets a language; an interview from elsewhere gets the
     // user's preferred one.
     const Language language = interview.language.value_or(
         languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
 
-    startWorker([audio, language](State& state) {
+    startWorker([audio, language, stop](State& state) {
         state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
         WhisperRun run;
         run.segment = [&state](const Tile& tile) { state.received(tile); };
-        state.recognise(audio.view(), language, run);
+        run.shouldStop = [stop] { return stop->isCancelled(); };
+        state.recognise(audio.view(), language, run, stop);
         state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
     });
 }

@@ -89,13 +89,19 @@ void WhisperContext::transcribeSamples(const std::vector<float>& samples, Langua
         params.new_segment_callback = m_callback;
         // The segments go to this run's caller alone.
         params.new_segment_callback_user_data = const_cast<WhisperRun*>(&run);
+        params.abort_callback = &WhisperContext::abortCallback;
+        params.abort_callback_user_data = const_cast<WhisperRun*>(&run);
 
         whisper_reset_timings(m_context);
         qCInfo(lcTranscription) << "About to run whisper_full";
-        if (whisper_full(m_context, params, samples.data(), int(samples.size())) != 0)
-            qCWarning(lcTranscription) << "Failed to run the model";
-        else
+        if (whisper_full(m_context, params, samples.data(), int(samples.size())) != 0) {
+            if (run.shouldStop && run.shouldStop())
+                qCInfo(lcTranscription) << "Run stopped";
+            else
+                qCWarning(lcTranscription) << "Failed to run the model";
+        } else {
             whisper_print_timings(m_context);
+        }
     });
 }
 
@@ -108,6 +114,12 @@ QString WhisperContext::transcriptionText()
             text += QString::fromUtf8(whisper_full_get_segment_text(m_context, i));
     });
     return text;
+}
+
+bool WhisperContext::abortCallback(void* userData)
+{
+    const auto* run = static_cast<const WhisperRun*>(userData);
+    return run && run->shouldStop && run->shouldStop();
 }
 
 void WhisperContext::newSegmentCallback(whisper_context*, whisper_state* state, int newSegments, void* userData)

@@ -23,6 +23,9 @@ QString whisperErrorDescription(WhisperError error);
 struct WhisperRun {
     // Each segment as a Tile, as soon as the engine has it.
     std::function<void(const Tile&)> segment;
+    // Asked by the engine between steps of its computation: true stops the run within a
+    // fraction of a second, keeping the segments it has already told.
+    std::function<bool()> shouldStop;
 };
 
 // One loaded speech model. Runs and text reads happen one at a time on the object's own worker.
@@ -48,6 +51,8 @@ public:
 
     // userData is the run's WhisperRun.
     static void newSegmentCallback(whisper_context* context, whisper_state* state, int newSegments, void* userData);
+    // userData is the run's WhisperRun.
+    static bool abortCallback(void* userData);
 
     // Worker threads for a run on a machine with `processors` processors: one left for the
     // rest of the system, at least one, at most eight.

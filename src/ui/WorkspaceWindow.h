@@ -28,6 +28,7 @@ class ProjectEditorDialog;
 class TextCellDelegate;
 class TileActions;
 class TileTableModel;
+class TranscriptionProgress;
 class ViewController;
 
 // The document window: the tiles of the project in a table with filters, search, row commands
@@ -72,6 +73,7 @@ public:
     bool isRetranscribeOverlayShown() const;
     bool isSearchLoopIndicatorShown() const;
     double progressValue() const;
+    TranscriptionProgress* transcriptionProgress() const { return m_transcriptionProgress; }
     // The tile indexes the table shows, in order.
     QList<qint64> shownRows() const;
 
@@ -81,6 +83,7 @@ public:
     void setPlayerControlsVisible(bool visible) override;
     void setProgressBarVisible(bool visible) override;
     void setProgressValue(double value) override;
+    void setProgressText(const QString& text) override;
     void setActivityVisible(bool visible) override;
     void setRetranscribeOverlayVisible(bool visible) override;
     void setTranscriptionRunning(bool running) override;
@@ -113,6 +116,8 @@ public:
     ProjectEditorDialog* projectEditor() const;
 
 protected:
+    // A running transcription is stopped (after asking) before the window closes.
+    void closeEvent(QCloseEvent* event) override;
     void didUndo() override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -141,6 +146,7 @@ private:
     FilterBar* m_filterBar = nullptr;
     QWidget* m_playerControls = nullptr;
     QLineEdit* m_searchField = nullptr;
+    TranscriptionProgress* m_transcriptionProgress = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QProgressBar* m_activity = nullptr;
     QWidget* m_retranscribeView = nullptr;
@@ -157,6 +163,8 @@ private:
     QAction* m_multiDeleteAction = nullptr;
     QAction* m_transcriptAgainAction = nullptr;
     TileActions* m_tileActions = nullptr;
+    // The user chose to stop the transcription and close: the window closes when it has ended.
+    bool m_closeAfterTranscription = false;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<QDialog> m_editor; // the project editor

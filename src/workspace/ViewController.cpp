@@ -675,7 +675,9 @@ void ViewController::startTranscript()
 {
     qCInfo(lcWorkspace, "startTranscript");
     onMainThread([](ViewController& self) {
+        self.m_estimate.start();
         self.m_view.setProgressValue(0);
+        self.m_view.setProgressText(self.m_estimate.text());
         self.m_view.setProgressBarVisible(true);
         self.showActivity(true);
     });
@@ -691,7 +693,9 @@ void ViewController::newTile(const Tile& tile, double progress)
         self.m_content->appendTile(tile);
         if (self.m_content->project()->tiles.size() == row)
             return;
+        self.m_estimate.update(progress);
         self.m_view.setProgressValue(progress);
+        self.m_view.setProgressText(self.m_estimate.text());
         self.m_view.insertRows({row}, true);
         self.updateCountLabel();
     });
@@ -699,6 +703,7 @@ void ViewController::newTile(const Tile& tile, double progress)
 
 void ViewController::stopTranscriptDisplay()
 {
+    m_stopRequested = false;
     m_view.setProgressBarVisible(false);
     showActivity(false);
     setTranscribing(false);
@@ -713,7 +718,19 @@ void ViewController::setTranscribing(bool running)
 void ViewController::finishTranscript()
 {
     qCInfo(lcWorkspace, "finishTranscript");
-    onMainThread([](ViewController& self) { self.stopTranscriptDisplay(); });
+    onMainThread([](ViewController& self) {
+        if (self.m_stopRequested)
+            self.m_view.showStatusMessage(QStringLiteral("Transcription stopped: the tiles received so far stay in the project"));
+        self.stopTranscriptDisplay();
+    });
+}
+
+void ViewController::cancelTranscription()
+{
+    if (!m_transcribing || !m_transcript || m_stopRequested)
+        return;
+    qCInfo(lcWorkspace, "cancel transcription");
+    m_stopRequested = m_transcript->cancel();
 }
 
 void ViewController::cancelTranscript()

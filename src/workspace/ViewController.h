@@ -2,6 +2,7 @@
 
 #include "document/Content.h"
 #include "document/ContentDelegate.h"
+#include "transcription/ProgressEstimate.h"
 #include "transcription/TranscriptDelegate.h"
 #include "workspace/Btn3states.h"
 #include "workspace/HiddenReplayReport.h"
@@ -90,6 +91,9 @@ public:
     const std::optional<QString>& lastTag() const { return m_lastTag; }
     // From the start of a transcription job until its end or cancellation.
     bool isTranscribing() const { return m_transcribing; }
+    // Stops the running transcription of an interview's audio: the tiles it has delivered stay
+    // in the project with the interview and its audio. Nothing happens when none runs.
+    void cancelTranscription();
     void multiTag();
     // Tags the selected tiles with `tag`, which becomes the last tag of the window: one undo step.
     void multiTagWith(const QString& tag);
@@ -159,6 +163,8 @@ private:
     QList<qint64> m_searchedItems;
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
+    bool m_stopRequested = false;
+    ProgressEstimate m_estimate;
     HiddenReplayReport m_replayReport;
 };
 

@@ -1,5 +1,6 @@
 #include "TranscriptionTestSupport.h"
 
+#include "speechmodels/ModelsFolder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -32,6 +33,21 @@ void makeSilence(const QString& path, double seconds, int sampleRate)
     ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("anullsrc=r=%1:cl=mono").arg(sampleRate), QStringLiteral("-t"), QString::number(seconds),
             path});
+}
+
+void installModel(const QString& source, const QString& name)
+{
+    QDir().mkpath(modelsFolderPath());
+    const QString target = QDir(modelsFolderPath()).filePath(name);
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(source, target));
+}
+
+SharedBytes silenceBytes(double seconds)
+{
+    const QString wav = freshDir() + QStringLiteral("/silence.wav");
+    makeSilence(wav, seconds);
+    return SharedBytes(readFile(wav));
 }
 
 void makeTone(const QString& path, double seconds)

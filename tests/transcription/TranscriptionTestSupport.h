@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/SharedBytes.h"
 #include "transcription/TranscriptDelegate.h"
 
 #include <QByteArray>
@@ -28,6 +29,10 @@ QStringList streamsOf(const QString& path);
 QString speakingModel();
 // Another such model, which says " Oui" (20 to 100) then " et non," (140 to 260).
 QString replyingModel();
+// Copies a model into the models folder under `name`, replacing any file of that name.
+void installModel(const QString& source, const QString& name);
+// The bytes of a 16 kHz mono WAV of silence, as an interview's stored audio.
+SharedBytes silenceBytes(double seconds);
 
 // Captures the lines of one logging category for the lifetime of the object.
 class LogCapture {

@@ -20,7 +20,7 @@ public:
     bool overlay = true, loopIndicator = true;
     int loopIndicatorShows = 0;
     double progress = -1;
-    QString doneSymbol, countLabel, search;
+    QString doneSymbol, countLabel, search, progressText;
     bool starOn = false, notesOn = false;
     std::map<Popup, QStringList> titles;
     std::map<Popup, std::optional<QString>> selected;
@@ -37,6 +37,7 @@ public:
     void setPlayerControlsVisible(bool v) override { player = v; }
     void setProgressBarVisible(bool v) override { progressBar = v; }
     void setProgressValue(double v) override { progress = v; }
+    void setProgressText(const QString& t) override { progressText = t; }
     void setActivityVisible(bool v) override { activity = v; }
     void setRetranscribeOverlayVisible(bool v) override { overlay = v; }
     void showSearchLoopIndicator() override
