@@ -26,7 +26,7 @@ if(QUORVEL_ENGINE_NATIVE)
   # for a newer one and die of an illegal instruction. What the compiler makes of "native" here
   # (the processor name and every feature flag) goes into the command line as a definition
   # nothing reads, so objects of one processor never serve another.
-  execute_process(COMMAND ${CMAKE_C_COMPILER} -march=native -### -E -x c -
+  execute_process(COMMAND ${CMAKE_C_COMPILER} -march=native "-###" -E -x c -
                   INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE _quorvel_native_expansion
                   RESULT_VARIABLE _quorvel_native_result)
   if(NOT _quorvel_native_result EQUAL 0)

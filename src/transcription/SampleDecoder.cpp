@@ -82,7 +82,7 @@ SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCance
         av_channel_layout_default(&decoder->ch_layout, decoder->ch_layout.nb_channels);
 
     SwrContext* rawResampler = nullptr;
-    const AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO; // not const: FFmpeg 5 takes it by plain pointer
     if (swr_alloc_set_opts2(&rawResampler, &mono, AV_SAMPLE_FMT_S16, engineRate, &decoder->ch_layout,
                             decoder->sample_fmt, decoder->sample_rate, 0, nullptr)
         < 0)
