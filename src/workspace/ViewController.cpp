@@ -5,6 +5,8 @@
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
 #include "workspace/LastTagChannel.h"
+#include "workspace/PlayerController.h"
+#include "workspace/SharedPlayer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -69,11 +71,15 @@ QList<qint64> renumberAfterInsertion(const QList<qint64>& hidden, const QList<qi
 ViewController::ViewController(ViewControllerView& view, Preferences* preferences)
     : m_view(view)
     , m_preferences(preferences)
+    , m_player(std::make_shared<PlayerController>(view.playerView(), preferences))
 {
 }
 
 ViewController::~ViewController()
 {
+    // The document's audio is not heard once its window is gone.
+    if (m_content)
+        SharedPlayer::instance().releaseSource(m_content);
     LastTagChannel::instance().removeObserver(this);
     if (m_transcript)
         m_transcript->setDelegate(nullptr);
@@ -88,7 +94,12 @@ void ViewController::viewDidLoad()
     m_view.setFilterBarVisible(false);
     m_view.setSearchLoopIndicatorVisible(false);
     m_view.setRetranscribeOverlayVisible(false);
-    m_view.setPlayerControlsVisible(false);
+    m_player->setPlayerControlsVisible(false);
+    std::weak_ptr<ViewController> self = weak_from_this();
+    m_player->setPositionHandler([self](double seconds) {
+        if (auto controller = self.lock())
+            controller->followPlayback(seconds);
+    });
     showActivity(false);
     m_view.setProgressBarVisible(false);
     m_view.setDoneButtonSymbol(m_btnCheck.symbolName());
