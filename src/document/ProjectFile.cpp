@@ -447,20 +447,30 @@ bool writeProjectFile(const Project& project, const QString& path, QString* erro
     QString reason;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        if (encodeProject(project, file, &reason)) {
-            if (file.commit())
-                return true;
-            reason = file.errorString();
-        } else {
+        // A failed write says only "Unknown error"; flushing what is buffered gets the system's
+        // own reason ("No space left on device"). The same for the last buffered bytes, which
+        // commit() would write.
+        if (!encodeProject(project, file, &reason)) {
+            if (file.error() != QFileDevice::NoError && !file.flush())
+                reason = file.errorString();
             file.cancelWriting();
+        } else if (!file.flush()) {
+            reason = file.errorString();
+            file.cancelWriting();
+        } else if (file.commit()) {
+            return true;
+        } else {
+            reason = file.errorString();
         }
     } else {
         reason = file.errorString();
     }
     const QString message = QStringLiteral("cannot save %1: %2").arg(path, reason);
-    qCWarning(lcDocument).noquote() << message;
+    // A caller that takes the reason reports it; said here as well, the user would read it twice.
     if (error)
         *error = message;
+    else
+        qCWarning(lcDocument).noquote() << message;
     return false;
 }
 

@@ -60,6 +60,7 @@ public:
     QLineEdit* searchField() const { return m_searchField; }
     QAction* importAction() const { return m_importAction; }
     QAction* editorAction() const { return m_editorAction; }
+    QAction* exportAction() const { return m_exportAction; }
     QAction* findAction() const { return m_findAction; }
     QAction* findNextAction() const { return m_findNextAction; }
     QAction* findPreviousAction() const { return m_findPreviousAction; }
@@ -120,6 +121,8 @@ public:
     QDialog* newInterviewDialog() const { return m_dialog.data(); }
     // The project editor, while it is open.
     ProjectEditorDialog* projectEditor() const;
+    // The export dialog, while it is open.
+    QDialog* exportDialog() const { return m_exportDialog.data(); }
 
 protected:
     // A running transcription is stopped (after asking) before the window closes.
@@ -138,6 +141,7 @@ private:
     // From the toolbar, the menu, the first-interview area, or a file dropped on the window.
     void openNewInterviewDialog(const QString& presetFile = {});
     void openProjectEditor();
+    void openExportDialog();
 
     std::shared_ptr<ViewController> m_controller;
     std::shared_ptr<Content> m_content;
@@ -161,6 +165,7 @@ private:
     QVariantAnimation* m_loopFade = nullptr;
     QAction* m_importAction = nullptr;
     QAction* m_editorAction = nullptr;
+    QAction* m_exportAction = nullptr;
     QAction* m_boardAction = nullptr;
     QAction* m_findAction = nullptr;
     QAction* m_findNextAction = nullptr;
@@ -175,6 +180,7 @@ private:
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<QDialog> m_editor; // the project editor
+    QPointer<QDialog> m_exportDialog;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "workspace/ViewController.h"
 
 #include "document/Document.h"
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
@@ -334,7 +335,7 @@ void ViewController::showActivity(bool on)
 void ViewController::searchInTiles()
 {
     const QString text = m_view.searchText();
-    qCInfo(lcWorkspace).noquote() << "SEARCH" << text << "searchField";
+    qCInfo(lcContent).noquote() << "SEARCH" << text << "searchField";
     const QList<qint64> matches = m_content ? m_content->searchTiles(text) : QList<qint64>{};
     const QList<qint64> old = std::exchange(m_searchedItems, matches);
     if (!old.isEmpty())

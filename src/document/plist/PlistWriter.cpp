@@ -1,7 +1,10 @@
 #include "document/plist/PlistWriter.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QIODevice>
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -23,6 +26,19 @@ int sizeFor(quint64 value)
     if (value < (quint64(1) << 32))
         return 4;
     return 8;
+}
+
+// Writes all of data; false leaves the reason in `error`. QSaveFile reports a failed write
+// larger than its buffer as "Unknown error": the system's reason is still in errno then.
+bool writeAll(QIODevice& device, const char* data, qsizetype size, QString& error)
+{
+    errno = 0;
+    if (device.write(data, size) == size)
+        return true;
+    const int code = errno;
+    error = QStringLiteral("cannot write: ")
+            + (qobject_cast<QFileDevice*>(&device) && code != 0 ? qt_error_string(code) : device.errorString());
+    return false;
 }
 
 } // namespace
@@ -264,10 +280,8 @@ void PlistWriter::writeRaw(const char* data, qsizetype size)
     m_written += quint64(size);
     if (size >= directWriteSize) {
         flush();
-        if (m_ok && m_device.write(data, size) != size) {
+        if (m_ok && !writeAll(m_device, data, size, m_error))
             m_ok = false;
-            m_error = QStringLiteral("cannot write: ") + m_device.errorString();
-        }
         return;
     }
     m_buffer.append(data, size);
@@ -279,10 +293,8 @@ void PlistWriter::flush()
 {
     if (m_buffer.isEmpty())
         return;
-    if (m_ok && m_device.write(m_buffer.constData(), m_buffer.size()) != m_buffer.size()) {
+    if (m_ok && !writeAll(m_device, m_buffer.constData(), m_buffer.size(), m_error))
         m_ok = false;
-        m_error = QStringLiteral("cannot write: ") + m_device.errorString();
-    }
     m_buffer.resize(0); // keeps the capacity
 }
 
