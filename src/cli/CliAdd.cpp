@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
+#include "cli/Interruption.h"
 
 #include "document/Content.h"
 #include "document/Language.h"
@@ -14,6 +15,7 @@
 #include "transcription/CloudTranscriber.h"
 #include "transcription/GladiaClient.h"
 #include "transcription/MediaKinds.h"
+#include "transcription/ProgressEstimate.h"
 #include "transcription/Transcript.h"
 #include "transcription/TranscriptDelegate.h"
 #include "transcription/WordDocumentReader.h"
@@ -64,22 +66,26 @@ public:
         endLineLocked();
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    // percent may exceed 100 in the normalisation's own arithmetic; the bar clamps it.
-    void percent(const QString& what, int value)
+    // percent may exceed 100 in the normalisation's own arithmetic; the bar clamps it. The
+    // remark (the time left) follows the percentage.
+    void percent(const QString& what, int value, const QString& remark = {})
     {
         std::lock_guard lock(m_mutex);
         const int p = std::clamp(value, 0, 100);
-        if (p == m_last && what == m_what)
+        if (p == m_last && what == m_what && remark == m_remark)
             return;
         m_last = p;
         m_what = what;
+        m_remark = remark;
+        const QByteArray tail = remark.isEmpty() ? QByteArray() : (QStringLiteral(" · ") + remark).toUtf8();
         if (m_terminal) {
             const int filled = p * 30 / 100;
-            std::fprintf(stderr, "\r%-14s [%s%s] %3d%%", qPrintable(what), std::string(size_t(filled), '#').c_str(),
-                         std::string(size_t(30 - filled), ' ').c_str(), p);
+            // Padded, so that a shorter remark wipes out the end of a longer one.
+            std::fprintf(stderr, "\r%-14s [%s%s] %3d%%%-28s", qPrintable(what), std::string(size_t(filled), '#').c_str(),
+                         std::string(size_t(30 - filled), ' ').c_str(), p, tail.constData());
             m_open = true;
         } else {
-            std::fprintf(stderr, "%s %d%%\n", qPrintable(what), p);
+            std::fprintf(stderr, "%s %d%%%s\n", qPrintable(what), p, tail.constData());
         }
         std::fflush(stderr);
     }
@@ -102,6 +108,7 @@ private:
     bool m_open = false;
     int m_last = -1;
     QString m_what;
+    QString m_remark;
 };
 
 int fail(const QString& message)
@@ -150,14 +157,22 @@ public:
         , m_loop(loop)
     {
     }
-    void startTranscript() override {}
+    void startTranscript() override
+    {
+        std::lock_guard lock(m_mutex);
+        m_estimate.start();
+    }
     void newTile(const Tile& tile, double progress) override
     {
+        QString left;
         {
             std::lock_guard lock(m_mutex);
             m_tiles << tile;
+            m_estimate.update(progress);
+            if (m_estimate.secondsLeft())
+                left = ProgressEstimate::text(m_estimate.fraction(), m_estimate.secondsLeft()).section(QStringLiteral(" · "), 1);
         }
-        m_progress.percent(QStringLiteral("transcribing"), int(progress * 100));
+        m_progress.percent(QStringLiteral("transcribing"), int(progress * 100), left);
     }
     void finishTranscript() override { end(false); }
     void cancelTranscript() override { end(true); }
@@ -187,11 +202,13 @@ private:
     mutable std::mutex m_mutex;
     QList<Tile> m_tiles;
     bool m_cancelled = false;
+    ProgressEstimate m_estimate;
 };
 
 // The audio of a media file as the new-interview dialog stores it (a normalised mono m4a), or
 // an error message.
-std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& progress)
+std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& progress,
+                                               const std::shared_ptr<FFmpegCancelToken>& cancel)
 {
     const TemporaryFileResult copy = copyToTemporaryFile(media, QFileInfo(media).suffix());
     if (!copy)
@@ -200,7 +217,7 @@ std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& p
     if (isMpeg4MovieFile(media)) {
         progress.stage(QStringLiteral("extracting the audio track"));
         QString error;
-        const auto [ok, audio] = extractAudio(working, &error);
+        const auto [ok, audio] = extractAudio(working, &error, cancel);
         if (!ok) {
             QFile::remove(audio);
             return QStringLiteral("cannot extract the audio of %1: %2").arg(media, error);
@@ -227,7 +244,7 @@ std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& p
                 loop.quit();
             },
             Qt::QueuedConnection);
-    });
+    }, cancel);
     if (!host.closed)
         loop.exec();
     Alerts::install(nullptr);
@@ -318,6 +335,14 @@ int runAdd(const QStringList& args)
 
     WhisperContext::setEngineLogging(false); // progress, not the engine's diagnostics, goes to stderr
     Progress progress;
+    // From here on a signal stops the work and leaves the project as it was.
+    Interruption interruption;
+    const auto interrupted = [&] {
+        progress.endLine();
+        std::fprintf(stderr, "quorvel-cli add: stopped by signal %d; %s is unchanged\n", interruption.signal(),
+                     qPrintable(projectPath));
+        return interruption.exitStatus();
+    };
     Interview interview;
     interview.id = *content.nextInterviewId();
     interview.name = name.value_or(mediaInfo.completeBaseName());
@@ -342,7 +367,9 @@ int runAdd(const QStringList& args)
         interview.textData = SharedBytes(std::move(*bytes));
     } else {
         progress.stage(QStringLiteral("preparing the audio"));
-        auto audio = prepareAudio(media, progress);
+        auto audio = prepareAudio(media, progress, interruption.token());
+        if (interruption.signal())
+            return interrupted();
         if (const QString* error = std::get_if<QString>(&audio))
             return fail(*error);
         interview.audioData = SharedBytes(std::get<QByteArray>(std::move(audio)));
@@ -369,6 +396,8 @@ int runAdd(const QStringList& args)
             GladiaClient gladia([key = *cloudKey] { return std::optional<QString>(key); });
             CloudTranscriber::install(&gladia);
             Alerts::install(&cloudAlerts);
+            // The request dies with the objects of this command; nothing has been saved yet.
+            interruption.setStop([&loop] { loop.quit(); });
             job.transcribeInterview(interview);
             loop.exec();
             // The alert of an ending is posted before the ending's own quit, but let any
@@ -377,6 +406,7 @@ int runAdd(const QStringList& args)
             Alerts::install(nullptr);
             CloudTranscriber::install(nullptr);
         } else {
+            interruption.setStop([&job] { job.cancel(); });
             job.transcribeInterview(interview);
             if (!job.whisperContext())
                 return fail(QStringLiteral("Couldn't load model at ") + QDir(Transcript::modelsFolder()).filePath(modelName));
@@ -385,6 +415,8 @@ int runAdd(const QStringList& args)
         }
     }
     progress.endLine();
+    if (interruption.signal())
+        return interrupted();
     if (collector.cancelled())
         return fail(cloudAlerts.shown.isEmpty() ? QStringLiteral("the transcription was abandoned") : cloudAlerts.shown);
     if (!cloudAlerts.shown.isEmpty())

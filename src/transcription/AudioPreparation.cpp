@@ -106,11 +106,11 @@ void runFFmpegAsync(const QStringList& arguments, std::function<void(bool, const
 }
 
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
-                    FFmpegRunner::StatisticsHandler statistics)
+                    FFmpegRunner::StatisticsHandler statistics, std::shared_ptr<FFmpegCancelToken> cancel)
 {
     runFFmpegAsync(
         arguments, [completion = std::move(completion)](bool ok, const QString&) { completion(ok); },
-        std::move(statistics));
+        std::move(statistics), std::move(cancel));
 }
 
 QString derivedPath(const QString& path, const QStringList& extensions)
@@ -124,13 +124,13 @@ QString derivedPath(const QString& path, const QStringList& extensions)
     return QDir(info.path()).filePath(name);
 }
 
-std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error)
+std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error, std::shared_ptr<FFmpegCancelToken> cancel)
 {
     const QString output = derivedPath(moviePath, {QStringLiteral("audio"), QFileInfo(moviePath).suffix()});
     QString reason;
     bool ok = runFFmpeg({QStringLiteral("-i"), moviePath, QStringLiteral("-vn"), QStringLiteral("-acodec"),
                          QStringLiteral("copy"), output},
-                        {}, &reason);
+                        std::move(cancel), &reason);
     if (ok && QFileInfo(output).size() <= 0) {
         ok = false;
         reason = QStringLiteral("FFmpeg wrote no audio");
@@ -182,19 +182,23 @@ std::optional<QString> incompleteOutput(const QString& output, std::optional<dou
 } // namespace
 
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
-                               std::function<void(bool, const QString&)> completion)
+                               std::function<void(bool, const QString&)> completion,
+                               std::shared_ptr<FFmpegCancelToken> cancel)
 {
-    checkDurationAndNormalise(input, host, context,
-                              [completion = std::move(completion)](bool ok, const QString& output, const QString&) {
-                                  if (completion)
-                                      completion(ok, output);
-                              });
+    checkDurationAndNormalise(
+        input, host, context,
+        [completion = std::move(completion)](bool ok, const QString& output, const QString&) {
+            if (completion)
+                completion(ok, output);
+        },
+        std::move(cancel));
 }
 
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
-                               std::function<void(bool, const QString&, const QString&)> completion)
+                               std::function<void(bool, const QString&, const QString&)> completion,
+                               std::shared_ptr<FFmpegCancelToken> cancel)
 {
-    checkDurationAndNormalise(input, host, context, nullptr, std::move(completion));
+    checkDurationAndNormalise(input, host, context, std::move(cancel), std::move(completion));
 }
 
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
@@ -216,8 +220,12 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
     QPointer<QObject> guard(context);
     NormalisationHost* hostPtr = &host;
     runFFmpegAsync(
+        // After a 3 kHz low-pass, 16 kHz keeps every sound there is; without it, loudnorm's
+        // 192 kHz output would be stored at 96 kHz, six times the samples to encode, store and
+        // decode again for the engine, which listens at 16 kHz.
         {QStringLiteral("-i"), input, QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-filter:a"),
-         QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"), output},
+         QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"), QStringLiteral("-ar"), QStringLiteral("16000"),
+         output},
         [input, output, inputSeconds, completion = std::move(completion)](bool success, const QString& reason) {
             QString error = reason;
             if (success) {
@@ -276,37 +284,6 @@ std::vector<float> decodeWavSamples(QByteArrayView wav)
         pos = body + size + (size & 1); // chunks are padded to an even length
     }
     return samples;
-}
-
-SamplesResult convertToSamples(QByteArrayView audio)
-{
-    const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio);
-    if (!written) {
-        qCWarning(lcTranscription).noquote() << "conv ERROR1" << *written.error;
-        return {{}, written.error};
-    }
-    const QString input = written.path;
-    const QString output = temporaryFilePath(QStringLiteral("wav"));
-    const QStringList arguments{QStringLiteral("-i"),    input,
-                                QStringLiteral("-ar"),   QStringLiteral("16000"),
-                                QStringLiteral("-ac"),   QStringLiteral("1"),
-                                QStringLiteral("-c:a"),  QStringLiteral("pcm_s16le"),
-                                output};
-    qCInfo(lcContent).noquote() << "COMMMAND" << FFmpegRunner::commandLineText(arguments);
-    runFFmpeg(arguments);
-
-    QFile wavFile(output);
-    if (!wavFile.open(QIODevice::ReadOnly)) {
-        qCWarning(lcTranscription).noquote() << "conv ERROR2" << wavFile.errorString();
-        return {{}, wavFile.errorString()};
-    }
-    const QByteArray wav = wavFile.readAll();
-    wavFile.close();
-    qCInfo(lcTranscription) << "DATA audio found";
-    QFile::remove(output);
-    QFile::remove(input);
-    qCInfo(lcTranscription) << "temp audio removed";
-    return {decodeWavSamples(wav), std::nullopt};
 }
 
 } // namespace quorvel

@@ -26,14 +26,15 @@ inline constexpr double maximumAudioSeconds = 7140;
 bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel = {}, QString* error = nullptr);
 // Returns at once; completion(success) runs on a thread of the runner.
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
-                    FFmpegRunner::StatisticsHandler statistics = {});
+                    FFmpegRunner::StatisticsHandler statistics = {}, std::shared_ptr<FFmpegCancelToken> cancel = {});
 // The same, with the reason of a failure.
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool, const QString& error)> completion,
                     FFmpegRunner::StatisticsHandler statistics = {}, std::shared_ptr<FFmpegCancelToken> cancel = {});
 
 // X.mp4 -> X.audio.mp4 (audio stream copied, video dropped). The input is deleted either way.
-// An output FFmpeg left empty is a failure; error says why.
-std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error = nullptr);
+// An output FFmpeg left empty is a failure; error says why. A cancelled token stops FFmpeg.
+std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error = nullptr,
+                                      std::shared_ptr<FFmpegCancelToken> cancel = {});
 
 // A follow-up file: path's last extension replaced by the given ones, in the same folder.
 QString derivedPath(const QString& path, const QStringList& extensions);
@@ -51,14 +52,16 @@ public:
 // Refuses audio over the limit (alert, dialog closed, input left in place), else normalises the
 // input into a mono m4a beside it. completion(success, normalised path) runs on the runner's
 // thread; progress reaches host.setActionLabel through `context`'s thread, and stops when
-// `context` is destroyed.
+// `context` is destroyed. A cancelled token stops FFmpeg: the completion then reports a failure.
 // The normalised file is checked: FFmpeg's own complaints about writing it, and its length
 // against the input's, so that a file cut short by a full disk never counts as done.
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
-                               std::function<void(bool, const QString&)> completion);
+                               std::function<void(bool, const QString&)> completion,
+                               std::shared_ptr<FFmpegCancelToken> cancel = {});
 // The same, with the reason of a failure: completion(success, normalised path, error).
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
-                               std::function<void(bool, const QString&, const QString&)> completion);
+                               std::function<void(bool, const QString&, const QString&)> completion,
+                               std::shared_ptr<FFmpegCancelToken> cancel = {});
 // The same again; cancelling `cancel` stops FFmpeg at once, and the run then ends as a failure
 // with its files removed.
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
@@ -74,11 +77,13 @@ QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime);
 
 struct SamplesResult {
     std::vector<float> samples;
-    std::optional<QString> error; // set when FFmpeg's WAV output could not be read
+    std::optional<QString> error; // set when the audio could not be decoded, or on a cancel
 };
 
-// The stored audio as 16 kHz mono float samples in [-1, 1], through a temporary WAV file.
-SamplesResult convertToSamples(QByteArrayView audio);
+// The stored audio as 16 kHz mono float samples in [-1, 1], decoded in this process straight from
+// memory: the same samples as FFmpeg's conversion to a 16-bit PCM WAV, without the temporary
+// files and without a second copy of the recording. A cancelled token stops the decoding.
+SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCancelToken> cancel = {});
 // The samples of a 16-bit PCM WAV file: the data chunk is found by walking the RIFF chunks,
 // since FFmpeg puts a LIST chunk before it.
 std::vector<float> decodeWavSamples(QByteArrayView wav);

@@ -4,11 +4,9 @@
 
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
 #include "platform/TemporaryFiles.h"
-#include "transcription/AddTileNotification.h"
 #include "transcription/AudioPreparation.h"
 #include "transcription/CloudTranscriber.h"
 #include "transcription/MediaProbe.h"
@@ -38,6 +36,9 @@ struct Transcript::State : std::enable_shared_from_this<State> {
     mutable std::mutex mutex;
     std::shared_ptr<WhisperContext> context;
     double totalTime = 0;
+    // The stop switch of the run under way: each run gets its own, so a cancel asked after a
+    // run has ended never stops the next one.
+    std::shared_ptr<FFmpegCancelToken> stop;
 
     template<typename F>
     void tell(F&& call)
@@ -67,41 +68,30 @@ struct Transcript::State : std::enable_shared_from_this<State> {
         return std::nullopt;
     }
 
-    void received(const QVariantHash& userInfo)
+    // One segment of this job's own run (never another job's).
+    void received(const Tile& tile)
     {
         qCInfo(lcTranscription) << "GET NOTIF NEW TILE";
-        const auto tile = tileFromUserInfo(userInfo);
-        if (!tile)
-            return;
         double total;
         {
             std::lock_guard lock(mutex);
             total = totalTime;
         }
         // Without a known length there is no meaningful fraction to report.
-        const double progress = total > 0 ? double(tile->end.value_or(tile->start)) / total : 0.0;
-        tell([&](TranscriptDelegate& d) { d.newTile(*tile, progress); });
+        const double progress = total > 0 ? double(tile.end.value_or(tile.start)) / total : 0.0;
+        tell([&](TranscriptDelegate& d) { d.newTile(tile, progress); });
     }
 
-    void observeAddTile()
-    {
-        std::weak_ptr<State> weak = weak_from_this();
-        NotificationCenter::defaultCenter().addObserver(this, addTileNotificationName, [weak](const QVariantHash& info) {
-            if (auto state = weak.lock())
-                state->received(info);
-        });
-    }
-
-    void stopObservingAddTile() { NotificationCenter::defaultCenter().removeObserver(this); }
-
-    // Recognition of stored audio with the current context; a failed conversion skips the run.
-    void recognise(const QByteArrayView audio, Language language)
+    // Recognition of stored audio with the current context; a failed or stopped conversion
+    // skips the run.
+    void recognise(const QByteArrayView audio, Language language, const WhisperRun& run = {},
+                   std::shared_ptr<FFmpegCancelToken> stop = {})
     {
         if (auto ctx = currentContext()) {
             qCInfo(lcTranscription).noquote() << "Transcribing data...\n";
-            const SamplesResult converted = convertToSamples(audio);
-            if (!converted.error)
-                ctx->transcribeSamples(converted.samples, language);
+            const SamplesResult converted = convertToSamples(audio, stop);
+            if (!converted.error && !(stop && stop->isCancelled()))
+                ctx->transcribeSamples(converted.samples, language, run);
         }
     }
 };
@@ -200,9 +190,18 @@ std::optional<WhisperError> Transcript::loadModel(const QString& modelPath)
     return m_state->loadModel(modelPath);
 }
 
-void Transcript::methodOfReceivedNotification(const QVariantHash& userInfo)
+bool Transcript::cancel()
 {
-    m_state->received(userInfo);
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->stop)
+        return false;
+    m_state->stop->cancel();
+    return true;
+}
+
+void Transcript::methodOfReceivedNotification(const Tile& tile)
+{
+    m_state->received(tile);
 }
 
 void Transcript::transcribeInterview(const Interview& interview)
@@ -212,6 +211,10 @@ void Transcript::transcribeInterview(const Interview& interview)
     const std::shared_ptr<State> state = m_state;
 
     if (interview.model == QStringView(cloudModelName)) {
+        {
+            std::lock_guard lock(state->mutex);
+            state->stop.reset();
+        }
         if (CloudTranscriber* cloud = CloudTranscriber::installed()) {
             // The answer may arrive after the window that asked has closed, so the service talks
             // to a relay that reaches the delegate only through the job's state (which forgets a
@@ -254,35 +257,36 @@ void Transcript::transcribeInterview(const Interview& interview)
         return;
     }
 
-    state->observeAddTile();
-
     const QString modelName = interview.model ? *interview.model : prefs::modelName(*state->preferences).value_or(QString());
     const QString modelPath = QDir(modelsFolder()).filePath(modelName);
     if (const auto error = state->loadModel(modelPath)) {
         qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
         state->tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-        state->stopObservingAddTile();
         return;
     }
 
     const SharedBytes audio = *interview.audioData;
+    auto stop = std::make_shared<FFmpegCancelToken>();
     {
         // An unreadable audio leaves no length; a stale one from an earlier run would report a
         // progress that belongs to another interview.
         const auto seconds = probeAudioDataDuration(audio.view());
         std::lock_guard lock(state->mutex);
         state->totalTime = seconds ? *seconds * 100 : 0;
+        state->stop = stop;
     }
     // The new-interview dialog always sets a language; an interview from elsewhere gets the
     // user's preferred one.
     const Language language = interview.language.value_or(
         languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
 
-    startWorker([audio, language](State& state) {
+    startWorker([audio, language, stop](State& state) {
         state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state.recognise(audio.view(), language);
+        WhisperRun run;
+        run.segment = [&state](const Tile& tile) { state.received(tile); };
+        run.shouldStop = [stop] { return stop->isCancelled(); };
+        state.recognise(audio.view(), language, run, stop);
         state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-        state.stopObservingAddTile();
     });
 }
 

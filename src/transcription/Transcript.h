@@ -6,7 +6,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QVariantHash>
 
 #include <functional>
 #include <memory>
@@ -47,8 +46,15 @@ public:
     // before the recognition fails.
     void retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
                              std::function<void(const QString& text)> completion);
+    // Stops the local run of transcribeInterview under way: the conversion or the engine ends
+    // within a second, the tiles already delivered stay delivered, and the job ends with
+    // finishTranscript as usual. Callable from any thread. False when there was no local run to
+    // stop (none started, or a cloud transcription, which runs to its end).
+    bool cancel();
     std::optional<WhisperError> loadModel(const QString& modelPath);
-    void methodOfReceivedNotification(const QVariantHash& userInfo);
+    // A segment of this job's own run: the delegate gets it with its progress. The engine calls
+    // it for the runs this job starts, and no other job hears of them.
+    void methodOfReceivedNotification(const Tile& tile);
     // Blocks until every background task of this job has ended, completions and delegate calls
     // included (a headless caller must not exit under a running task).
     void waitUntilIdle();

@@ -2,8 +2,6 @@
 
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
-#include "transcription/AddTileNotification.h"
 
 #include <QFile>
 
@@ -100,7 +98,7 @@ Tile WhisperContext::segmentTile(qint64 t0, qint64 t1, const QString& text)
     return tile;
 }
 
-void WhisperContext::transcribeSamples(const std::vector<float>& samples, Language language)
+void WhisperContext::transcribeSamples(const std::vector<float>& samples, Language language, const WhisperRun& run)
 {
     m_executor.runAndWait([&] {
         const int processors = int(std::thread::hardware_concurrency());
@@ -124,13 +122,21 @@ void WhisperContext::transcribeSamples(const std::vector<float>& samples, Langua
         params.no_context = false;
         params.single_segment = false;
         params.new_segment_callback = m_callback;
+        // The segments go to this run's caller alone.
+        params.new_segment_callback_user_data = const_cast<WhisperRun*>(&run);
+        params.abort_callback = &WhisperContext::abortCallback;
+        params.abort_callback_user_data = const_cast<WhisperRun*>(&run);
 
         whisper_reset_timings(m_context);
         qCInfo(lcTranscription) << "About to run whisper_full";
-        if (whisper_full(m_context, params, samples.data(), int(samples.size())) != 0)
-            qCWarning(lcTranscription) << "Failed to run the model";
-        else
+        if (whisper_full(m_context, params, samples.data(), int(samples.size())) != 0) {
+            if (run.shouldStop && run.shouldStop())
+                qCInfo(lcTranscription) << "Run stopped";
+            else
+                qCWarning(lcTranscription) << "Failed to run the model";
+        } else {
             whisper_print_timings(m_context);
+        }
     });
 }
 
@@ -145,18 +151,26 @@ QString WhisperContext::transcriptionText()
     return text;
 }
 
-void WhisperContext::newSegmentCallback(whisper_context* context, whisper_state*, int, void*)
+bool WhisperContext::abortCallback(void* userData)
 {
-    // With the parameters of transcribeSamples the engine calls back once per new segment, so
-    // the newest one is the only one not yet announced.
-    const int i = whisper_full_n_segments(context) - 1;
-    if (i < 0)
-        return;
-    const qint64 t0 = whisper_full_get_segment_t0(context, i);
-    const qint64 t1 = whisper_full_get_segment_t1(context, i);
-    const QString text = QString::fromUtf8(whisper_full_get_segment_text(context, i));
-    NotificationCenter::defaultCenter().post(addTileNotificationName, addTileUserInfo(segmentTile(t0, t1, text)));
-    qCInfo(lcTranscription).noquote() << "TIME" << t0 << t1;
+    const auto* run = static_cast<const WhisperRun*>(userData);
+    return run && run->shouldStop && run->shouldStop();
+}
+
+void WhisperContext::newSegmentCallback(whisper_context*, whisper_state* state, int newSegments, void* userData)
+{
+    const auto* run = static_cast<const WhisperRun*>(userData);
+    // With the parameters of transcribeSamples the engine calls back once per new segment; read
+    // the count it gives all the same, so that no segment is lost or told twice.
+    const int n = whisper_full_n_segments_from_state(state);
+    for (int i = std::max(0, n - std::max(1, newSegments)); i < n; ++i) {
+        const qint64 t0 = whisper_full_get_segment_t0_from_state(state, i);
+        const qint64 t1 = whisper_full_get_segment_t1_from_state(state, i);
+        const QString text = QString::fromUtf8(whisper_full_get_segment_text_from_state(state, i));
+        if (run && run->segment)
+            run->segment(segmentTile(t0, t1, text));
+        qCInfo(lcTranscription).noquote() << "TIME" << t0 << t1;
+    }
 }
 
 } // namespace quorvel

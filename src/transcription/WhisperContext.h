@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,19 @@ namespace quorvel {
 enum class WhisperError { couldNotInitializeContext };
 QString whisperErrorDescription(WhisperError error);
 
-// One loaded speech model. Runs and text reads happen one at a time on the object's own worker;
-// every segment becomes a Tile posted as "AddTile" from that worker as soon as it exists.
+// What one run reports to whoever started it, and nobody else. The hooks are called on the
+// engine's thread, while the run goes on.
+struct WhisperRun {
+    // Each segment as a Tile, as soon as the engine has it.
+    std::function<void(const Tile&)> segment;
+    // Asked by the engine between steps of its computation: true stops the run within a
+    // fraction of a second, keeping the segments it has already told.
+    std::function<bool()> shouldStop;
+};
+
+// One loaded speech model. Runs and text reads happen one at a time on the object's own worker.
+// Each run hands its segments to the hooks it was given: two runs at once (two documents, or a
+// transcription and a re-transcription) never see each other's segments.
 class WhisperContext {
 public:
     using SegmentCallback = void (*)(whisper_context*, whisper_state*, int, void*);
@@ -30,7 +42,7 @@ public:
     WhisperContext& operator=(const WhisperContext&) = delete;
 
     // 16 kHz mono samples; waits for the run. Segments stay readable until the next run.
-    void transcribeSamples(const std::vector<float>& samples, Language language);
+    void transcribeSamples(const std::vector<float>& samples, Language language, const WhisperRun& run = {});
     // The text of every segment of the last run, joined with no separator.
     QString transcriptionText();
 
@@ -38,7 +50,10 @@ public:
     // quorvel.engine, which is off by default; false drops them even when it is on.
     static void setEngineLogging(bool enabled);
 
+    // userData is the run's WhisperRun.
     static void newSegmentCallback(whisper_context* context, whisper_state* state, int newSegments, void* userData);
+    // userData is the run's WhisperRun.
+    static bool abortCallback(void* userData);
 
     // Worker threads for a run on a machine with `processors` processors: one left for the
     // rest of the system, at least one, at most eight.

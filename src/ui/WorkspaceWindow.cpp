@@ -3,6 +3,7 @@
 
 #include "document/Content.h"
 #include "document/Document.h"
+#include "platform/Alerts.h"
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
@@ -22,11 +23,13 @@
 #include "ui/TileActions.h"
 #include "ui/TileTableModel.h"
 #include "ui/TranscribeDialog.h"
+#include "ui/TranscriptionProgress.h"
 #include "workspace/PlayerController.h"
 #include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -147,19 +150,17 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
 
     setCentralWidget(central);
 
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setObjectName(QStringLiteral("transcriptProgressBar"));
-    m_progressBar->setRange(0, progressSteps);
-    m_progressBar->setMaximumWidth(240);
-    m_progressBar->setTextVisible(true);
-    m_progressBar->setFormat(tr("Transcription %p%"));
+    m_transcriptionProgress = new TranscriptionProgress(progressSteps, this);
+    m_progressBar = m_transcriptionProgress->bar();
+    connect(m_transcriptionProgress, &TranscriptionProgress::cancelRequested, this,
+            [this] { m_controller->cancelTranscription(); });
     m_activity = new QProgressBar(this);
     m_activity->setObjectName(QStringLiteral("progress"));
     m_activity->setRange(0, 0);
     m_activity->setMaximumWidth(90);
     m_activity->setMaximumHeight(12);
     m_activity->setTextVisible(false);
-    statusBar()->addPermanentWidget(m_progressBar);
+    statusBar()->addPermanentWidget(m_transcriptionProgress);
     statusBar()->addPermanentWidget(m_activity);
     statusBar()->setSizeGripEnabled(true);
 
@@ -562,7 +563,7 @@ QComboBox* WorkspaceWindow::popup(Popup which) const { return m_filterBar->popup
 
 bool WorkspaceWindow::isNewFileAreaShown() const { return m_stack->currentWidget() == m_newFileArea; }
 bool WorkspaceWindow::isFilterBarShown() const { return !m_filterBar->isHidden(); }
-bool WorkspaceWindow::isProgressBarShown() const { return !m_progressBar->isHidden(); }
+bool WorkspaceWindow::isProgressBarShown() const { return !m_transcriptionProgress->isHidden(); }
 bool WorkspaceWindow::isActivityShown() const { return !m_activity->isHidden(); }
 bool WorkspaceWindow::isRetranscribeOverlayShown() const { return !m_retranscribeView->isHidden(); }
 bool WorkspaceWindow::isSearchLoopIndicatorShown() const { return !m_searchLoopView->isHidden(); }
@@ -588,7 +589,8 @@ void WorkspaceWindow::setNewFileAreaVisible(bool visible)
 }
 
 PlayerView& WorkspaceWindow::playerView() { return *m_playerControls; }
-void WorkspaceWindow::setProgressBarVisible(bool visible) { m_progressBar->setVisible(visible); }
+void WorkspaceWindow::setProgressBarVisible(bool visible) { m_transcriptionProgress->setVisible(visible); }
+void WorkspaceWindow::setProgressText(const QString& text) { m_transcriptionProgress->setText(text); }
 
 void WorkspaceWindow::setProgressValue(double value)
 {
@@ -605,8 +607,30 @@ void WorkspaceWindow::setRetranscribeOverlayVisible(bool visible)
         m_retranscribeView->raise();
 }
 
+void WorkspaceWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_controller->isTranscribing() && !m_closeAfterTranscription) {
+        event->ignore();
+        // Closing under a running transcription would leave the interview without the tiles the
+        // engine is still producing, with nothing in the window to say so.
+        if (!Alerts::current().confirmAlert(tr("A transcription is running. Stop it and close the window?"),
+                                            tr("The tiles received so far stay in the project."), tr("Stop and Close")))
+            return;
+        // The job's last tiles and its end reach the content before the window asks to close
+        // again (setTranscriptionRunning), so the document saves them with the rest.
+        m_closeAfterTranscription = true;
+        m_controller->cancelTranscription();
+        return;
+    }
+    DocumentWindow::closeEvent(event);
+    if (!event->isAccepted())
+        m_closeAfterTranscription = false;
+}
+
 void WorkspaceWindow::setTranscriptionRunning(bool running)
 {
+    if (!running && m_closeAfterTranscription)
+        QTimer::singleShot(0, this, [this] { close(); });
     m_transcriptionRunning = running;
     m_importAction->setEnabled(!running);
     m_importAction->setToolTip(running ? tr("A transcription is running: wait for it to finish before adding an interview")

@@ -31,6 +31,7 @@ class ProjectEditorDialog;
 class TextCellDelegate;
 class TileActions;
 class TileTableModel;
+class TranscriptionProgress;
 class ViewController;
 class WindowMemory;
 
@@ -80,6 +81,7 @@ public:
     bool isRetranscribeOverlayShown() const;
     bool isSearchLoopIndicatorShown() const;
     double progressValue() const;
+    TranscriptionProgress* transcriptionProgress() const { return m_transcriptionProgress; }
     // The tile indexes the table shows, in order.
     QList<qint64> shownRows() const;
 
@@ -89,6 +91,7 @@ public:
     PlayerView& playerView() override;
     void setProgressBarVisible(bool visible) override;
     void setProgressValue(double value) override;
+    void setProgressText(const QString& text) override;
     void setActivityVisible(bool visible) override;
     void setRetranscribeOverlayVisible(bool visible) override;
     void setTranscriptionRunning(bool running) override;
@@ -130,6 +133,8 @@ public:
     QDialog* exportDialog() const { return m_exportDialog.data(); }
 
 protected:
+    // A running transcription is stopped (after asking) before the window closes.
+    void closeEvent(QCloseEvent* event) override;
     void didUndo() override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -161,6 +166,7 @@ private:
     PlaybackMenu* m_playbackMenu = nullptr;
     QLineEdit* m_searchField = nullptr;
     QLabel* m_searchCount = nullptr;
+    TranscriptionProgress* m_transcriptionProgress = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QProgressBar* m_activity = nullptr;
     QWidget* m_retranscribeView = nullptr;
@@ -179,6 +185,8 @@ private:
     QAction* m_transcriptAgainAction = nullptr;
     TileActions* m_tileActions = nullptr;
     std::unique_ptr<WindowMemory> m_memory;
+    // The user chose to stop the transcription and close: the window closes when it has ended.
+    bool m_closeAfterTranscription = false;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<KanbanWindow> m_board;

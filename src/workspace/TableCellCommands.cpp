@@ -3,10 +3,9 @@
 #include "document/Content.h"
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
+#include "workspace/LastTagChannel.h"
 
 #include <QMetaObject>
-#include <QVariant>
 
 namespace quorvel {
 
@@ -75,8 +74,7 @@ void TableCellCommands::changeTag(const std::optional<QStringList>& tokens)
         return;
     content->setTags(*index, *tokens);
     if (!tokens->isEmpty())
-        NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"),
-                                                 {{QStringLiteral("tag"), tokens->constLast()}});
+        LastTagChannel::instance().post(content, tokens->constLast());
 }
 
 QStringList TableCellCommands::completions(const QString& substring) const

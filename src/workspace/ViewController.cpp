@@ -4,16 +4,15 @@
 #include "document/Document.h"
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
+#include "workspace/LastTagChannel.h"
 #include "workspace/PlayerController.h"
 #include "workspace/SharedPlayer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
 
@@ -83,7 +82,7 @@ ViewController::~ViewController()
     // The document's audio is not heard once its window is gone.
     if (m_content)
         SharedPlayer::instance().releaseSource(m_content);
-    NotificationCenter::defaultCenter().removeObserver(this);
+    LastTagChannel::instance().removeObserver(this);
     if (m_transcript)
         m_transcript->setDelegate(nullptr);
     if (m_undoManager)
@@ -108,19 +107,6 @@ void ViewController::viewDidLoad()
     m_view.setDoneButtonSymbol(m_btnCheck.symbolName());
     reloadFilterPopups();
 
-    std::weak_ptr<ViewController> weak = weak_from_this();
-    NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("lastTag"), [this, weak](const QVariantHash& info) {
-        qCInfo(lcWorkspace, "GET LAST TAG");
-        const QVariant tag = info.value(QStringLiteral("tag"));
-        if (tag.typeId() != QMetaType::QString)
-            return;
-        const QString text = tag.toString();
-        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-            m_lastTag = text;
-        else if (weak.lock())
-            onMainThread([text](ViewController& self) { self.m_lastTag = text; });
-    });
-
     m_transcript = m_preferences ? std::make_unique<Transcript>(*m_preferences) : std::make_unique<Transcript>();
     m_transcript->setDelegate(this);
 }
@@ -131,11 +117,23 @@ void ViewController::setRepresentedObject(Content* content, UndoManager* undoMan
         return;
     m_content = content;
     m_undoManager = undoManager;
+    listenForLastTag();
     content->delegates().add(shared_from_this());
     content->setUndoManager(undoManager);
     showProjectAreas();
     reloadFilterPopups();
     m_view.reloadTable();
+}
+
+void ViewController::listenForLastTag()
+{
+    // The tags chosen in this window's document only; another project's choice is not ours.
+    LastTagChannel& channel = LastTagChannel::instance();
+    channel.removeObserver(this);
+    channel.addObserver(this, m_content, [this](const QString& tag) {
+        qCInfo(lcWorkspace, "GET LAST TAG");
+        m_lastTag = tag;
+    });
 }
 
 void ViewController::showProjectAreas()
@@ -151,6 +149,7 @@ void ViewController::interviewDialogFinished(Content* content)
     if (!content || !content->project())
         return;
     m_content = content;
+    listenForLastTag();
     content->delegates().add(shared_from_this());
     showProjectAreas();
     reloadFilterPopups();
@@ -703,7 +702,9 @@ void ViewController::startTranscript()
 {
     qCInfo(lcWorkspace, "startTranscript");
     onMainThread([](ViewController& self) {
+        self.m_estimate.start();
         self.m_view.setProgressValue(0);
+        self.m_view.setProgressText(self.m_estimate.text());
         self.m_view.setProgressBarVisible(true);
         self.showActivity(true);
     });
@@ -719,7 +720,9 @@ void ViewController::newTile(const Tile& tile, double progress)
         self.m_content->appendTile(tile);
         if (self.m_content->project()->tiles.size() == row)
             return;
+        self.m_estimate.update(progress);
         self.m_view.setProgressValue(progress);
+        self.m_view.setProgressText(self.m_estimate.text());
         self.m_view.insertRows({row}, true);
         self.updateCountLabel();
     });
@@ -727,6 +730,7 @@ void ViewController::newTile(const Tile& tile, double progress)
 
 void ViewController::stopTranscriptDisplay()
 {
+    m_stopRequested = false;
     m_view.setProgressBarVisible(false);
     showActivity(false);
     setTranscribing(false);
@@ -741,7 +745,19 @@ void ViewController::setTranscribing(bool running)
 void ViewController::finishTranscript()
 {
     qCInfo(lcWorkspace, "finishTranscript");
-    onMainThread([](ViewController& self) { self.stopTranscriptDisplay(); });
+    onMainThread([](ViewController& self) {
+        if (self.m_stopRequested)
+            self.m_view.showStatusMessage(QStringLiteral("Transcription stopped: the tiles received so far stay in the project"));
+        self.stopTranscriptDisplay();
+    });
+}
+
+void ViewController::cancelTranscription()
+{
+    if (!m_transcribing || !m_transcript || m_stopRequested)
+        return;
+    qCInfo(lcWorkspace, "cancel transcription");
+    m_stopRequested = m_transcript->cancel();
 }
 
 void ViewController::cancelTranscript()

@@ -2,6 +2,7 @@
 
 #include "document/Content.h"
 #include "document/ContentDelegate.h"
+#include "transcription/ProgressEstimate.h"
 #include "transcription/TranscriptDelegate.h"
 #include "workspace/Btn3states.h"
 #include "workspace/HiddenReplayReport.h"
@@ -93,6 +94,9 @@ public:
     const std::optional<QString>& lastTag() const { return m_lastTag; }
     // From the start of a transcription job until its end or cancellation.
     bool isTranscribing() const { return m_transcribing; }
+    // Stops the running transcription of an interview's audio: the tiles it has delivered stay
+    // in the project with the interview and its audio. Nothing happens when none runs.
+    void cancelTranscription();
     void multiTag();
     // Tags the selected tiles with `tag`, which becomes the last tag of the window: one undo step.
     void multiTagWith(const QString& tag);
@@ -151,6 +155,7 @@ public:
 private:
     void showProjectAreas();
     void updateSearchCount();
+    void listenForLastTag();
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();
@@ -178,6 +183,8 @@ private:
     bool m_searching = false; // the last search had a text to look for
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
+    bool m_stopRequested = false;
+    ProgressEstimate m_estimate;
     HiddenReplayReport m_replayReport;
 };
 

@@ -31,6 +31,8 @@ public:
     virtual PlayerView& playerView() = 0;
     virtual void setProgressBarVisible(bool visible) = 0;
     virtual void setProgressValue(double value) = 0;             // 0.0 to 1.0
+    // What the progress says beside its bar: "42 % · about 6 min left".
+    virtual void setProgressText(const QString& text) { (void)text; }
     virtual void setActivityVisible(bool visible) = 0;           // indeterminate spinner, animated while shown
     virtual void setRetranscribeOverlayVisible(bool visible) = 0;
     // A transcription of the newest interview runs: the new-interview dialog must not open, since

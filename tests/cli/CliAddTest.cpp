@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 
 using namespace quorvel;
@@ -156,4 +158,46 @@ TEST_F(CliAdd, FailuresSayWhyAndLeaveTheProjectUntouched)
     const auto usage = add({fine, QStringLiteral("--language"), QStringLiteral("pt")});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_EQ(test::readFile(m_project), m_before);
+}
+
+TEST_F(CliAdd, ASignalStopsTheWorkAndLeavesTheProjectAsItWas)
+{
+    // Twenty minutes of silence: long enough to be caught in the middle of each step.
+    const QString longAudio = QDir(m_dir).filePath(QStringLiteral("long.wav"));
+    ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anullsrc=r=16000:cl=mono"),
+            QStringLiteral("-t"), QStringLiteral("1200"), longAudio});
+    struct Case {
+        int signal;
+        QByteArray stage; // what stderr says once the step to interrupt has begun
+        int status;
+    };
+    const Case cases[] = {
+        {SIGINT, "preparing the audio", 130},
+        {SIGTERM, "transcribing with speaking.bin", 143},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage.toStdString());
+        const QString temporary = test::freshDir(QStringLiteral("cli tmp"));
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        cli.setProcessEnvironment(environment);
+        cli.start(kCli, {QStringLiteral("add"), m_project, longAudio, QStringLiteral("--model"), QStringLiteral("speaking.bin")});
+        ASSERT_TRUE(cli.waitForStarted());
+        QByteArray err;
+        while (!err.contains(c.stage) && cli.state() == QProcess::Running) {
+            cli.waitForReadyRead(200);
+            err += cli.readAllStandardError();
+        }
+        ASSERT_TRUE(err.contains(c.stage)) << err.toStdString();
+        ::kill(pid_t(cli.processId()), c.signal);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        err += cli.readAllStandardError();
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), c.status) << err.toStdString();
+        EXPECT_TRUE(err.contains("stopped by signal")) << err.toStdString();
+        EXPECT_EQ(test::readFile(m_project), m_before);
+        EXPECT_EQ(QDir(temporary).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList())
+            << "no temporary file stays";
+    }
 }

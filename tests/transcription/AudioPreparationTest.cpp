@@ -318,9 +318,10 @@ TEST_F(AudioPreparation, ConvertToSamplesReportsUnreadableAudio)
     EXPECT_TRUE(result.error);
     EXPECT_TRUE(result.samples.empty());
     const QStringList lines = log.lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(QStringLiteral("COMMMAND -i ")); }));
-    // The Part keeps both files when the WAV cannot be read.
-    EXPECT_EQ(tempFiles().filter(QStringLiteral(".m4a")).size(), 1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(QStringLiteral("conv ERROR")); }))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    // Decoded from memory: no copy of the audio is left behind, whatever happens.
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(AudioPreparation, ProbesDurationFromFilesAndMemory)

@@ -1,11 +1,9 @@
-#include "transcription/AddTileNotification.h"
 #include "transcription/CloudTranscriber.h"
 #include "transcription/MediaProbe.h"
 #include "transcription/Transcript.h"
 #include "transcription/WordDocumentReader.h"
 
 #include "TranscriptionTestSupport.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
@@ -93,7 +91,6 @@ TEST_F(TranscriptJob, AnInterviewWithoutAudioChangesNothing)
     Interview interview;
     interview.model = kModel;
     job.transcribeInterview(interview);
-    NotificationCenter::defaultCenter().post(addTileNotificationName, addTileUserInfo(Tile{}));
     EXPECT_TRUE(delegate.events().isEmpty());
     EXPECT_EQ(job.whisperContext(), nullptr);
 }
@@ -157,9 +154,6 @@ TEST_F(TranscriptJob, APreferenceNamingTheCloudIsLoadedAsAFileAndEndsWithFinishA
     EXPECT_TRUE(log.lines().contains(QStringLiteral("Couldn't load model at ")
                                      + QDir(Transcript::modelsFolder()).filePath(QStringLiteral("GladIA.bin"))));
     EXPECT_TRUE(log.lines().contains(QStringLiteral("WhisperError.couldNotInitializeContext")));
-    // It stopped listening for tiles.
-    NotificationCenter::defaultCenter().post(addTileNotificationName, addTileUserInfo(Tile{}));
-    EXPECT_EQ(delegate.kinds(), QStringList{QStringLiteral("finish")});
 }
 
 TEST_F(TranscriptJob, ALocalRunUsesTheInterviewsModelAndMeasuresTheAudio)
@@ -174,24 +168,19 @@ TEST_F(TranscriptJob, ALocalRunUsesTheInterviewsModelAndMeasuresTheAudio)
                                              QStringLiteral("finish")}));
     EXPECT_DOUBLE_EQ(job.totalTime(), 300.0);
     EXPECT_NE(job.whisperContext(), nullptr);
-    job.waitUntilIdle(); // the worker stops observing after finish
+    job.waitUntilIdle();
 
-    // A tile ending at 1.5 s of 3 s arrives half-way; a notification without a tile is ignored.
+    // A tile ending at 1.5 s of 3 s arrives half-way.
     Tile tile;
     tile.start = 100;
     tile.end = 150;
     tile.text = QStringLiteral(" mot");
-    job.methodOfReceivedNotification(addTileUserInfo(tile));
-    job.methodOfReceivedNotification({{QStringLiteral("tile"), 3}});
+    job.methodOfReceivedNotification(tile);
     const auto events = delegate.events();
     ASSERT_EQ(events.size(), 5);
     EXPECT_EQ(events[4].kind, QStringLiteral("tile"));
     EXPECT_EQ(events[4].tile, tile);
     EXPECT_DOUBLE_EQ(events[4].progress, 0.5);
-
-    // Observation ended with the run.
-    NotificationCenter::defaultCenter().post(addTileNotificationName, addTileUserInfo(tile));
-    EXPECT_EQ(delegate.events().size(), 5);
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "TranscriptionTestSupport.h"
 
+#include "speechmodels/ModelsFolder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -35,6 +36,21 @@ void makeSilence(const QString& path, double seconds, int sampleRate)
             path});
 }
 
+void installModel(const QString& source, const QString& name)
+{
+    QDir().mkpath(modelsFolderPath());
+    const QString target = QDir(modelsFolderPath()).filePath(name);
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(source, target));
+}
+
+SharedBytes silenceBytes(double seconds)
+{
+    const QString wav = freshDir() + QStringLiteral("/silence.wav");
+    makeSilence(wav, seconds);
+    return SharedBytes(readFile(wav));
+}
+
 void makeTone(const QString& path, double seconds)
 {
     ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
@@ -59,14 +75,28 @@ QStringList streamsOf(const QString& path)
     return streams;
 }
 
+namespace {
+QString makeFixtureModel(const QString& name, const QStringList& segments)
+{
+    const QString out = freshDir(QStringLiteral("fixture-model")) + QLatin1Char('/') + name;
+    const auto r = runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"), QStringList{out} + segments);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return out;
+}
+} // namespace
+
 QString speakingModel()
 {
-    static const QString path = [] {
-        const QString out = freshDir(QStringLiteral("speaking-model")) + QStringLiteral("/speaking.bin");
-        const auto r = runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"), {out});
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        return out;
-    }();
+    static const QString path = makeFixtureModel(QStringLiteral("speaking.bin"), {});
+    return path;
+}
+
+QString replyingModel()
+{
+    static const QString path = makeFixtureModel(
+        QStringLiteral("replying.bin"), {QStringLiteral("--segment"), QStringLiteral("0.20"), QStringLiteral("1.00"),
+                                         QStringLiteral(" Oui"), QStringLiteral("--segment"), QStringLiteral("1.40"),
+                                         QStringLiteral("2.60"), QStringLiteral(" et non,")});
     return path;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/SharedBytes.h"
 #include "transcription/TranscriptDelegate.h"
 
 #include <QByteArray>
@@ -26,6 +27,12 @@ QStringList streamsOf(const QString& path);
 // The model of tools/make-fixture-model, generated once per test process: whatever it hears it
 // says " Bonjour à tous." (0 to 150) then " Deuxième segment !" (150 to 324).
 QString speakingModel();
+// Another such model, which says " Oui" (20 to 100) then " et non," (140 to 260).
+QString replyingModel();
+// Copies a model into the models folder under `name`, replacing any file of that name.
+void installModel(const QString& source, const QString& name);
+// The bytes of a 16 kHz mono WAV of silence, as an interview's stored audio.
+SharedBytes silenceBytes(double seconds);
 
 // Captures the lines of one logging category for the lifetime of the object.
 class LogCapture {

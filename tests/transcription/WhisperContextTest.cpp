@@ -1,12 +1,11 @@
-#include "transcription/AddTileNotification.h"
 #include "transcription/AudioPreparation.h"
 #include "transcription/WhisperContext.h"
 
 #include "TranscriptionTestSupport.h"
-#include "platform/NotificationCenter.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -22,32 +21,32 @@ std::vector<float> jfkSamples()
     return decodeWavSamples(test::readFile(test::fixturePath(QStringLiteral("jfk.wav"))));
 }
 
-// Collects every "AddTile" posted while it lives, with the thread it arrived on.
+// Collects the segments of the runs it is handed to, with the thread each arrived on.
 class TileListener {
 public:
     TileListener()
     {
-        NotificationCenter::defaultCenter().addObserver(this, addTileNotificationName, [this](const QVariantHash& info) {
+        run.segment = [this](const Tile& tile) {
             std::lock_guard lock(m_mutex);
-            m_infos << info;
+            m_tiles << tile;
             m_threads.push_back(std::this_thread::get_id());
-        });
+        };
     }
-    ~TileListener() { NotificationCenter::defaultCenter().removeObserver(this); }
-    QList<QVariantHash> infos() const
+    QList<Tile> tiles() const
     {
         std::lock_guard lock(m_mutex);
-        return m_infos;
+        return m_tiles;
     }
     std::vector<std::thread::id> threads() const
     {
         std::lock_guard lock(m_mutex);
         return m_threads;
     }
+    WhisperRun run;
 
 private:
     mutable std::mutex m_mutex;
-    QList<QVariantHash> m_infos;
+    QList<Tile> m_tiles;
     std::vector<std::thread::id> m_threads;
 };
 
@@ -71,11 +70,6 @@ TEST(WhisperContext, ASegmentBecomesATileInHundredthsWithTheEnginesSpacing)
     EXPECT_FALSE(tile.notes);
     EXPECT_TRUE(tile.tags.isEmpty());
     EXPECT_FALSE(tile.done);
-
-    // The notification carries it whole; anything else under "tile" is not a tile.
-    EXPECT_EQ(tileFromUserInfo(addTileUserInfo(tile)), tile);
-    EXPECT_FALSE(tileFromUserInfo({{QStringLiteral("tile"), QStringLiteral("text")}}));
-    EXPECT_FALSE(tileFromUserInfo({}));
 }
 
 TEST(WhisperContext, AMissingModelFailsAfterItsLogLine)
@@ -92,8 +86,8 @@ TEST(WhisperContext, ARunWithoutSegmentsPostsNothingAndHasNoText)
     ASSERT_NE(context, nullptr);
     TileListener listener;
     test::LogCapture log;
-    context->transcribeSamples(jfkSamples(), Language::en);
-    EXPECT_TRUE(listener.infos().isEmpty());
+    context->transcribeSamples(jfkSamples(), Language::en, listener.run);
+    EXPECT_TRUE(listener.tiles().isEmpty());
     EXPECT_EQ(context->transcriptionText(), QString());
     const QStringList lines = log.lines();
     EXPECT_TRUE(lines.contains(QStringLiteral("language selected : en")));
@@ -107,14 +101,9 @@ TEST(WhisperContext, EverySegmentIsAnnouncedOnceInOrderFromTheEngineThread)
     ASSERT_NE(context, nullptr);
     TileListener listener;
     const std::vector<float> threeSeconds(48000, 0.0f);
-    context->transcribeSamples(threeSeconds, Language::fr);
+    context->transcribeSamples(threeSeconds, Language::fr, listener.run);
 
-    QList<Tile> tiles;
-    for (const QVariantHash& info : listener.infos()) {
-        const auto tile = tileFromUserInfo(info);
-        ASSERT_TRUE(tile);
-        tiles << *tile;
-    }
+    const QList<Tile> tiles = listener.tiles();
     // Times in hundredths, the engine's leading space kept, UTF-8 decoded, no interview yet.
     QList<Tile> expected{WhisperContext::segmentTile(0, 150, QStringLiteral(" Bonjour à tous.")),
                          WhisperContext::segmentTile(150, 324, QStringLiteral(" Deuxième segment !"))};
@@ -123,8 +112,34 @@ TEST(WhisperContext, EverySegmentIsAnnouncedOnceInOrderFromTheEngineThread)
     for (const auto& id : listener.threads())
         EXPECT_NE(id, std::this_thread::get_id());
 
-    // A second run replaces the first run's segments.
-    context->transcribeSamples(std::vector<float>(800, 0.0f), Language::en);
+    // A second run replaces the first run's segments; a run without hooks tells nobody.
+    context->transcribeSamples(std::vector<float>(800, 0.0f), Language::en, listener.run);
     EXPECT_EQ(context->transcriptionText(), QString());
-    EXPECT_EQ(listener.infos().size(), 2);
+    context->transcribeSamples(threeSeconds, Language::fr);
+    EXPECT_EQ(context->transcriptionText(), QStringLiteral(" Bonjour à tous. Deuxième segment !"));
+    EXPECT_EQ(listener.tiles().size(), 2);
+}
+
+TEST(WhisperContext, TwoRunsAtOnceEachHearOnlyTheirOwnSegments)
+{
+    // Two documents transcribing at the same time, with models that say different things.
+    auto bonjour = WhisperContext::loadContext(test::speakingModel());
+    auto oui = WhisperContext::loadContext(test::replyingModel());
+    ASSERT_NE(bonjour, nullptr);
+    ASSERT_NE(oui, nullptr);
+    const std::vector<float> fiveMinutes(16000 * 300, 0.0f); // ten 30-second windows
+    TileListener heardA;
+    TileListener heardB;
+    std::thread other([&] { oui->transcribeSamples(fiveMinutes, Language::fr, heardB.run); });
+    bonjour->transcribeSamples(fiveMinutes, Language::fr, heardA.run);
+    other.join();
+
+    const QSet<QString> saysA{QStringLiteral(" Bonjour à tous."), QStringLiteral(" Deuxième segment !")};
+    const QSet<QString> saysB{QStringLiteral(" Oui"), QStringLiteral(" et non,")};
+    for (const auto& [heard, says] : {std::pair{&heardA, &saysA}, std::pair{&heardB, &saysB}}) {
+        const QList<Tile> tiles = heard->tiles();
+        EXPECT_EQ(tiles.size(), 20);
+        for (const Tile& t : tiles)
+            EXPECT_TRUE(says->contains(t.text)) << t.text.toStdString();
+    }
 }

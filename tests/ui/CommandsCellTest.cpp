@@ -1,11 +1,11 @@
 #include "document/ContentFixtures.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
 #include "ui/QtClipboard.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TagField.h"
 #include "ui/TileTableRoles.h"
+#include "workspace/LastTagChannel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -349,13 +349,12 @@ struct Table {
         view.resize(420, 700);
         view.show();
         QApplication::setActiveWindow(&view);
-        NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("lastTag"), [this](const QVariantHash& info) {
-            postedTags.append(info.value(QStringLiteral("tag")).toString());
-        });
+        LastTagChannel::instance().addObserver(this, &content,
+                                               [this](const QString& tag) { postedTags.append(tag); });
     }
     ~Table()
     {
-        NotificationCenter::defaultCenter().removeObserver(this);
+        LastTagChannel::instance().removeObserver(this);
         Clipboard::install(nullptr);
     }
 

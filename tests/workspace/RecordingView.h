@@ -21,7 +21,7 @@ public:
     bool overlay = true, loopIndicator = true;
     int loopIndicatorShows = 0;
     double progress = -1;
-    QString doneSymbol, countLabel, search, searchCount;
+    QString doneSymbol, countLabel, search, searchCount, progressText;
     bool starOn = false, notesOn = false;
     std::map<Popup, QStringList> titles;
     std::map<Popup, std::optional<QString>> selected;
@@ -41,6 +41,7 @@ public:
     bool isEditing() const override { return editing; }
     void setProgressBarVisible(bool v) override { progressBar = v; }
     void setProgressValue(double v) override { progress = v; }
+    void setProgressText(const QString& t) override { progressText = t; }
     void setActivityVisible(bool v) override { activity = v; }
     void setRetranscribeOverlayVisible(bool v) override { overlay = v; }
     void showSearchLoopIndicator() override

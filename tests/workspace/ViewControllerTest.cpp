@@ -1,7 +1,7 @@
 #include "RecordingView.h"
 #include "document/ContentFixtures.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
+#include "workspace/LastTagChannel.h"
 #include "workspace/TableCellCommands.h"
 #include "workspace/ViewController.h"
 
@@ -334,14 +334,19 @@ TEST(ViewControllerTest, CommandsCellSegmentsTagsAndCompletions)
     cell.segmentAction(TableCellCommands::Copy);
     EXPECT_EQ(cell.update()->copySymbol, QStringLiteral("doc.on.doc"));
 
-    // Tags: the last one becomes every window's last tag; an empty list posts nothing.
-    RecordingView otherView;
-    auto other = std::make_shared<ViewController>(otherView, &w.prefs);
-    other->viewDidLoad();
+    // Tags: the last one becomes the last tag of this document's window, and of no other
+    // document's window; an empty list posts nothing.
+    Window other;
     cell.changeTag(QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")});
     EXPECT_EQ(w.content.project()->tiles[2].tags, (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
     EXPECT_EQ(w.controller->lastTag(), QStringLiteral("beta"));
-    EXPECT_EQ(other->lastTag(), QStringLiteral("beta"));
+    EXPECT_EQ(other.controller->lastTag(), std::nullopt);
+    TableCellCommands otherCell;
+    otherCell.content = &other.content;
+    otherCell.index = 0;
+    otherCell.changeTag(QStringList{QStringLiteral("ailleurs")});
+    EXPECT_EQ(other.controller->lastTag(), QStringLiteral("ailleurs"));
+    EXPECT_EQ(w.controller->lastTag(), QStringLiteral("beta"));
     cell.index = 3;
     cell.changeTag(QStringList{QStringLiteral("tABle"), QStringLiteral("zeta")});
     cell.index = 2;
@@ -387,7 +392,7 @@ TEST(ViewControllerTest, TaggingTheSelectionIsOneUndoStepEachTime)
     w.controller->multiTag();
     EXPECT_EQ(w.undo.canUndo(), false) << "no last tag: nothing";
 
-    NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"), {{QStringLiteral("tag"), QStringLiteral("q")}});
+    LastTagChannel::instance().post(&w.content, QStringLiteral("q"));
     w.controller->multiTag();
     w.controller->multiTag();
     for (qint64 r : {1, 3, 4})
@@ -415,7 +420,7 @@ TEST(ViewControllerTest, TaggingTheSelectionIsOneUndoStepEachTime)
 TEST(ViewControllerTest, UndoAndRedoOfHiddenTilesSayWhatTheyChanged)
 {
     Window w;
-    NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"), {{QStringLiteral("tag"), QStringLiteral("q")}});
+    LastTagChannel::instance().post(&w.content, QStringLiteral("q"));
     w.view.selection = {1, 7};
     w.controller->multiTag();
     w.content.toggleStar(8);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cstdint>
+
+struct AVFormatContext;
+struct AVIOContext;
+
+namespace quorvel {
+
+// A media container read by libavformat straight from bytes in memory (an interview's stored
+// audio), with no file in between. The bytes must outlive the object.
+class MemoryMedia {
+public:
+    explicit MemoryMedia(QByteArrayView bytes);
+    ~MemoryMedia();
+    MemoryMedia(const MemoryMedia&) = delete;
+    MemoryMedia& operator=(const MemoryMedia&) = delete;
+
+    // The opened container; null when the bytes are no container libavformat knows.
+    AVFormatContext* format() const { return m_format; }
+
+private:
+    struct Reader {
+        QByteArrayView bytes;
+        qint64 position = 0;
+    };
+    static int read(void* opaque, unsigned char* buffer, int size);
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
+
+    Reader m_reader;
+    AVIOContext* m_io = nullptr;
+    AVFormatContext* m_format = nullptr;
+};
+
+// libav reports every unreadable file on stderr; our callers say what matters themselves.
+void quietLibav();
+
+} // namespace quorvel
