@@ -89,10 +89,11 @@ void GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& a
 
     const QString path = temporaryFilePath(QStringLiteral("m4a"));
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(audio.view().data(), audio.size()) == audio.size()
-                         && file.flush();
+    QString reason;
+    const bool written = file.open(QIODevice::WriteOnly) && audio.writeTo(file, &reason) && file.flush();
     if (!written) {
-        qCWarning(lcTranscription).noquote() << QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        qCWarning(lcTranscription).noquote()
+            << QStringLiteral("cannot write %1: %2").arg(path, reason.isEmpty() ? file.errorString() : reason);
         file.close();
         QFile::remove(path);
         cancel(delegate);

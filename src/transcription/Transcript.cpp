@@ -337,8 +337,9 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         const QString out = temporaryFilePath(QStringLiteral("m4a"));
         {
             QFile f(in);
-            if (!f.open(QIODevice::WriteOnly) || f.write(audio.data(), audio.size()) != audio.size()) {
-                qCWarning(lcTranscription).noquote() << f.errorString();
+            QString reason;
+            if (!f.open(QIODevice::WriteOnly) || !audio.writeTo(f, &reason)) {
+                qCWarning(lcTranscription).noquote() << (reason.isEmpty() ? f.errorString() : reason);
                 f.close();
                 QFile::remove(in);
                 state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
