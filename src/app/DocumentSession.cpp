@@ -65,6 +65,14 @@ QString DocumentSession::recoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Recovery");
 }
 
+void DocumentSession::makeRecoveryFolder()
+{
+    const QString folder = recoveryFolder();
+    QDir().mkpath(folder);
+    // Unsaved interviews are for their owner alone.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void DocumentSession::setFilePath(const QString& path)
 {
     m_filePath = QFileInfo(path).absoluteFilePath();
@@ -114,19 +122,7 @@ bool DocumentSession::isEmptyUntitled() const
 
 bool DocumentSession::readFromFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    auto bytes = std::make_shared<QByteArray>(file.readAll());
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return readFromData(std::move(bytes), typeIdentifier, error);
+    return Document::readFromFile(path, error);
 }
 
 bool DocumentSession::ensureRecoveryLock()
@@ -287,12 +283,12 @@ void DocumentSession::startNextWrite()
     if (skip || (request.kind == WriteKind::Save && target.isEmpty())) {
         const QString error = skip ? QString() : QStringLiteral("the document has no file yet");
         QMetaObject::invokeMethod(
-            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.changeCount(), error); },
+            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.changeCount(), error, {}); },
             Qt::QueuedConnection);
         return;
     }
     if (toRecovery) {
-        QDir().mkpath(recoveryFolder());
+        makeRecoveryFolder();
         ensureRecoveryLock();
     }
 
@@ -305,7 +301,9 @@ void DocumentSession::startNextWrite()
     QPointer<DocumentSession> self(this);
     writerPool().start([self, request, target, toRecovery, copy, changeCount] {
         QString error;
-        if (!writeProjectFile(copy, target, &error) && error.isEmpty())
+        auto saved = std::make_shared<SavedProjectFile>();
+        // Recovery copies hold participants' words for nobody else to read.
+        if (!writeProjectFile(copy, target, &error, saved.get(), toRecovery ? 0600 : -1) && error.isEmpty())
             error = QStringLiteral("cannot write the file");
         // Back to the main thread through the application object, which outlives every
         // document; the document itself may have gone meanwhile.
@@ -314,19 +312,28 @@ void DocumentSession::startNextWrite()
             return;
         QMetaObject::invokeMethod(
             app,
-            [self, request, target, toRecovery, copy, changeCount, error] {
+            [self, request, target, toRecovery, copy, changeCount, error, saved] {
                 if (self)
-                    self->finishWrite(request, target, toRecovery, copy, changeCount, error);
+                    self->finishWrite(request, target, toRecovery, copy, changeCount, error, *saved);
             },
             Qt::QueuedConnection);
     });
 }
 
 void DocumentSession::finishWrite(const WriteRequest& request, const QString& target, bool toRecovery,
-                                  const Project& written, int changeCount, const QString& error)
+                                  const Project& written, int changeCount, const QString& error,
+                                  const SavedProjectFile& saved)
 {
     if (!target.isEmpty() && error.isEmpty()) {
+        // The audio now lives in the new file too: read it from there, so that neither the old
+        // file nor audio held in memory is kept for it.
+        Project current = snapshot();
+        if (saved.rebase(current))
+            content()->setProject(std::move(current));
         m_lastWritten = written;
+        saved.rebase(*m_lastWritten);
+        if (!toRecovery)
+            setOpenedFile(saved.file);
         if (!toRecovery) {
             m_undo.markSavedAt(changeCount);
             if (request.kind == WriteKind::SaveAs) {

@@ -111,7 +111,8 @@ private:
     void enqueue(WriteKind kind, const QString& path, Completion completion);
     void startNextWrite();
     void finishWrite(const WriteRequest& request, const QString& target, bool toRecovery, const Project& written,
-                     int changeCount, const QString& error);
+                     int changeCount, const QString& error, const SavedProjectFile& saved);
+    static void makeRecoveryFolder();
     QString waitFor(WriteKind kind, const QString& path);
     void undoStateChanged();
     bool ensureRecoveryLock();
