@@ -283,7 +283,7 @@ void DocumentSession::startNextWrite()
     if (skip || (request.kind == WriteKind::Save && target.isEmpty())) {
         const QString error = skip ? QString() : QStringLiteral("the document has no file yet");
         QMetaObject::invokeMethod(
-            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.changeCount(), error, {}); },
+            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.stateMark(), error, {}); },
             Qt::QueuedConnection);
         return;
     }
@@ -297,7 +297,7 @@ void DocumentSession::startNextWrite()
     // What dataOfType says of every write; the encoding itself happens on the writer.
     qCInfo(lcDocument) << "DATA Project" << content()->project().has_value();
     Project copy = snapshot();
-    const int changeCount = m_undo.changeCount();
+    const int changeCount = m_undo.stateMark();
     QPointer<DocumentSession> self(this);
     writerPool().start([self, request, target, toRecovery, copy, changeCount] {
         QString error;

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include "document/Content.h"
 #include "document/Language.h"
@@ -254,44 +255,23 @@ std::optional<QString> gladiaKey()
 
 int runAdd(const QStringList& args)
 {
-    QStringList positional;
-    std::optional<QString> name;
-    std::optional<QString> model;
-    std::optional<QString> languageCodeArg;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(addUsage, stdout);
-            return exitOk;
-        }
-        if (a == QLatin1String("--name") || a == QLatin1String("--model") || a == QLatin1String("--language")) {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "quorvel-cli add: %s needs a value\n%s", qPrintable(a), addUsage);
-                return exitUsage;
-            }
-            const QString value = args[++i];
-            (a == QLatin1String("--name") ? name : a == QLatin1String("--model") ? model : languageCodeArg) = value;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "quorvel-cli add: unknown option %s\n%s", qPrintable(a), addUsage);
-            return exitUsage;
-        } else {
-            positional << a;
-        }
-    }
-    if (positional.size() != 2) {
-        std::fputs(addUsage, stderr);
-        return exitUsage;
-    }
-    const QString projectPath = positional[0];
-    const QString media = positional[1];
+    CommandLine line("add", addUsage);
+    line.addValueOption({QStringLiteral("name")}, QStringLiteral("NAME"));
+    line.addValueOption({QStringLiteral("model")}, QStringLiteral("FILE.bin"));
+    line.addValueOption({QStringLiteral("language")}, QStringLiteral("CODE"));
+    if (const auto stop = line.parse(args, 2, 2))
+        return *stop;
+    const std::optional<QString> name = line.value(QStringLiteral("name"));
+    const std::optional<QString> model = line.value(QStringLiteral("model"));
+    const std::optional<QString> languageCodeArg = line.value(QStringLiteral("language"));
+    const QString projectPath = line.positional().at(0);
+    const QString media = line.positional().at(1);
 
     Preferences& preferences = Preferences::standard();
     const QString languageText = languageCodeArg.value_or(prefs::languageOrFallback(preferences));
     const std::optional<Language> language = languageFromCode(languageText);
-    if (!language) {
-        std::fprintf(stderr, "quorvel-cli add: unknown language '%s'\n%s", qPrintable(languageText), addUsage);
-        return exitUsage;
-    }
+    if (!language)
+        return line.usageError(QStringLiteral("unknown language '%1'").arg(languageText));
 
     const QFileInfo mediaInfo(media);
     if (!mediaInfo.isFile() || !mediaInfo.isReadable())

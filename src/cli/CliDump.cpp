@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include "document/Project.h"
 #include "document/ProjectFile.h"
@@ -14,15 +15,12 @@ namespace quorvel::cli {
 
 namespace {
 
-void printDumpUsage(FILE* to)
-{
-    std::fprintf(to,
-                 "usage: quorvel-cli dump [--hash] FILE\n\n"
-                 "Prints the project in FILE as JSON: its fields by their record names, absent\n"
-                 "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
-                 "audio and Word bytes as {\"size\": N}.\n\n"
-                 "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n");
-}
+const char* const dumpUsage =
+    "usage: quorvel-cli dump [--hash] FILE\n\n"
+    "Prints the project in FILE as JSON: its fields by their record names, absent\n"
+    "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
+    "audio and Word bytes as {\"size\": N}.\n\n"
+    "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n";
 
 // A small writer that keeps the records' field order (QJsonObject would sort the keys).
 class JsonWriter {
@@ -261,34 +259,12 @@ int runDump(const QStringList& args)
     // The command reports a failure itself, on one line; the document layer's own diagnostic
     // would make it two. QT_LOGGING_RULES still turns it back on.
     QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document=false"));
-    bool hash = false;
-    bool optionsDone = false;
-    QStringList files;
-    for (const QString& a : args) {
-        if (!optionsDone && (a == QLatin1String("--help") || a == QLatin1String("-h"))) {
-            printDumpUsage(stdout);
-            return exitOk;
-        }
-        if (!optionsDone && a == QLatin1String("--hash")) {
-            hash = true;
-            continue;
-        }
-        if (!optionsDone && a == QLatin1String("--")) {
-            optionsDone = true;
-            continue;
-        }
-        if (!optionsDone && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            std::fprintf(stderr, "quorvel-cli dump: unknown option '%s'\n", qPrintable(a));
-            printDumpUsage(stderr);
-            return exitUsage;
-        }
-        files.append(a);
-    }
-    if (files.size() != 1) {
-        printDumpUsage(stderr);
-        return exitUsage;
-    }
-    const QString& file = files.constFirst();
+    CommandLine line("dump", dumpUsage);
+    line.addFlag({QStringLiteral("hash")});
+    if (const auto stop = line.parse(args, 1, 1))
+        return *stop;
+    const bool hash = line.isSet(QStringLiteral("hash"));
+    const QString file = line.positional().constFirst();
     const ProjectReadResult result = readProjectFile(file);
     if (!result) {
         const QString reason = result.error.simplified();

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/Downloader.h"
@@ -18,16 +19,13 @@ namespace quorvel::cli {
 
 namespace {
 
-void printHelp(FILE* to)
-{
-    std::fprintf(to,
-                 "usage: quorvel-cli models\n"
-                 "       quorvel-cli models download NAME\n\n"
-                 "Without arguments, lists the models of the model hub's catalogue (name, size, whether\n"
-                 "it is in the models folder) and the local models. 'download' fetches the catalogue\n"
-                 "entry with that name into the models folder and unpacks an encoder archive.\n"
-                 "The hub is the one of the preference \"modelHubBaseURL\".\n");
-}
+const char* const modelsUsage =
+    "usage: quorvel-cli models\n"
+    "       quorvel-cli models download NAME\n\n"
+    "Without arguments, lists the models of the model hub's catalogue (name, size, whether\n"
+    "it is in the models folder) and the local models. 'download' fetches the catalogue\n"
+    "entry with that name into the models folder and unpacks an encoder archive.\n"
+    "The hub is the one of the preference \"modelHubBaseURL\".\n";
 
 int fail(const QString& reason)
 {
@@ -146,19 +144,18 @@ int downloadModel(const QString& hub, const QString& name)
 
 int runModels(const QStringList& args)
 {
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        printHelp(stdout);
-        return exitOk;
-    }
+    CommandLine line("models", modelsUsage);
+    if (const auto stop = line.parse(args, 0, 2))
+        return *stop;
+    const QStringList words = line.positional();
     // The command says in one line what went wrong; the library's own diagnostics would repeat it.
     QLoggingCategory::setFilterRules(QStringLiteral("quorvel.models=false"));
     const QString hub = prefs::modelHubBase(Preferences::standard());
-    if (args.isEmpty())
+    if (words.isEmpty())
         return listModels(hub);
-    if (args.first() == QLatin1String("download") && args.size() == 2)
-        return downloadModel(hub, args.at(1));
-    printHelp(stderr);
-    return exitUsage;
+    if (words.first() == QLatin1String("download") && words.size() == 2)
+        return downloadModel(hub, words.at(1));
+    return line.usageError();
 }
 
 } // namespace quorvel::cli

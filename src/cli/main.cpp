@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -40,13 +41,29 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QStringList args = QCoreApplication::arguments().mid(1);
+    // Everything from the command's name on belongs to the command and its own parser.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    QStringList args = parser.positionalArguments();
+    if (parsed && parser.isSet(help)) {
+        printUsage(stdout);
+        return exitOk;
+    }
+    if (!parsed) {
+        std::fprintf(stderr, "quorvel-cli: unknown option '%s'\n", qPrintable(QCoreApplication::arguments().value(1)));
+        printUsage(stderr);
+        return exitUsage;
+    }
     if (args.isEmpty()) {
         printUsage(stderr);
         return exitUsage;
     }
     const QString name = args.takeFirst();
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+    if (name == QLatin1String("help")) {
         printUsage(stdout);
         return exitOk;
     }

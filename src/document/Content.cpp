@@ -12,11 +12,12 @@ Content::Content(std::optional<Project> project)
 
 Content::~Content() = default;
 
-bool Content::registerUndo(std::function<void()> step)
+bool Content::registerUndo(std::function<void()> undo, std::function<void()> redo, const QString& name)
 {
     if (!m_undoManager)
         return false;
-    m_undoManager->registerUndo(this, std::move(step));
+    m_undoManager->registerUndo(this, std::move(undo), std::move(redo));
+    m_undoManager->setActionName(name);
     return true;
 }
 

@@ -24,7 +24,8 @@ class UndoManager;
 //   3. register the undo step (before the write) — no undo manager means no change at all;
 //   4. write the whole changed project back;
 //   5. tell the observers.
-// Undo steps write back what was kept and notify, registering nothing themselves.
+// Undo steps write back what was kept and notify, registering nothing themselves. Each comes with
+// its redo step, which makes the same change again with the same notifications.
 class Content {
 public:
     explicit Content(std::optional<Project> project = std::nullopt);
@@ -47,8 +48,9 @@ public:
     // Tile indexes hidden by the last filter run; never saved.
     QList<qint64> filteredIndexes;
 
-    // Step 3 of the pattern: false (and nothing registered) without an undo manager.
-    bool registerUndo(std::function<void()> step);
+    // Step 3 of the pattern: false (and nothing registered) without an undo manager. `name` says
+    // what the step changes, for the Edit menu and the window's messages ("tags", "merge").
+    bool registerUndo(std::function<void()> undo, std::function<void()> redo, const QString& name);
     // Step 5: every live observer, on this thread.
     void notify(const std::function<void(ContentDelegate&)>& call) { m_delegates.invoke(call); }
 
@@ -109,8 +111,10 @@ public:
     bool deleteCategory(const QString& name);
     bool removeTag(const QString& tag);
     // An undo step that puts `before` back as the whole project and then runs `reload`; it tells
-    // no observer. Registered with `target` (the editor), or this Content when none is given.
-    bool registerSnapshotUndo(const Project& before, std::function<void()> reload = {}, const void* target = nullptr);
+    // no observer. Its redo puts back the project as the undo found it, and reloads. Registered
+    // with `target` (the editor), or this Content when none is given.
+    bool registerSnapshotUndo(const Project& before, std::function<void()> reload = {}, const void* target = nullptr,
+                              const QString& name = {});
     void renameCategory(const std::optional<QString>& oldName, const std::optional<QString>& newName);
     void renameTag(const QString& oldTag, const QString& newTag);
     bool renameInterview(qint64 position, const QString& newName);
@@ -120,8 +124,9 @@ public:
 
 private:
     bool tileOperationAllowed(qint64 index) const;
-    // The common shape of the single-field edits: apply, and an undo step that runs restore.
-    void editTile(qint64 index, const std::function<void(Tile&)>& apply, std::function<void(Tile&)> restore);
+    // The common shape of the single-field edits: apply, and an undo step that runs restore; its
+    // redo runs apply again.
+    void editTile(qint64 index, const QString& name, std::function<void(Tile&)> apply, std::function<void(Tile&)> restore);
 
     MulticastDelegate<ContentDelegate> m_delegates;
     UndoManager* m_undoManager = nullptr;

@@ -87,14 +87,22 @@ void Content::copyTile(qint64 index)
     const Tile kept = m_project->tiles.at(index);
     clipboard.setString(quotation(kept, m_project->interviewOf(kept), defaults()));
 
-    registerUndo([this, index, kept] {
+    // Redo flips the done flag again; the clipboard is not the project's, so it is left alone.
+    auto flip = [this, index, done = !kept.isDone()] {
         if (!m_project || index >= m_project->tiles.size())
             return;
-        m_project->tiles[index] = kept;
+        m_project->tiles[index].done = done;
         notify([index](ContentDelegate& d) { d.tilesUpdated({index}); });
-    });
-    m_project->tiles[index].done = !kept.isDone();
-    notify([index](ContentDelegate& d) { d.tilesUpdated({index}); });
+    };
+    registerUndo(
+        [this, index, kept] {
+            if (!m_project || index >= m_project->tiles.size())
+                return;
+            m_project->tiles[index] = kept;
+            notify([index](ContentDelegate& d) { d.tilesUpdated({index}); });
+        },
+        flip, QStringLiteral("done"));
+    flip();
 }
 
 } // namespace quorvel

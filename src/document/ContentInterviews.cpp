@@ -132,15 +132,29 @@ bool Content::removeTag(const QString& tag)
     return true;
 }
 
-bool Content::registerSnapshotUndo(const Project& before, std::function<void()> reload, const void* target)
+bool Content::registerSnapshotUndo(const Project& before, std::function<void()> reload, const void* target,
+                                   const QString& name)
 {
     if (!m_undoManager)
         return false;
-    m_undoManager->registerUndo(target ? target : this, [this, before, reload = std::move(reload)] {
-        m_project = before;
-        if (reload)
-            reload();
-    });
+    // The project the undo replaces is what its redo puts back.
+    auto undone = std::make_shared<std::optional<Project>>();
+    m_undoManager->registerUndo(
+        target ? target : this,
+        [this, before, reload, undone] {
+            *undone = m_project;
+            m_project = before;
+            if (reload)
+                reload();
+        },
+        [this, reload, undone] {
+            if (!*undone)
+                return;
+            m_project = **undone;
+            if (reload)
+                reload();
+        });
+    m_undoManager->setActionName(name);
     return true;
 }
 

@@ -96,18 +96,20 @@ bool Content::tileOperationAllowed(qint64 index) const
     return m_project && m_undoManager && validIndex(*m_project, index);
 }
 
-void Content::editTile(qint64 index, const std::function<void(Tile&)>& apply, std::function<void(Tile&)> restore)
+void Content::editTile(qint64 index, const QString& name, std::function<void(Tile&)> apply,
+                       std::function<void(Tile&)> restore)
 {
     if (!tileOperationAllowed(index))
         return;
-    registerUndo([this, index, restore = std::move(restore)] {
+    auto applyAt = [this, index](const std::function<void(Tile&)>& change) {
         if (!m_project || !validIndex(*m_project, index))
             return;
-        restore(m_project->tiles[index]);
+        change(m_project->tiles[index]);
         notifyUpdated(*this, index);
-    });
-    apply(m_project->tiles[index]);
-    notifyUpdated(*this, index);
+    };
+    registerUndo([applyAt, restore = std::move(restore)] { applyAt(restore); }, [applyAt, apply] { applyAt(apply); },
+                 name);
+    applyAt(apply);
 }
 
 void Content::updateText(qint64 index, const QString& text)
@@ -115,7 +117,7 @@ void Content::updateText(qint64 index, const QString& text)
     if (!tileOperationAllowed(index))
         return;
     const QString old = m_project->tiles.at(index).text;
-    editTile(index, [&](Tile& t) { t.text = text; }, [old](Tile& t) { t.text = old; });
+    editTile(index, QStringLiteral("text"), [text](Tile& t) { t.text = text; }, [old](Tile& t) { t.text = old; });
 }
 
 void Content::changeNotes(qint64 index, const QString& notes)
@@ -123,7 +125,7 @@ void Content::changeNotes(qint64 index, const QString& notes)
     if (!tileOperationAllowed(index))
         return;
     const std::optional<QString> old = m_project->tiles.at(index).notes;
-    editTile(index, [&](Tile& t) { t.notes = notes; }, [old](Tile& t) { t.notes = old; });
+    editTile(index, QStringLiteral("notes"), [notes](Tile& t) { t.notes = notes; }, [old](Tile& t) { t.notes = old; });
 }
 
 void Content::setTags(qint64 index, const QStringList& tags)
@@ -131,7 +133,7 @@ void Content::setTags(qint64 index, const QStringList& tags)
     if (!tileOperationAllowed(index))
         return;
     const QStringList old = m_project->tiles.at(index).tags;
-    editTile(index, [&](Tile& t) { t.tags = tags; }, [old](Tile& t) { t.tags = old; });
+    editTile(index, QStringLiteral("tags"), [tags](Tile& t) { t.tags = tags; }, [old](Tile& t) { t.tags = old; });
 }
 
 void Content::toggleStar(qint64 index)
@@ -139,7 +141,7 @@ void Content::toggleStar(qint64 index)
     if (!tileOperationAllowed(index))
         return;
     const bool old = m_project->tiles.at(index).starred;
-    editTile(index, [old](Tile& t) { t.starred = !old; }, [old](Tile& t) { t.starred = old; });
+    editTile(index, QStringLiteral("star"), [old](Tile& t) { t.starred = !old; }, [old](Tile& t) { t.starred = old; });
 }
 
 void Content::addTileAfter(qint64 index)
@@ -147,18 +149,25 @@ void Content::addTileAfter(qint64 index)
     if (!tileOperationAllowed(index))
         return;
     const qint64 at = index + 1;
-    registerUndo([this, at] {
-        if (!m_project || !validIndex(*m_project, at))
-            return;
-        m_project->tiles.removeAt(at);
-        notify([at](ContentDelegate& d) { d.tilesRemoved({at}, false, false); });
-    });
     const Tile& source = m_project->tiles.at(index);
     Tile added;
     added.interviewId = source.interviewId;
     added.start = source.end.value_or(source.start);
-    m_project->tiles.insert(at, added);
-    notify([at](ContentDelegate& d) { d.tilesInserted({at}); });
+    auto insert = [this, at, added] {
+        if (!m_project || at > m_project->tiles.size())
+            return;
+        m_project->tiles.insert(at, added);
+        notify([at](ContentDelegate& d) { d.tilesInserted({at}); });
+    };
+    registerUndo(
+        [this, at] {
+            if (!m_project || !validIndex(*m_project, at))
+                return;
+            m_project->tiles.removeAt(at);
+            notify([at](ContentDelegate& d) { d.tilesRemoved({at}, false, false); });
+        },
+        insert, QStringLiteral("new tile"));
+    insert();
 }
 
 void Content::deleteTile(qint64 index)
@@ -166,14 +175,21 @@ void Content::deleteTile(qint64 index)
     if (!tileOperationAllowed(index))
         return;
     Tile kept = m_project->tiles.at(index);
-    registerUndo([this, index, kept = std::move(kept)] {
-        if (!m_project || index > m_project->tiles.size())
+    auto remove = [this, index] {
+        if (!m_project || !validIndex(*m_project, index))
             return;
-        m_project->tiles.insert(index, kept);
-        notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
-    });
-    m_project->tiles.removeAt(index);
-    notify([index](ContentDelegate& d) { d.tilesRemoved({index}, false, false); });
+        m_project->tiles.removeAt(index);
+        notify([index](ContentDelegate& d) { d.tilesRemoved({index}, false, false); });
+    };
+    registerUndo(
+        [this, index, kept = std::move(kept)] {
+            if (!m_project || index > m_project->tiles.size())
+                return;
+            m_project->tiles.insert(index, kept);
+            notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
+        },
+        remove, QStringLiteral("deletion"));
+    remove();
 }
 
 void Content::mergeWithPrevious(qint64 index)
@@ -182,16 +198,25 @@ void Content::mergeWithPrevious(qint64 index)
         return;
     const Tile previous = m_project->tiles.at(index - 1);
     const Tile tile = m_project->tiles.at(index);
-    registerUndo([this, index, previous, tile] {
-        if (!m_project || !validIndex(*m_project, index - 1))
+    Tile merged = previous;
+    fold(merged, tile);
+    auto merge = [this, index, merged] {
+        if (!m_project || !validIndex(*m_project, index))
             return;
-        m_project->tiles[index - 1] = previous;
-        m_project->tiles.insert(index, tile);
-        notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
-    });
-    fold(m_project->tiles[index - 1], tile);
-    m_project->tiles.removeAt(index);
-    notify([index](ContentDelegate& d) { d.tilesRemoved({index}, false, true); });
+        m_project->tiles[index - 1] = merged;
+        m_project->tiles.removeAt(index);
+        notify([index](ContentDelegate& d) { d.tilesRemoved({index}, false, true); });
+    };
+    registerUndo(
+        [this, index, previous, tile] {
+            if (!m_project || !validIndex(*m_project, index - 1))
+                return;
+            m_project->tiles[index - 1] = previous;
+            m_project->tiles.insert(index, tile);
+            notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
+        },
+        merge, QStringLiteral("merge"));
+    merge();
 }
 
 void Content::mergeTiles(const QList<qint64>& indexes)
@@ -242,18 +267,24 @@ void Content::mergeTiles(const QList<qint64>& indexes)
         }
     }
     merged.tags = tags;
-    m_project->tiles[list.first()] = merged;
-    removeTiles(m_project->tiles, list.mid(1));
-
-    registerUndo([this, list, kept] {
-        if (!m_project || !validIndex(*m_project, list.first()))
+    auto merge = [this, list, merged] {
+        if (!m_project || !validIndex(*m_project, list.last()))
             return;
-        m_project->tiles[list.first()] = kept.first();
-        const QList<qint64> inserted = insertTiles(m_project->tiles, list.mid(1), kept.mid(1));
-        notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
-        notify([&](ContentDelegate& d) { d.tilesUpdated({list.first()}); });
-    });
-    notify([&](ContentDelegate& d) { d.tilesRemoved(list, true, false); });
+        m_project->tiles[list.first()] = merged;
+        removeTiles(m_project->tiles, list.mid(1));
+        notify([&](ContentDelegate& d) { d.tilesRemoved(list, true, false); });
+    };
+    registerUndo(
+        [this, list, kept] {
+            if (!m_project || !validIndex(*m_project, list.first()))
+                return;
+            m_project->tiles[list.first()] = kept.first();
+            const QList<qint64> inserted = insertTiles(m_project->tiles, list.mid(1), kept.mid(1));
+            notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
+            notify([&](ContentDelegate& d) { d.tilesUpdated({list.first()}); });
+        },
+        merge, QStringLiteral("merge"));
+    merge();
 }
 
 void Content::deleteTiles(const QList<qint64>& indexes)
@@ -268,17 +299,24 @@ void Content::deleteTiles(const QList<qint64>& indexes)
             kept.append(m_project->tiles.at(i));
         }
     }
-    registerUndo([this, removed, kept] {
-        if (!m_project)
+    auto remove = [this, removed] {
+        if (!m_project || (!removed.isEmpty() && !validIndex(*m_project, removed.last())))
             return;
-        const QList<qint64> inserted = insertTiles(m_project->tiles, removed, kept);
-        if (!inserted.isEmpty())
-            notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
-    });
-    removeTiles(m_project->tiles, removed);
-    // Observers hear of the tiles that actually left; an index past the end left nothing.
-    if (!removed.isEmpty())
-        notify([&](ContentDelegate& d) { d.tilesRemoved(removed, false, false); });
+        removeTiles(m_project->tiles, removed);
+        // Observers hear of the tiles that actually left; an index past the end left nothing.
+        if (!removed.isEmpty())
+            notify([&](ContentDelegate& d) { d.tilesRemoved(removed, false, false); });
+    };
+    registerUndo(
+        [this, removed, kept] {
+            if (!m_project)
+                return;
+            const QList<qint64> inserted = insertTiles(m_project->tiles, removed, kept);
+            if (!inserted.isEmpty())
+                notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
+        },
+        remove, QStringLiteral("deletion"));
+    remove();
     qCInfo(lcDocument).noquote() << "CAN UNDO" << m_undoManager->canUndo();
 }
 
@@ -294,16 +332,25 @@ void Content::addTagToTiles(const QList<qint64>& indexes, const QString& tag, co
     QList<Tile> kept;
     for (qint64 i : distinct)
         kept.append(m_project->tiles.at(i));
-    m_undoManager->registerUndo(undoTarget ? undoTarget : this, [this, distinct, kept] {
-        if (!m_project)
+    auto tagAll = [this, indexes, tag, last = distinct.value(distinct.size() - 1, -1)] {
+        if (!m_project || last >= m_project->tiles.size())
             return;
-        for (qsizetype k = 0; k < distinct.size(); ++k) {
-            if (validIndex(*m_project, distinct.at(k)))
-                m_project->tiles[distinct.at(k)] = kept.at(k);
-        }
-    });
-    for (qint64 i : indexes)
-        m_project->tiles[i].tags.append(tag);
+        for (qint64 i : indexes)
+            m_project->tiles[i].tags.append(tag);
+    };
+    m_undoManager->registerUndo(
+        undoTarget ? undoTarget : this,
+        [this, distinct, kept] {
+            if (!m_project)
+                return;
+            for (qsizetype k = 0; k < distinct.size(); ++k) {
+                if (validIndex(*m_project, distinct.at(k)))
+                    m_project->tiles[distinct.at(k)] = kept.at(k);
+            }
+        },
+        tagAll);
+    m_undoManager->setActionName(QStringLiteral("tags"));
+    tagAll();
 }
 
 void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTranscriber& transcribe,
@@ -316,12 +363,23 @@ void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTrans
     const Interview* interview = m_project->interviewOf(before);
     if (!interview || !before.end)
         return;
-    registerUndo([this, index, before] {
-        if (!m_project || !validIndex(*m_project, index))
-            return;
-        m_project->tiles[index] = before;
-        notifyUpdated(*this, index);
-    });
+    // The new text arrives later; redo gives back the text the undo found.
+    auto undoneText = std::make_shared<std::optional<QString>>();
+    registerUndo(
+        [this, index, before, undoneText] {
+            if (!m_project || !validIndex(*m_project, index))
+                return;
+            *undoneText = m_project->tiles.at(index).text;
+            m_project->tiles[index] = before;
+            notifyUpdated(*this, index);
+        },
+        [this, index, undoneText] {
+            if (!m_project || !validIndex(*m_project, index) || !*undoneText)
+                return;
+            m_project->tiles[index].text = **undoneText;
+            notifyUpdated(*this, index);
+        },
+        QStringLiteral("transcription"));
 
     std::weak_ptr<int> alive = m_alive;
     auto write = [this, alive, index, before, completion](const QString& text) {

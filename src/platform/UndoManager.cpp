@@ -4,50 +4,105 @@
 
 namespace quorvel {
 
-void UndoManager::registerUndo(const void* target, Action action)
+void UndoManager::registerUndo(const void* target, Action undo, Action redo)
 {
-    if (m_undoing || !action)
+    if (m_running != Running::None || !undo)
         return;
     if (m_groupDepth > 0 && m_groupOpen) {
-        m_groups.back().push_back({target, std::move(action)});
+        m_undoStack.back().steps.push_back({target, std::move(undo), std::move(redo)});
     } else {
-        m_groups.push_back({{target, std::move(action)}});
+        Group group;
+        group.serial = m_nextSerial++;
+        group.steps.push_back({target, std::move(undo), std::move(redo)});
+        m_undoStack.push_back(std::move(group));
         if (m_groupDepth > 0)
             m_groupOpen = true;
-        ++m_changeCount;
     }
+    // What was undone cannot be made again on top of another change.
+    m_redoStack.clear();
     notify();
+}
+
+void UndoManager::setActionName(const QString& name)
+{
+    if (m_running == Running::None && !m_undoStack.empty())
+        m_undoStack.back().name = name;
+}
+
+QString UndoManager::undoActionName() const
+{
+    return m_undoStack.empty() ? QString() : m_undoStack.back().name;
+}
+
+QString UndoManager::redoActionName() const
+{
+    return m_redoStack.empty() ? QString() : m_redoStack.back().name;
 }
 
 bool UndoManager::undo()
 {
-    if (m_groups.empty() || m_undoing)
+    if (m_undoStack.empty() || m_running != Running::None)
         return false;
-    std::vector<Step> group = std::move(m_groups.back());
-    m_groups.pop_back();
-    m_undoing = true;
-    for (auto it = group.rbegin(); it != group.rend(); ++it)
-        it->action();
-    m_undoing = false;
-    --m_changeCount;
+    Group group = std::move(m_undoStack.back());
+    m_undoStack.pop_back();
+    m_running = Running::Undo;
+    m_replayingName = group.name;
+    for (auto it = group.steps.rbegin(); it != group.steps.rend(); ++it)
+        it->undo();
+    m_running = Running::None;
+    m_replayingName.clear();
+    const bool redoable = std::all_of(group.steps.cbegin(), group.steps.cend(), [](const Step& s) { return bool(s.redo); });
+    if (redoable)
+        m_redoStack.push_back(std::move(group));
+    else
+        m_redoStack.clear();
     notify();
     return true;
 }
 
+bool UndoManager::redo()
+{
+    if (m_redoStack.empty() || m_running != Running::None)
+        return false;
+    Group group = std::move(m_redoStack.back());
+    m_redoStack.pop_back();
+    m_running = Running::Redo;
+    m_replayingName = group.name;
+    for (const Step& step : group.steps)
+        step.redo();
+    m_running = Running::None;
+    m_replayingName.clear();
+    m_undoStack.push_back(std::move(group));
+    notify();
+    return true;
+}
+
+void UndoManager::dropTarget(std::vector<Group>& stack, const void* target)
+{
+    for (Group& group : stack) {
+        group.steps.erase(std::remove_if(group.steps.begin(), group.steps.end(),
+                                         [&](const Step& s) { return s.target == target; }),
+                          group.steps.end());
+    }
+    stack.erase(std::remove_if(stack.begin(), stack.end(), [](const Group& g) { return g.steps.empty(); }), stack.end());
+}
+
 void UndoManager::removeAllActions(const void* target)
 {
-    for (auto& group : m_groups) {
-        group.erase(std::remove_if(group.begin(), group.end(), [&](const Step& s) { return s.target == target; }),
-                    group.end());
-    }
-    m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(), [](const auto& g) { return g.empty(); }),
-                   m_groups.end());
+    // Dropping steps changes no project: what was saved stays saved, what was not stays not.
+    const bool clean = !hasUnsavedChanges();
+    dropTarget(m_undoStack, target);
+    dropTarget(m_redoStack, target);
+    m_savedMark = clean ? stateMark() : -1;
     notify();
 }
 
 void UndoManager::removeAllActions()
 {
-    m_groups.clear();
+    const bool clean = !hasUnsavedChanges();
+    m_undoStack.clear();
+    m_redoStack.clear();
+    m_savedMark = clean ? stateMark() : -1;
     notify();
 }
 

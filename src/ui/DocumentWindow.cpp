@@ -34,10 +34,24 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent)
     m_undoAction = edit->addAction(tr("&Undo"), this, [this] {
         if (m_undoManager && m_undoManager->undo())
             didUndo();
-        m_undoAction->setEnabled(m_undoManager && m_undoManager->canUndo());
+        updateUndoActions();
     });
-    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_undoAction->setEnabled(false);
+    m_undoAction->setObjectName(QStringLiteral("undoAction"));
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = edit->addAction(tr("&Redo"), this, [this] {
+        if (m_undoManager && m_undoManager->redo())
+            didRedo();
+        updateUndoActions();
+    });
+    m_redoAction->setObjectName(QStringLiteral("redoAction"));
+    // The platform's Redo keys, and both of the usual ones wherever it has only one.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    }
+    m_redoAction->setShortcuts(redoKeys);
+    updateUndoActions();
     edit->addSeparator();
     edit->addAction(makeSettingsAction(this));
 
@@ -50,8 +64,20 @@ void DocumentWindow::documentStateChanged(const QString& displayName, bool edite
 {
     setWindowTitle(displayName + QStringLiteral("[*]"));
     setWindowModified(edited);
-    // Every undo registration and undo reaches the title; the menu follows along.
-    m_undoAction->setEnabled(m_undoManager && m_undoManager->canUndo());
+    // Every undo registration, undo and redo reaches the title; the menu follows along.
+    updateUndoActions();
+}
+
+void DocumentWindow::updateUndoActions()
+{
+    const bool canUndo = m_undoManager && m_undoManager->canUndo();
+    const bool canRedo = m_undoManager && m_undoManager->canRedo();
+    const QString undoName = canUndo ? m_undoManager->undoActionName() : QString();
+    const QString redoName = canRedo ? m_undoManager->redoActionName() : QString();
+    m_undoAction->setEnabled(canUndo);
+    m_undoAction->setText(undoName.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoName));
+    m_redoAction->setEnabled(canRedo);
+    m_redoAction->setText(redoName.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redoName));
 }
 
 void DocumentWindow::setRecentDocuments(const QStringList& paths)

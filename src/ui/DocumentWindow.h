@@ -50,6 +50,7 @@ public:
     QAction* closeAction() const { return m_closeAction; }
     QAction* quitAction() const { return m_quitAction; }
     QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
     QMenu* recentMenu() const { return m_recentMenu; }
 
 signals:
@@ -65,11 +66,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Undo was asked for and ran; the window refreshes what observers were not told.
+    // Undo (or redo) was asked for and ran; the window refreshes what observers were not told.
     virtual void didUndo() {}
+    virtual void didRedo() { didUndo(); }
 
 private:
     void rebuildRecentMenu();
+    // Enabled state and texts ("Undo tags") of the two commands.
+    void updateUndoActions();
 
     Document* m_document = nullptr;
     UndoManager* m_undoManager = nullptr;
@@ -82,6 +86,7 @@ private:
     QAction* m_closeAction = nullptr;
     QAction* m_quitAction = nullptr;
     QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     QMenu* m_recentMenu = nullptr;
 };
 

@@ -26,7 +26,7 @@ struct Symbol {
     const char16_t* themeName;
 };
 
-constexpr std::array<Symbol, 23> kSymbols{{
+constexpr std::array<Symbol, 24> kSymbols{{
     {u"star", u"non-starred"},
     {u"star.fill", u"starred"},
     {u"doc.on.doc", u"edit-copy"},
@@ -44,6 +44,7 @@ constexpr std::array<Symbol, 23> kSymbols{{
     {u"chevron.up", u"go-up"},
     {u"chevron.down", u"go-down"},
     {u"arrow.uturn.backward", u"edit-undo"},
+    {u"arrow.uturn.forward", u"edit-redo"},
     {u"gearshape", u"preferences-system"},
     {u"square.and.pencil", u"document-edit"},
     {u"rectangle.split.3x1", u""},

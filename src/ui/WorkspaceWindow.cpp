@@ -7,6 +7,7 @@
 #include "ui/FilterBar.h"
 #include "ui/NewFileArea.h"
 #include "ui/OverlayPanel.h"
+#include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TextCellDelegate.h"
@@ -185,9 +186,12 @@ void WorkspaceWindow::buildToolbar()
     connect(m_importAction, &QAction::triggered, this, [this] { openNewInterviewDialog(); });
     bar->addAction(m_importAction);
 
-    m_editorAction = new QAction(symbolIcon(QStringLiteral("square.and.pencil")), tr("Project"), this);
-    m_editorAction->setToolTip(tr("Project and interviews (coming soon)"));
-    m_editorAction->setEnabled(false);
+    m_editorAction = new QAction(symbolIcon(QStringLiteral("square.and.pencil")), tr("&Project and Interviews…"), this);
+    m_editorAction->setIconText(tr("Project"));
+    m_editorAction->setObjectName(QStringLiteral("prefSegue"));
+    m_editorAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_editorAction->setToolTip(tr("Project, interviews, categories and tags"));
+    connect(m_editorAction, &QAction::triggered, this, [this] { openProjectEditor(); });
     bar->addAction(m_editorAction);
     m_boardAction = new QAction(symbolIcon(QStringLiteral("rectangle.split.3x1")), tr("Board"), this);
     m_boardAction->setToolTip(tr("Tiles by tag (coming soon)"));
@@ -197,6 +201,9 @@ void WorkspaceWindow::buildToolbar()
     QAction* undo = undoAction();
     undo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.backward")));
     bar->addAction(undo);
+    QAction* redo = redoAction();
+    redo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.forward")));
+    bar->addAction(redo);
     QAction* settings = makeSettingsAction(this);
     settings->setIcon(symbolIcon(QStringLiteral("gearshape")));
     bar->addAction(settings);
@@ -268,6 +275,7 @@ void WorkspaceWindow::buildMenus()
 
     QMenu* tiles = menuBar()->addMenu(tr("&Tiles"));
     tiles->addAction(m_importAction);
+    tiles->addAction(m_editorAction);
     tiles->addSeparator();
     m_multiTagAction = new QAction(tr("Tag with Last Tag"), this);
     m_multiTagAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -314,6 +322,17 @@ void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
     m_controller->setRepresentedObject(m_content.get(), undoManager());
 }
 
+void WorkspaceWindow::setDocument(Document* document)
+{
+    DocumentWindow::setDocument(document);
+    m_controller->setDocument(document);
+}
+
+void WorkspaceWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 8000);
+}
+
 void WorkspaceWindow::didUndo()
 {
     // Undo steps of interview changes tell no observer.
@@ -344,6 +363,49 @@ void WorkspaceWindow::openNewInterviewDialog(const QString& presetFile)
         dialog->setPresetFile(presetFile);
     m_dialog = dialog;
     dialog->open();
+}
+
+ProjectEditorDialog* WorkspaceWindow::projectEditor() const
+{
+    return qobject_cast<ProjectEditorDialog*>(m_editor.data());
+}
+
+void WorkspaceWindow::openProjectEditor()
+{
+    // Deleting the interview a transcription fills would send its tiles nowhere.
+    if (m_transcriptionRunning || !m_content)
+        return;
+    if (m_editor && m_editor->isVisible()) {
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    commitPendingEdit();
+    std::weak_ptr<ViewController> weak = m_controller;
+    ProjectEditorDialog::Hooks hooks;
+    hooks.closed = [weak](bool saved) {
+        if (auto controller = weak.lock())
+            controller->editorClosed(saved);
+    };
+    hooks.projectReplaced = [weak] {
+        if (auto controller = weak.lock())
+            controller->projectReplaced();
+    };
+    hooks.projectField = [weak](PrefViewView::Field field, const QString& text) {
+        auto controller = weak.lock();
+        if (!controller)
+            return;
+        if (field == PrefViewView::Field::Client)
+            controller->changeProjectClient(text);
+        else if (field == PrefViewView::Field::ProjectName)
+            controller->changeProjectName(text);
+        else if (field == PrefViewView::Field::Phase)
+            controller->changeProjectPhase(text);
+    };
+    auto* editor = new ProjectEditorDialog(m_content.get(), std::move(hooks), this);
+    editor->setEditActions({undoAction(), redoAction()});
+    m_editor = editor;
+    editor->open();
 }
 
 // ---- Layout of the overlays
@@ -439,6 +501,9 @@ void WorkspaceWindow::setTranscriptionRunning(bool running)
     m_importAction->setEnabled(!running);
     m_importAction->setToolTip(running ? tr("A transcription is running: wait for it to finish before adding an interview")
                                        : tr("Add an interview: audio, MPEG-4 video or Word document"));
+    m_editorAction->setEnabled(!running);
+    m_editorAction->setToolTip(running ? tr("A transcription is running: wait for it to finish before editing the project")
+                                       : tr("Project, interviews, categories and tags"));
 }
 
 void WorkspaceWindow::showSearchLoopIndicator()

@@ -24,6 +24,7 @@ class CommandsCellDelegate;
 class Content;
 class HiddenRowsProxy;
 class NewFileArea;
+class ProjectEditorDialog;
 class TextCellDelegate;
 class TileTableModel;
 class ViewController;
@@ -38,6 +39,7 @@ public:
     ~WorkspaceWindow() override;
 
     void setRepresentedObject(std::shared_ptr<Content> content) override;
+    void setDocument(Document* document) override;
     std::shared_ptr<Content> content() const { return m_content; }
     ViewController& controller() const { return *m_controller; }
 
@@ -53,6 +55,7 @@ public:
     QLabel* countLabel() const { return m_filterBar->countLabel(); }
     QLineEdit* searchField() const { return m_searchField; }
     QAction* importAction() const { return m_importAction; }
+    QAction* editorAction() const { return m_editorAction; }
     QAction* findAction() const { return m_findAction; }
     QAction* findNextAction() const { return m_findNextAction; }
     QAction* findPreviousAction() const { return m_findPreviousAction; }
@@ -79,6 +82,7 @@ public:
     void setActivityVisible(bool visible) override;
     void setRetranscribeOverlayVisible(bool visible) override;
     void setTranscriptionRunning(bool running) override;
+    void showStatusMessage(const QString& text) override;
     void showSearchLoopIndicator() override;
     void setSearchLoopIndicatorVisible(bool visible) override;
     void setPopupTitles(Popup popup, const QStringList& titles) override;
@@ -103,6 +107,8 @@ public:
 
     // The new-interview dialog, while it is open.
     QDialog* newInterviewDialog() const { return m_dialog.data(); }
+    // The project editor, while it is open.
+    ProjectEditorDialog* projectEditor() const;
 
 protected:
     void didUndo() override;
@@ -118,6 +124,7 @@ private:
     QModelIndex proxyIndex(qint64 row, int column = 0) const;
     // From the toolbar, the menu, the first-interview area, or a file dropped on the window.
     void openNewInterviewDialog(const QString& presetFile = {});
+    void openProjectEditor();
 
     std::shared_ptr<ViewController> m_controller;
     std::shared_ptr<Content> m_content;
@@ -149,6 +156,7 @@ private:
     QAction* m_transcriptAgainAction = nullptr;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
+    QPointer<QDialog> m_editor; // the project editor
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "workspace/ViewController.h"
 
+#include "document/Document.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
@@ -385,16 +386,56 @@ void ViewController::multiTag()
     const qint64 count = m_content->project()->tiles.size();
     if (rows.isEmpty() || std::any_of(rows.cbegin(), rows.cend(), [count](qint64 r) { return r < 0 || r >= count; }))
         return;
-    // One step for the user: the redraw is registered first so it runs after the tiles are back.
+    // One step for the user. Undo runs a group's steps newest first and redo oldest first, so
+    // one redraw comes before the tagging (for undo) and one after it (for redo): each runs once
+    // the tiles have changed.
     m_undoManager->beginGrouping();
     std::weak_ptr<ViewController> weak = weak_from_this();
-    m_undoManager->registerUndo(this, [weak, rows] {
+    auto redraw = [weak, rows] {
         if (auto self = weak.lock())
-            self->m_view.reloadRowList(rows, ViewControllerView::CommandsOnly);
-    });
+            self->tilesReplayed(rows);
+    };
+    m_undoManager->registerUndo(this, redraw, [] {});
     m_content->addTagToTiles(rows, *m_lastTag, this);
+    m_undoManager->registerUndo(this, [] {}, redraw);
     m_undoManager->endGrouping();
     m_view.reloadRowList(rows, ViewControllerView::CommandsOnly);
+}
+
+void ViewController::tilesReplayed(const QList<qint64>& rows)
+{
+    noteReplayed(rows, {});
+    m_view.reloadRowList(rows, ViewControllerView::CommandsOnly);
+}
+
+void ViewController::noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed)
+{
+    if (!m_undoManager || !m_undoManager->isReplaying())
+        return;
+    const QList<qint64>* hidden = hiddenList();
+    if (!hidden)
+        return;
+    const auto isHidden = [hidden](qint64 i) { return containsSorted(*hidden, i); };
+    const QList<qint64> changedHidden = [&] {
+        QList<qint64> out;
+        std::copy_if(changed.cbegin(), changed.cend(), std::back_inserter(out), isHidden);
+        return out;
+    }();
+    const qint64 removedHidden = std::count_if(removed.cbegin(), removed.cend(), isHidden);
+    if (changedHidden.isEmpty() && removedHidden == 0)
+        return;
+    if (!m_replayReport.isActive()) {
+        m_replayReport.begin(m_undoManager->isRedoing(), m_undoManager->replayingActionName());
+        // Said once the whole step has run, whichever window asked for it.
+        onMainThread([](ViewController& self) {
+            const QString message = self.m_replayReport.take();
+            if (!message.isEmpty())
+                self.m_view.showStatusMessage(message);
+        });
+    }
+    for (qint64 i : changedHidden)
+        m_replayReport.changed(i);
+    m_replayReport.removed(removedHidden);
 }
 
 void ViewController::multiMerge()
@@ -438,6 +479,56 @@ void ViewController::transcriptAgain()
     });
 }
 
+// ---- Project editor and project fields
+
+void ViewController::editorClosed(bool)
+{
+    qCInfo(lcWorkspace, "PrefCallBack");
+    showProjectAreas();
+    projectReplaced();
+    showActivity(false);
+    if (!m_document || !m_content || !m_content->project())
+        return;
+    const QString shown = m_document->displayName();
+    if (!shown.startsWith(QStringLiteral("Untitled")) && !shown.startsWith(QStringLiteral("Sans titre")))
+        return;
+    const QString name = m_content->documentName();
+    if (name != QStringLiteral("_"))
+        m_document->setDisplayName(name);
+}
+
+void ViewController::projectReplaced()
+{
+    reloadFilterPopups();
+    // Filtered again rather than only reloaded: deleted interviews took their tiles along, so the
+    // stored hidden list names other tiles now.
+    filterTiles();
+}
+
+void ViewController::changeProjectField(const std::function<void(Project&)>& change)
+{
+    if (!m_content || !m_content->project())
+        return;
+    Project project = *m_content->project();
+    change(project);
+    m_content->setProject(std::move(project));
+}
+
+void ViewController::changeProjectClient(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.client = text; });
+}
+
+void ViewController::changeProjectName(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.projectName = text; });
+}
+
+void ViewController::changeProjectPhase(const QString& text)
+{
+    changeProjectField([&text](Project& p) { p.phase = text; });
+}
+
 // ---- ContentDelegate
 
 void ViewController::tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious)
@@ -446,6 +537,7 @@ void ViewController::tilesRemoved(const QList<qint64>& indexes, bool keepFirst, 
         return;
     const qint64 first = indexes.first();
     const QList<qint64> left = keepFirst ? indexes.mid(1) : indexes;
+    noteReplayed({}, left);
 
     if (const QList<qint64>* hidden = hiddenList()) {
         const bool showsListed = std::any_of(indexes.cbegin(), indexes.cend(),
@@ -490,6 +582,7 @@ void ViewController::tilesInserted(const QList<qint64>& indexes)
 
 void ViewController::tilesUpdated(const QList<qint64>& indexes)
 {
+    noteReplayed(indexes, {});
     m_view.reloadRowList(indexes, ViewControllerView::AllColumns);
     reloadFilterPopups();
     updateCountLabel();

@@ -4,16 +4,19 @@
 #include "document/ContentDelegate.h"
 #include "transcription/TranscriptDelegate.h"
 #include "workspace/Btn3states.h"
+#include "workspace/HiddenReplayReport.h"
 #include "workspace/ViewControllerView.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quorvel {
 
+class Document;
 class Preferences;
 class Transcript;
 class UndoManager;
@@ -91,6 +94,21 @@ public:
     void multiMerge();
     void multiDelete();
     void transcriptAgain();
+    // The rows of a selection tagging were taken back or tagged again: redraw their tags.
+    void tilesReplayed(const QList<qint64>& rows);
+
+    // ---- Project editor and project fields.
+    // The owning document, whose untitled name the editor may replace.
+    void setDocument(Document* document) { m_document = document; }
+    // The editor closed: the pop-ups, the filter and the table follow what it changed, and an
+    // untitled document takes the project's name.
+    void editorClosed(bool saved);
+    // The project was put back whole (an undo step of the editor): nothing told the observers.
+    void projectReplaced();
+    void changeProjectClient(const QString& text);
+    void changeProjectName(const QString& text);
+    // An empty text is stored as an empty phase, not as none.
+    void changeProjectPhase(const QString& text);
 
     // ---- ContentDelegate.
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
@@ -110,10 +128,15 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    void changeProjectField(const std::function<void(Project&)>& change);
+    // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
+    // the window shows once the step has run.
+    void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
 
     ViewControllerView& m_view;
     Preferences* m_preferences;
     Content* m_content = nullptr;
+    Document* m_document = nullptr;
     UndoManager* m_undoManager = nullptr;
     std::unique_ptr<Transcript> m_transcript;
     Content::SegmentTranscriber m_segmentTranscriber;
@@ -121,6 +144,7 @@ private:
     QList<qint64> m_searchedItems;
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
+    HiddenReplayReport m_replayReport;
 };
 
 } // namespace quorvel

@@ -33,6 +33,8 @@ public:
     // A transcription of the newest interview runs: the new-interview dialog must not open, since
     // closing it would remove the interview whose tiles are still arriving.
     virtual void setTranscriptionRunning(bool running) { (void)running; }
+    // A passing message in the window's status line.
+    virtual void showStatusMessage(const QString& text) { (void)text; }
     // Shows the wrap-around indicator; the window fades it out by itself after a moment.
     virtual void showSearchLoopIndicator() = 0;
     virtual void setSearchLoopIndicatorVisible(bool visible) = 0;

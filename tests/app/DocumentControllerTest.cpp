@@ -50,9 +50,10 @@ void editClient(DocumentSession& s, const QString& client)
 {
     auto content = s.content();
     Project old = *content->project();
-    ASSERT_TRUE(content->registerUndo([content, old] { content->setProject(old); }));
     Project changed = old;
     changed.client = client;
+    ASSERT_TRUE(content->registerUndo([content, old] { content->setProject(old); },
+                                      [content, changed] { content->setProject(changed); }, QStringLiteral("client")));
     content->setProject(changed);
 }
 

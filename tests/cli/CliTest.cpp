@@ -181,6 +181,7 @@ TEST(Cli, UsageErrorsExitWithTwoAndHelpWithZero)
     struct Case {
         QStringList args;
         int exitCode;
+        const char* says = nullptr; // on stderr, when the line is wrong
     };
     const Case cases[] = {
         {{}, 2},
@@ -191,6 +192,16 @@ TEST(Cli, UsageErrorsExitWithTwoAndHelpWithZero)
         {{QStringLiteral("dump")}, 2},
         {{QStringLiteral("dump"), QStringLiteral("--sha"), file}, 2},
         {{QStringLiteral("dump"), file, file}, 2},
+        {{QStringLiteral("dump"), QStringLiteral("--hash=yes"), file}, 2, "--hash"},
+        {{QStringLiteral("-x")}, 2, "unknown option '-x'"},
+        {{QStringLiteral("new"), QStringLiteral("-force"), file}, 2, "unknown option '-force'"},
+        {{QStringLiteral("add"), file, file, QStringLiteral("--name")}, 2, "--name needs a value"},
+        {{QStringLiteral("add"), file, file, QStringLiteral("--colour=red")}, 2, "unknown option '--colour'"},
+        {{QStringLiteral("models"), QStringLiteral("--offline")}, 2, "unknown option '--offline'"},
+        {{QStringLiteral("help")}, 0},
+        {{QStringLiteral("add"), QStringLiteral("-h")}, 0},
+        {{QStringLiteral("models"), QStringLiteral("--help")}, 0},
+        {{QStringLiteral("convert-legacy"), QStringLiteral("--help")}, 0},
         {{QStringLiteral("--help")}, 0},
         {{QStringLiteral("new"), QStringLiteral("--help")}, 0},
         {{QStringLiteral("dump"), QStringLiteral("--help")}, 0},
@@ -201,6 +212,9 @@ TEST(Cli, UsageErrorsExitWithTwoAndHelpWithZero)
         EXPECT_EQ(r.exitCode, c.exitCode);
         // Help goes to stdout; a usage error explains itself on stderr.
         EXPECT_TRUE((c.exitCode == 0 ? r.out : r.err).contains("usage: quorvel-cli"));
+        if (c.says) {
+            EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(file));
 }

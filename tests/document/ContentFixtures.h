@@ -4,9 +4,9 @@
 // that answer as told, an in-process clipboard and preferences.
 
 #include "document/Content.h"
-#include "platform/Alerts.h"
 #include "platform/Clipboard.h"
 #include "platform/Preferences.h"
+#include "support/RecordingAlerts.h"
 
 #include <QHash>
 #include <QThread>
@@ -69,29 +69,8 @@ private:
     }
 };
 
-struct Shown {
-    QString first, second, button;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-// Records every alert and answers confirmations with `answer`; installed for its lifetime.
-class FakeAlerts final : public Alerts {
-public:
-    explicit FakeAlerts(bool answer = true) : answer(answer) { Alerts::install(this); }
-    ~FakeAlerts() override { Alerts::install(nullptr); }
-    void showAlert(const QString& title, const QString& message, const QString& button) override
-    {
-        alerts.push_back({title, message, button});
-    }
-    bool confirmAlert(const QString& message, const QString& informative, const QString& action) override
-    {
-        confirmations.push_back({message, informative, action});
-        return answer;
-    }
-    bool answer;
-    std::vector<Shown> alerts;
-    std::vector<Shown> confirmations;
-};
+// The suites of the document layer know it by its old name.
+using FakeAlerts = RecordingAlerts;
 
 class FakeClipboard final : public Clipboard {
 public:

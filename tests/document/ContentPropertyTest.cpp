@@ -8,8 +8,10 @@
 #include <random>
 
 // Random sequences of tile, tag, interview and clipboard operations, each checked against the
-// notifications it must send, then all undone one by one: every undo must give back exactly the
-// project as it was before its operation, with the notifications its undo step must send.
+// notifications it must send, with undos and redos mixed in, then all undone one by one and all
+// redone: every undo must give back exactly the project as it was before its operation, with the
+// notifications its undo step must send, and every redo the project as it was after it, with the
+// notifications of the operation itself.
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -31,36 +33,78 @@ public:
             prefs.setBoolean(key, chance(0.3));
 
         for (int step = 0; step < steps && !::testing::Test::HasFatalFailure(); ++step) {
-            // Now and then, and whenever the list ran dry, undo in the middle of the walk.
+            // Now and then, and whenever the list ran dry, undo in the middle of the walk; redo
+            // some of what was undone; and now and then undo a run of steps and redo them all.
             if (!m_history.empty() && (tileCount() < 2 || chance(tileCount() < 8 ? 0.5 : 0.1)))
                 undoLast();
+            else if (!m_undone.empty() && chance(0.3))
+                redoLast();
+            else if (m_history.size() >= 2 && chance(0.03))
+                undoAndRedo(uniform(2, qint64(std::min<std::size_t>(m_history.size(), 12))));
             else
                 applyOne(step);
         }
 
+        // Back to the start, forward to the end, and back again.
+        while (!m_undone.empty() && !::testing::Test::HasFatalFailure())
+            redoLast();
+        const Project last = project();
         while (!m_history.empty() && !::testing::Test::HasFatalFailure())
             undoLast();
         EXPECT_FALSE(undo.canUndo());
         EXPECT_EQ(project(), original);
+        while (!m_undone.empty() && !::testing::Test::HasFatalFailure())
+            redoLast();
+        EXPECT_FALSE(undo.canRedo());
+        EXPECT_EQ(project(), last);
     }
 
 private:
     void undoLast()
     {
-        const Done done = m_history.back();
+        Done done = m_history.back();
         m_history.pop_back();
         SCOPED_TRACE("undo of step " + std::to_string(done.step) + " " + done.name);
         observer->take();
+        done.after = project();
         ASSERT_TRUE(undo.undo());
         ASSERT_EQ(project(), done.before);
         ASSERT_EQ(observer->take(), done.undoEvents);
+        ASSERT_TRUE(undo.canRedo());
+        m_undone.push_back(std::move(done));
+    }
+
+    void redoLast()
+    {
+        Done done = m_undone.back();
+        m_undone.pop_back();
+        SCOPED_TRACE("redo of step " + std::to_string(done.step) + " " + done.name);
+        observer->take();
+        ASSERT_TRUE(undo.redo());
+        ASSERT_EQ(project(), done.after);
+        ASSERT_EQ(observer->take(), done.events);
+        m_history.push_back(std::move(done));
+    }
+
+    // Undo k steps then redo k gives back the state before the undos.
+    void undoAndRedo(qint64 k)
+    {
+        SCOPED_TRACE("undo and redo " + std::to_string(k) + " steps");
+        const Project before = project();
+        for (qint64 n = 0; n < k && !::testing::Test::HasFatalFailure(); ++n)
+            undoLast();
+        for (qint64 n = 0; n < k && !::testing::Test::HasFatalFailure(); ++n)
+            redoLast();
+        ASSERT_EQ(project(), before);
     }
 
     struct Done {
         int step;
         std::string name;
         Project before;
+        std::vector<Event> events;
         std::vector<Event> undoEvents;
+        Project after = {}; // taken when it is undone
     };
     // What an operation must do, predicted from the project before it.
     struct Expectation {
@@ -353,12 +397,16 @@ private:
         Expectation e = next();
         SCOPED_TRACE("step " + std::to_string(step) + " " + e.name);
         const Project before = project();
-        const int changes = undo.changeCount();
+        const std::size_t steps = undo.undoCount();
         m_expectedEvents = e.events;
         e.apply();
         const std::vector<Event> events = observer->take();
         ASSERT_EQ(events, e.events);
-        ASSERT_EQ(undo.changeCount() - changes, e.registers ? 1 : 0);
+        ASSERT_EQ(undo.undoCount() - steps, e.registers ? 1u : 0u);
+        // A new change ends the redo history; an operation that changed nothing keeps it.
+        if (e.registers)
+            m_undone.clear();
+        ASSERT_EQ(undo.canRedo(), !m_undone.empty());
         if (!e.registers) {
             ASSERT_EQ(project(), before);
         }
@@ -378,13 +426,14 @@ private:
             ASSERT_EQ(tileCount(), expectedCount);
         }
         if (e.registers)
-            m_history.push_back({step, e.name, before, e.undoEvents});
+            m_history.push_back({step, e.name, before, e.events, e.undoEvents});
     }
 
     std::mt19937_64 m_rng;
     FakeAlerts m_alerts{true};
     FakeClipboard m_clipboard;
     std::vector<Done> m_history;
+    std::vector<Done> m_undone; // most recently undone last
     std::vector<Event> m_expectedEvents;
 
 public:
@@ -394,7 +443,7 @@ public:
     std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
 };
 
-TEST(ContentProperty, EveryOperationUndoesExactlyWithTheNotificationsOfItsTable)
+TEST(ContentProperty, EveryOperationUndoesAndRedoesExactlyWithTheNotificationsOfItsTable)
 {
     // Fixed seeds, so a failure comes back on every run; the trace names the seed and the step.
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {

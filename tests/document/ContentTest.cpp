@@ -54,13 +54,16 @@ TEST(Content, RegisterUndoNeedsAnUndoManager)
 {
     Content content;
     int ran = 0;
-    EXPECT_FALSE(content.registerUndo([&] { ++ran; }));
+    EXPECT_FALSE(content.registerUndo([&] { ++ran; }, [&] { ran += 10; }, QStringLiteral("text")));
     UndoManager undo;
     content.setUndoManager(&undo);
-    EXPECT_TRUE(content.registerUndo([&] { ++ran; }));
+    EXPECT_TRUE(content.registerUndo([&] { ++ran; }, [&] { ran += 10; }, QStringLiteral("text")));
     EXPECT_TRUE(undo.canUndo());
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("text"));
     undo.undo();
     EXPECT_EQ(ran, 1);
+    undo.redo();
+    EXPECT_EQ(ran, 11);
 }
 
 TEST(Content, ProjectCopiesAreIndependentValues)

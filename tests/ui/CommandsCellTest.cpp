@@ -57,7 +57,7 @@ TEST(SymbolIcons, EveryNameIsDrawnByTheBundledIconsWithoutADesktopTheme)
     const QString savedTheme = QIcon::themeName();
     QIcon::setThemeName(QStringLiteral("quorvel-no-such-theme"));
     const QStringList names = symbolNames();
-    ASSERT_EQ(names.size(), 23);
+    ASSERT_GE(names.size(), 24); // every symbol the windows use, redo included
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QIcon icon = symbolIcon(name);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,6 +211,44 @@ TEST(WorkspaceWindowTest, EditingATileTextCommitsAndUndoTakesItBack)
     QTest::keyClicks(editor, QStringLiteral("citation forte"));
     w.window.commitPendingEdit();
     EXPECT_EQ(w.project().tiles.at(2).notes, QStringLiteral("citation forte"));
+}
+
+TEST(WorkspaceWindowTest, RedoFromTheMenuAndBothKeysAndHiddenTilesAreReported)
+{
+    OpenWindow w;
+    QApplication::setActiveWindow(&w.window);
+    w.content->toggleStar(8);
+    w.content->updateText(1, QStringLiteral("corrigé"));
+    w.choose(Popup::Interviews, QStringLiteral("Anne")); // tile 8 (Bob's) leaves the view
+    w.window.documentStateChanged(QStringLiteral("Projet"), true);
+    EXPECT_FALSE(w.window.redoAction()->isEnabled());
+    EXPECT_EQ(w.window.undoAction()->text(), QStringLiteral("&Undo text"));
+
+    w.undoOnce();
+    w.undoOnce();
+    EXPECT_FALSE(w.project().tiles.at(8).starred);
+    EXPECT_EQ(w.project().tiles.at(1).text, QStringLiteral("tile 1"));
+    ASSERT_TRUE(waitFor([&] { return !w.window.statusBar()->currentMessage().isEmpty(); }));
+    EXPECT_EQ(w.window.statusBar()->currentMessage(), QStringLiteral("Undo: star of 1 hidden tile"));
+    ASSERT_TRUE(w.window.redoAction()->isEnabled());
+    EXPECT_EQ(w.window.redoAction()->text(), QStringLiteral("&Redo star"));
+
+    // Ctrl+Shift+Z and Ctrl+Y both redo, one step each.
+    w.window.statusBar()->clearMessage();
+    QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(w.project().tiles.at(8).starred);
+    ASSERT_TRUE(waitFor([&] { return !w.window.statusBar()->currentMessage().isEmpty(); }));
+    EXPECT_EQ(w.window.statusBar()->currentMessage(), QStringLiteral("Redo: star of 1 hidden tile"));
+    QTest::keyClick(&w.window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.project().tiles.at(1).text, QStringLiteral("corrigé"));
+    EXPECT_EQ(w.cell(1, 0).data().toString(), QStringLiteral("corrigé"));
+    EXPECT_FALSE(w.window.redoAction()->isEnabled());
+
+    // A new change after an undo leaves nothing to redo.
+    w.undoOnce();
+    w.content->toggleStar(2);
+    w.window.documentStateChanged(QStringLiteral("Projet"), true);
+    EXPECT_FALSE(w.window.redoAction()->isEnabled());
 }
 
 TEST(WorkspaceWindowTest, SelectionActionsTagMergeAndDelete)

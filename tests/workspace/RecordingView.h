@@ -29,6 +29,7 @@ public:
     QStringList calls;
     std::vector<QList<qint64>> insertedRows;
     int commits = 0;
+    QStringList statusMessages;
     std::vector<qint64> centred;
 
     void setFilterBarVisible(bool v) override { filterBar = v; }
@@ -44,6 +45,7 @@ public:
         ++loopIndicatorShows;
     }
     void setSearchLoopIndicatorVisible(bool v) override { loopIndicator = v; }
+    void showStatusMessage(const QString& text) override { statusMessages << text; }
 
     void setPopupTitles(Popup p, const QStringList& t) override
     {

@@ -385,6 +385,62 @@ TEST(ViewControllerTest, TaggingTheSelectionIsOneUndoStepEachTime)
     ASSERT_TRUE(w.undo.undo());
     EXPECT_TRUE(w.content.project()->tiles[3].tags.isEmpty());
     EXPECT_FALSE(w.undo.canUndo());
+
+    // Redo tags the same rows again and redraws them once the tags are back.
+    w.view.calls.clear();
+    ASSERT_TRUE(w.undo.redo());
+    for (qint64 r : {1, 3, 4})
+        EXPECT_EQ(w.content.project()->tiles[r].tags, QStringList{QStringLiteral("q")});
+    EXPECT_EQ(w.view.calls, QStringList{QStringLiteral("list 1,3,4 c4")});
+    EXPECT_EQ(w.undo.undoActionName(), QStringLiteral("tags"));
+}
+
+TEST(ViewControllerTest, UndoAndRedoOfHiddenTilesSayWhatTheyChanged)
+{
+    Window w;
+    NotificationCenter::defaultCenter().post(QStringLiteral("lastTag"), {{QStringLiteral("tag"), QStringLiteral("q")}});
+    w.view.selection = {1, 7};
+    w.controller->multiTag();
+    w.content.toggleStar(8);
+    w.content.deleteTile(9);
+    w.controller->updateTextFromTextField(2, QStringLiteral("seen"));
+    // Only Anne's tiles (0-5) stay in view.
+    w.view.selected[Popup::Interviews] = QStringLiteral("Anne");
+    w.controller->filterTiles();
+
+    struct Case {
+        bool redo;
+        const char* message; // empty: the step touched no hidden tile
+    };
+    const Case cases[] = {
+        {false, ""},                                // the text of tile 2, in view
+        {false, ""},                                // tile 9 comes back, and shows
+        {false, "Undo: star of 1 hidden tile"},     // tile 8
+        {false, "Undo: tags of 1 hidden tile"},     // tiles 1 (shown) and 7 (hidden)
+        {true, "Redo: tags of 1 hidden tile"},
+        {true, "Redo: star of 1 hidden tile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.redo ? "redo " : "undo ") + c.message);
+        w.view.statusMessages.clear();
+        ASSERT_TRUE(c.redo ? w.undo.redo() : w.undo.undo());
+        processEvents();
+        EXPECT_EQ(w.view.statusMessages, *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+    }
+
+    // Tiles 6 and 7 leave again out of sight.
+    w.view.selected[Popup::Interviews] = QStringLiteral("Anne");
+    w.controller->filterTiles();
+    w.content.deleteTiles({5, 6, 7});
+    w.view.selected[Popup::Interviews] = QString();
+    w.controller->filterTiles();
+    ASSERT_TRUE(w.undo.undo());
+    w.view.selected[Popup::Interviews] = QStringLiteral("Anne");
+    w.controller->filterTiles();
+    w.view.statusMessages.clear();
+    ASSERT_TRUE(w.undo.redo());
+    processEvents();
+    EXPECT_EQ(w.view.statusMessages, QStringList{QStringLiteral("Redo: deletion of 2 hidden tiles")});
 }
 
 TEST(ViewControllerTest, TextAndNotesEditsCommitPlainStrings)
