@@ -14,7 +14,7 @@ namespace {
 constexpr int DoneRole = Qt::UserRole + 1;  // tiles done
 constexpr int TotalRole = Qt::UserRole + 2; // tiles
 
-// The correction's progress as a bar with "done / tiles" on it.
+// The correction's progress: a slim bar, then "done / tiles" beside it.
 class DoneDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -29,19 +29,27 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
         const qint64 total = index.data(TotalRole).toLongLong();
-        const qint64 done = index.data(DoneRole).toLongLong();
-        QStyleOptionProgressBar bar;
-        bar.rect = option.rect.adjusted(4, 3, -4, -3);
-        bar.state = option.state | QStyle::State_Horizontal;
-        bar.minimum = 0;
-        bar.maximum = int(std::max<qint64>(total, 1));
-        bar.progress = int(std::min(done, total));
-        bar.text = QStringLiteral("%1 / %2").arg(done).arg(total);
-        bar.textVisible = true;
-        bar.textAlignment = Qt::AlignCenter;
-        bar.palette = option.palette;
-        bar.fontMetrics = option.fontMetrics;
-        style->drawControl(QStyle::CE_ProgressBar, &bar, painter, widget);
+        const qint64 done = std::min(index.data(DoneRole).toLongLong(), total);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QRect area = option.rect.adjusted(6, 0, -6, 0);
+        const int textWidth = option.fontMetrics.horizontalAdvance(QStringLiteral("8888 / 8888"));
+        const QRect text(area.right() - textWidth, area.top(), textWidth, area.height());
+        QRect bar(area.left(), area.center().y() - 3, std::max(0, text.left() - 6 - area.left()), 6);
+
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option.palette.color(QPalette::Mid).lighter(130));
+        painter->drawRoundedRect(bar, 3, 3);
+        if (total > 0 && done > 0) {
+            bar.setWidth(std::max(6, int(bar.width() * done / total)));
+            painter->setBrush(selected ? option.palette.color(QPalette::HighlightedText)
+                                       : option.palette.color(QPalette::Highlight));
+            painter->drawRoundedRect(bar, 3, 3);
+        }
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 / %2").arg(done).arg(total));
+        painter->restore();
     }
 };
 
@@ -63,7 +71,7 @@ InterviewList::InterviewList(QWidget* parent) : QTreeWidget(parent)
     h->setSectionResizeMode(DurationColumn, QHeaderView::ResizeToContents);
     h->setSectionResizeMode(TilesColumn, QHeaderView::ResizeToContents);
     h->setSectionResizeMode(DoneColumn, QHeaderView::Fixed);
-    h->resizeSection(DoneColumn, 130);
+    h->resizeSection(DoneColumn, 150);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (!m_filling && current)
             emit interviewChosen(indexOfTopLevelItem(current));

@@ -181,6 +181,7 @@ QWidget* ProjectEditorDialog::buildInterviewSection()
     m_interCat->setObjectName(QStringLiteral("interCat"));
     m_interCat->setEditable(true);
     m_interCat->setInsertPolicy(QComboBox::NoInsert); // a typed category is stored, not listed
+    m_interCat->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_interCat->lineEdit()->setPlaceholderText(tr("None"));
     commitOnEdit(m_interCat->lineEdit(), [this] { form().changeInterAction(); });
     connect(m_interCat, &QComboBox::activated, this, [this] {

@@ -1,5 +1,6 @@
 // Opens a sample project in the real application and saves pictures of what a researcher sees:
-// the empty project, the tile list, a filter, a search with its matches. Run by tools/screenshots.
+// the empty project, the tile list, a filter, a search with its matches, the project editor.
+// Run by tools/screenshots.
 
 #include "app/AppDelegate.h"
 #include "app/DocumentController.h"
@@ -8,6 +9,8 @@
 #include "document/ProjectFile.h"
 #include "transcription/TranscribeController.h"
 #include "ui/TileTableModel.h"
+#include "ui/InterviewList.h"
+#include "ui/ProjectEditorDialog.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/ViewController.h"
@@ -17,9 +20,12 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QTimer>
 #include <QToolButton>
@@ -54,7 +60,8 @@ Tile makeTile(qint64 interview, qint64 start, qint64 end, const QString& text)
     return t;
 }
 
-Project sampleProject()
+// audio: the recording of each interview, in order (fewer is fine: the others have none).
+Project sampleProject(const QStringList& audio)
 {
     Project p;
     p.client = QStringLiteral("Université de Lyon");
@@ -105,8 +112,13 @@ Project sampleProject()
     p.tiles[15].starred = true;
     p.tiles[3].notes = QStringLiteral("Belle citation pour le chapitre 2.");
     p.tiles[9].notes = QStringLiteral("Comparer avec l'entretien de Claire.");
-    p.tiles[0].done = true;
-    p.tiles[1].done = true;
+    for (int done : {0, 1, 7, 8, 9})
+        p.tiles[done].done = true;
+    for (qsizetype i = 0; i < audio.size() && i < p.interviews.size(); ++i) {
+        QFile file(audio.at(i));
+        if (file.open(QIODevice::ReadOnly))
+            p.interviews[i].audioData = SharedBytes(file.readAll());
+    }
     p.lastID = 3;
     return p;
 }
@@ -178,14 +190,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR [RECORDING]\n");
+        std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR [RECORDING [INTERVIEW-AUDIO...]]\n");
         return 2;
     }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out);
     const QString sample = out + QStringLiteral("/Métiers de l'école.quorvel");
     QString error;
-    if (!writeProjectFile(sampleProject(), sample, &error)) {
+    QStringList interviewAudio;
+    for (int i = 3; i < argc; ++i)
+        interviewAudio.append(QString::fromLocal8Bit(argv[i]));
+    if (!writeProjectFile(sampleProject(interviewAudio), sample, &error)) {
         std::fprintf(stderr, "sample project: %s\n", qPrintable(error));
         return 1;
     }
@@ -250,6 +265,42 @@ int main(int argc, char** argv)
     });
     tour.add([&] { tour.shoot(w, QStringLiteral("06-tag-editor")); });
     tour.add([&] { w->commitPendingEdit(); });
+
+    // The project editor: the project, the interviews with their progress, categories and tags.
+    ProjectEditorDialog* editor = nullptr;
+    tour.add([&] {
+        w->editorAction()->trigger();
+        editor = w->projectEditor();
+        if (editor)
+            editor->resize(720, 900);
+    });
+    tour.add([&] {
+        if (editor)
+            tour.shoot(editor, QStringLiteral("11-editor"));
+    });
+    tour.add([&] {
+        if (!editor)
+            return;
+        InterviewList* list = editor->interviewList();
+        list->setCurrentItem(list->topLevelItem(1));
+        QComboBox* tags = editor->popup(PrefViewView::Popup::Tags);
+        tags->setCurrentIndex(tags->findData(QStringLiteral("communication")));
+        emit tags->activated(tags->currentIndex());
+        editor->field(PrefViewView::Field::TagName)->setText(QStringLiteral("échanges avec les familles"));
+        if (auto* scroll = editor->findChild<QScrollArea*>(QStringLiteral("scrollView")))
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    });
+    tour.add([&] {
+        if (editor)
+            tour.shoot(editor, QStringLiteral("12-editor-categories-tags"));
+    });
+    tour.add([&] {
+        if (!editor)
+            return;
+        // Shown, not committed: the sample keeps its tag.
+        editor->field(PrefViewView::Field::TagName)->setModified(false);
+        editor->doneButton()->click();
+    });
     tour.add([&] {
         DocumentSession* session = controller->openUntitledDocumentAndDisplay();
         empty = windowOf(session);
