@@ -1,5 +1,7 @@
 #include "document/plist/LazyPlist.h"
 
+#include "document/plist/PlistTrailer.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -8,9 +10,6 @@
 namespace quorvel::plist {
 
 namespace {
-
-constexpr quint64 trailerSize = 32;
-constexpr char magic[] = "bplist00";
 
 QString hexMarker(quint8 marker)
 {
@@ -43,33 +42,18 @@ bool LazyPlist::check()
 
 bool LazyPlist::readTrailer()
 {
-    if (m_size < 8 || std::memcmp(m_source.bytes(0, 8), magic, 8) != 0)
-        return fail(QStringLiteral("not a binary property list"));
-    // The smallest list: the signature, one one-byte object, one offset, the trailer.
-    if (m_size < 8 + 1 + 1 + trailerSize)
-        return fail(QStringLiteral("truncated file"));
-
-    const quint64 t = m_size - trailerSize;
-    const uchar* sizes = m_source.bytes(t + 6, 2);
-    m_offsetSize = sizes[0];
-    m_refSize = sizes[1];
-    m_objectCount = readUnsigned(t + 8, 8);
-    m_topObject = readUnsigned(t + 16, 8);
-    m_offsetTable = readUnsigned(t + 24, 8);
-
-    if (m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 || m_refSize > 8)
-        return fail(QStringLiteral("bad trailer: offset size %1, reference size %2").arg(m_offsetSize).arg(m_refSize));
-    if (m_offsetTable < 9 || m_offsetTable > t)
-        return fail(QStringLiteral("bad trailer: offset table out of range"));
-    if (m_objectCount == 0 || m_objectCount > (t - m_offsetTable) / quint64(m_offsetSize))
-        return fail(QStringLiteral("bad trailer: object count out of range"));
-    // Every object takes at least one byte of its own; this also bounds the memory below by
-    // the size of the input.
-    if (m_objectCount > m_offsetTable - 8)
-        return fail(QStringLiteral("bad trailer: more objects than bytes"));
-    if (m_topObject >= m_objectCount)
-        return fail(QStringLiteral("bad trailer: top object out of range"));
-
+    if (const QString reason = PlistTrailer::checkStart(m_size, m_size >= 8 ? m_source.bytes(0, 8) : nullptr);
+        !reason.isEmpty())
+        return fail(reason);
+    PlistTrailer trailer;
+    if (const QString reason = trailer.read(m_source.bytes(m_size - PlistTrailer::size, PlistTrailer::size), m_size);
+        !reason.isEmpty())
+        return fail(reason);
+    m_offsetSize = trailer.offsetSize;
+    m_refSize = trailer.refSize;
+    m_objectCount = trailer.objectCount;
+    m_topObject = trailer.topObject;
+    m_offsetTable = trailer.offsetTable;
     m_state.assign(m_objectCount, Untouched);
     return true;
 }
