@@ -4,6 +4,7 @@
 #include "document/ProjectFile.h"
 #include "document/ProjectSchema.h"
 #include "document/plist/LazyPlist.h"
+#include "platform/AtomicWriteFile.h"
 #include "platform/Log.h"
 #include "platform/ReadOnlyFile.h"
 
@@ -144,6 +145,9 @@ ProjectReadResult readProjectFile(const QString& path)
     std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(path, &error);
     if (!file)
         return failed(QStringLiteral("cannot open %1: %2").arg(path, error));
+    // A save killed between its write and its rename leaves a sibling as large as the project;
+    // nobody else would ever remove it.
+    AtomicWriteFile::removeStaleSiblings(path);
     plist::PlistSource source(file);
     ProjectReadResult result = decodeProjectFrom(source);
     if (!result && source.failed())

@@ -175,6 +175,12 @@ TEST(ProjectFileReader, UnfinishedSavesAreRecognisedAndRemoved)
         test::writeFile(dir + QLatin1Char('/') + name, "bplist00");
 
     EXPECT_EQ(AtomicWriteFile::removeStaleSiblings(path), leftovers.size());
+    // Opening the project clears them as well.
+    for (const QString& name : leftovers)
+        test::writeFile(dir + QLatin1Char('/') + name, "bplist00");
+    ASSERT_TRUE(readProjectFile(path));
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(dir + QLatin1Char('/') + name)) << name.toStdString();
 
     // The next writer clears them too, and one that a live writer holds is not a leftover.
     for (const QString& name : leftovers)
