@@ -59,6 +59,8 @@ public:
     void changeNotes(qint64 index, const QString& notes);
     void setTags(qint64 index, const QStringList& tags);
     void toggleStar(qint64 index);
+    // The done flag flipped without copying the tile (copyTile flips it too).
+    void toggleDone(qint64 index);
     void addTileAfter(qint64 index);
     void deleteTile(qint64 index);
     void mergeWithPrevious(qint64 index);

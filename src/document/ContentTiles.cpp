@@ -144,6 +144,15 @@ void Content::toggleStar(qint64 index)
     editTile(index, QStringLiteral("star"), [old](Tile& t) { t.starred = !old; }, [old](Tile& t) { t.starred = old; });
 }
 
+void Content::toggleDone(qint64 index)
+{
+    if (!tileOperationAllowed(index))
+        return;
+    const std::optional<bool> old = m_project->tiles.at(index).done;
+    const bool flipped = !m_project->tiles.at(index).isDone();
+    editTile(index, QStringLiteral("done"), [flipped](Tile& t) { t.done = flipped; }, [old](Tile& t) { t.done = old; });
+}
+
 void Content::addTileAfter(qint64 index)
 {
     if (!tileOperationAllowed(index))

@@ -7,9 +7,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace quorvel {
@@ -355,6 +357,34 @@ void CommandsCellDelegate::act(const Target& target, const QModelIndex& index, Q
     case Target::None:
         break;
     }
+}
+
+QString CommandsCellDelegate::toolTipAt(const QRect& cell, const QFont& font, const QModelIndex& index, QPoint pos) const
+{
+    const Target target = targetAt(cell, font, index, pos);
+    switch (target.kind) {
+    case Target::Segment:
+        return m_segmentToolTips.value(target.which);
+    case Target::Chips:
+    case Target::ChipCross:
+        return m_tagsToolTip;
+    case Target::None:
+        break;
+    }
+    return {};
+}
+
+bool CommandsCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip) {
+        const QString tip = toolTipAt(option.rect, option.font, index, event->pos());
+        if (!tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void CommandsCellDelegate::watchView(const QWidget* widget) const

@@ -33,6 +33,15 @@ public:
 
     void setContent(Content* content) { m_content = content; }
     Content* content() const { return m_content; }
+    // What each segment (in TableCellCommands::Segment order) and the tag area say when the pointer
+    // rests on them: the command and its key.
+    void setToolTips(const QStringList& segments, const QString& tags)
+    {
+        m_segmentToolTips = segments;
+        m_tagsToolTip = tags;
+    }
+    // The tooltip at pos in a cell painted in `cell` with `font`; empty over nothing of ours.
+    QString toolTipAt(const QRect& cell, const QFont& font, const QModelIndex& index, QPoint pos) const;
     // Ends the window's text editing, so that a pending edit is committed before a merge.
     void setCommitPendingEdit(std::function<void()> hook) { m_commitPendingEdit = std::move(hook); }
 
@@ -58,6 +67,8 @@ protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     // What a press landed on.
@@ -75,6 +86,8 @@ private:
 
     Content* m_content = nullptr;
     std::function<void()> m_commitPendingEdit;
+    QStringList m_segmentToolTips;
+    QString m_tagsToolTip;
     // The logic of the row acted on last; it also carries the deferred merge. Mutable because the
     // view commits an editor's tags through the const setModelData.
     mutable TableCellCommands m_commands;

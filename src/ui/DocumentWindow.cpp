@@ -1,6 +1,7 @@
 #include "ui/DocumentWindow.h"
 
 #include "platform/UndoManager.h"
+#include "ui/KeyBindings.h"
 #include "ui/SettingsWindow.h"
 
 #include <QCloseEvent>
@@ -45,15 +46,12 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent)
     });
     m_redoAction->setObjectName(QStringLiteral("redoAction"));
     // The platform's Redo keys, and both of the usual ones wherever it has only one.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        if (!redoKeys.contains(key))
-            redoKeys.append(key);
-    }
-    m_redoAction->setShortcuts(redoKeys);
+    m_redoAction->setShortcuts(keyBindingsWith(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                                    QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     updateUndoActions();
     edit->addSeparator();
-    edit->addAction(makeSettingsAction(this));
+    m_settingsAction = makeSettingsAction(this);
+    edit->addAction(m_settingsAction);
 
     rebuildRecentMenu();
 }

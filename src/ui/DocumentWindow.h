@@ -51,6 +51,8 @@ public:
     QAction* quitAction() const { return m_quitAction; }
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
+    // Preferences…: one action for the menu and any toolbar, so its shortcut is bound once.
+    QAction* settingsAction() const { return m_settingsAction; }
     QMenu* recentMenu() const { return m_recentMenu; }
 
 signals:
@@ -87,6 +89,7 @@ private:
     QAction* m_quitAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_settingsAction = nullptr;
     QMenu* m_recentMenu = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "ui/PopUps.h"
 
 #include "speechmodels/SettingsViewController.h"
+#include "ui/KeyBindings.h"
 #include "ui/SettingsCatalogueModel.h"
 
 #include <QAction>
@@ -221,11 +222,7 @@ QAction* makeSettingsAction(QWidget* parent)
     auto* action = new QAction(QStringLiteral("Preferences…"), parent);
     action->setObjectName(QStringLiteral("settingsSegue"));
     action->setMenuRole(QAction::PreferencesRole);
-    QList<QKeySequence> shortcuts = QKeySequence::keyBindings(QKeySequence::Preferences);
-    const QKeySequence ctrlComma(Qt::CTRL | Qt::Key_Comma);
-    if (!shortcuts.contains(ctrlComma))
-        shortcuts << ctrlComma;
-    action->setShortcuts(shortcuts);
+    action->setShortcuts(keyBindingsWith(QKeySequence::Preferences, {QKeySequence(Qt::CTRL | Qt::Key_Comma)}));
     QObject::connect(action, &QAction::triggered, parent, [parent] { showSettingsWindow(parent); });
     return action;
 }

@@ -200,6 +200,28 @@ void TextCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
     editor->setGeometry(option.rect);
 }
 
+bool TextCellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* editor = qobject_cast<GrowingTextEdit*>(watched);
+    if (editor && event->type() == QEvent::KeyPress && m_editing.isValid()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ControlModifier);
+        const bool backward = key->key() == Qt::Key_Backtab;
+        const int column = m_editing.column();
+        if ((forward && column == 0) || (backward && column == 1)) {
+            const QModelIndex next = m_editing.sibling(m_editing.row(), forward ? 1 : 0);
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            if (next.isValid()) {
+                m_view->setCurrentIndex(next);
+                m_view->edit(next);
+            }
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
 void TextCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
 {
     const bool grown = m_editing.isValid() && m_editorHeight > 0;

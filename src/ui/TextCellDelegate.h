@@ -44,6 +44,10 @@ public:
     // The height of text laid out at a width, margins included.
     static int textHeight(const QString& text, const QFont& font, int width);
 
+protected:
+    // Tab in the text editor opens the notes of the same tile; Shift+Tab in the notes goes back.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAbstractItemView* m_view;
     mutable QPersistentModelIndex m_editing;

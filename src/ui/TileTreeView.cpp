@@ -1,5 +1,7 @@
 #include "ui/TileTreeView.h"
 
+#include <QKeyEvent>
+
 namespace quorvel {
 
 TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
@@ -26,6 +28,19 @@ TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
         pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
     }
     setPalette(pal);
+}
+
+void TileTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && state() != QAbstractItemView::EditingState
+        && currentIndex().isValid()) {
+        const QModelIndex text = currentIndex().siblingAtColumn(0);
+        setCurrentIndex(text);
+        edit(text);
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 void TileTreeView::commitOpenEditor()

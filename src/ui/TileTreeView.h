@@ -14,6 +14,10 @@ public:
     void commitOpenEditor();
     // Row heights are measured again as rows come into view.
     void relayoutRows() { scheduleDelayedItemsLayout(); }
+
+protected:
+    // Return edits the text of the current tile, as F2 does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace quorvel

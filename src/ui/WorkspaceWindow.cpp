@@ -5,12 +5,14 @@
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
 #include "ui/FilterBar.h"
+#include "ui/KeyBindings.h"
 #include "ui/NewFileArea.h"
 #include "ui/OverlayPanel.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TextCellDelegate.h"
+#include "ui/TileActions.h"
 #include "ui/TileTableModel.h"
 #include "ui/TranscribeDialog.h"
 #include "workspace/ViewController.h"
@@ -204,7 +206,7 @@ void WorkspaceWindow::buildToolbar()
     QAction* redo = redoAction();
     redo->setIcon(symbolIcon(QStringLiteral("arrow.uturn.forward")));
     bar->addAction(redo);
-    QAction* settings = makeSettingsAction(this);
+    QAction* settings = settingsAction();
     settings->setIcon(symbolIcon(QStringLiteral("gearshape")));
     bar->addAction(settings);
 
@@ -240,12 +242,12 @@ void WorkspaceWindow::buildToolbar()
 
     m_findPreviousAction = new QAction(symbolIcon(QStringLiteral("chevron.up")), tr("Find Previous"), this);
     m_findPreviousAction->setObjectName(QStringLiteral("searchInTilesPrevious"));
-    m_findPreviousAction->setShortcuts({QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    m_findPreviousAction->setShortcuts(keyBindingsWith(QKeySequence::FindPrevious, {QKeySequence(Qt::SHIFT | Qt::Key_F3)}));
     connect(m_findPreviousAction, &QAction::triggered, this, [this] { m_controller->searchInTilesPrevious(); });
     bar->addAction(m_findPreviousAction);
     m_findNextAction = new QAction(symbolIcon(QStringLiteral("chevron.down")), tr("Find Next"), this);
     m_findNextAction->setObjectName(QStringLiteral("searchInTilesNext"));
-    m_findNextAction->setShortcuts({QKeySequence::FindNext, QKeySequence(Qt::Key_F3)});
+    m_findNextAction->setShortcuts(keyBindingsWith(QKeySequence::FindNext, {QKeySequence(Qt::Key_F3)}));
     connect(m_findNextAction, &QAction::triggered, this, [this] { m_controller->searchInTilesNext(); });
     bar->addAction(m_findNextAction);
     for (QAction* a : {m_findPreviousAction, m_findNextAction}) {
@@ -295,10 +297,25 @@ void WorkspaceWindow::buildMenus()
     m_multiDeleteAction->setShortcutContext(Qt::WidgetShortcut);
     m_tree->addAction(m_multiDeleteAction);
     connect(m_multiDeleteAction, &QAction::triggered, this, [this] { m_controller->multiDelete(); });
-    tiles->addActions({m_multiTagAction, m_multiMergeAction, m_transcriptAgainAction});
+    m_tileActions = new TileActions(*this);
+    m_tileActions->addTo(tiles);
+    tiles->addSeparator();
+    tiles->addActions({m_multiTagAction, m_tileActions->tagWith(), m_multiMergeAction, m_transcriptAgainAction});
     tiles->addSeparator();
     tiles->addAction(m_multiDeleteAction);
     connect(tiles, &QMenu::aboutToShow, this, [this] { updateSelectionActions(); });
+
+    // The row's command buttons name the keys that do the same.
+    m_commandsDelegate->setToolTips(
+        {withShortcut(tr("Star"), m_tileActions->star()->shortcut()),
+         withShortcut(tr("Copy as a quotation; marks the tile done"), m_tileActions->copyTile()->shortcut()),
+         withShortcut(tr("Delete"), m_multiDeleteAction->shortcut()),
+         withShortcut(tr("New tile after this one"), m_tileActions->addAfter()->shortcut()),
+         withShortcut(tr("Merge with the previous tile"), m_tileActions->mergePrevious()->shortcut())},
+        withShortcut(tr("Edit the tags"), m_tileActions->editTags()->shortcut()));
+    // Toolbar buttons say their keys too.
+    for (QAction* a : {m_importAction, undoAction(), redoAction(), settingsAction(), m_findNextAction, m_findPreviousAction})
+        a->setToolTip(withShortcut(a->text(), a->shortcut()));
 
 }
 
@@ -311,6 +328,7 @@ void WorkspaceWindow::updateSelectionActions()
     m_multiMergeAction->setEnabled(n > 1);
     m_multiDeleteAction->setEnabled(n > 0);
     m_transcriptAgainAction->setEnabled(n > 0);
+    m_tileActions->updateEnabled();
 }
 
 void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
@@ -500,10 +518,12 @@ void WorkspaceWindow::setTranscriptionRunning(bool running)
     m_transcriptionRunning = running;
     m_importAction->setEnabled(!running);
     m_importAction->setToolTip(running ? tr("A transcription is running: wait for it to finish before adding an interview")
-                                       : tr("Add an interview: audio, MPEG-4 video or Word document"));
+                                       : withShortcut(tr("Add an interview: audio, MPEG-4 video or Word document"),
+                                                      m_importAction->shortcut()));
     m_editorAction->setEnabled(!running);
     m_editorAction->setToolTip(running ? tr("A transcription is running: wait for it to finish before editing the project")
-                                       : tr("Project, interviews, categories and tags"));
+                                       : withShortcut(tr("Project, interviews, categories and tags"),
+                                                      m_editorAction->shortcut()));
 }
 
 void WorkspaceWindow::showSearchLoopIndicator()

@@ -26,6 +26,7 @@ class HiddenRowsProxy;
 class NewFileArea;
 class ProjectEditorDialog;
 class TextCellDelegate;
+class TileActions;
 class TileTableModel;
 class ViewController;
 
@@ -63,6 +64,7 @@ public:
     QAction* multiMergeAction() const { return m_multiMergeAction; }
     QAction* multiDeleteAction() const { return m_multiDeleteAction; }
     QAction* transcriptAgainAction() const { return m_transcriptAgainAction; }
+    TileActions* tileActions() const { return m_tileActions; }
     bool isNewFileAreaShown() const;
     bool isFilterBarShown() const;
     bool isProgressBarShown() const;
@@ -154,6 +156,7 @@ private:
     QAction* m_multiMergeAction = nullptr;
     QAction* m_multiDeleteAction = nullptr;
     QAction* m_transcriptAgainAction = nullptr;
+    TileActions* m_tileActions = nullptr;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<QDialog> m_editor; // the project editor

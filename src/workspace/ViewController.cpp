@@ -380,7 +380,13 @@ void ViewController::updateNotesFromTextField(qint64 row, const QString& notes)
 
 void ViewController::multiTag()
 {
-    if (!m_lastTag || !m_content || !m_content->project() || !m_undoManager)
+    if (m_lastTag)
+        multiTagWith(*m_lastTag);
+}
+
+void ViewController::multiTagWith(const QString& tag)
+{
+    if (!m_content || !m_content->project() || !m_undoManager)
         return;
     const QList<qint64> rows = m_view.selectedRows();
     const qint64 count = m_content->project()->tiles.size();
@@ -396,10 +402,70 @@ void ViewController::multiTag()
             self->tilesReplayed(rows);
     };
     m_undoManager->registerUndo(this, redraw, [] {});
-    m_content->addTagToTiles(rows, *m_lastTag, this);
+    m_lastTag = tag;
+    m_content->addTagToTiles(rows, tag, this);
     m_undoManager->registerUndo(this, [] {}, redraw);
     m_undoManager->endGrouping();
     m_view.reloadRowList(rows, ViewControllerView::CommandsOnly);
+}
+
+void ViewController::setOnSelection(bool (*isOn)(const Tile&), void (Content::*toggle)(qint64))
+{
+    if (!m_content || !m_content->project() || !m_undoManager)
+        return;
+    m_view.commitPendingEdit();
+    const QList<qint64> rows = m_view.selectedRows();
+    const QList<Tile>& tiles = m_content->project()->tiles;
+    QList<qint64> valid;
+    for (qint64 r : rows) {
+        if (r >= 0 && r < tiles.size())
+            valid.append(r);
+    }
+    if (valid.isEmpty())
+        return;
+    // All on already: the command turns them off; otherwise it turns on those that are off.
+    const bool allOn = std::all_of(valid.cbegin(), valid.cend(), [&](qint64 r) { return isOn(tiles.at(r)); });
+    m_undoManager->beginGrouping();
+    for (qint64 r : valid) {
+        if (isOn(m_content->project()->tiles.at(r)) == allOn)
+            (m_content->*toggle)(r);
+    }
+    m_undoManager->endGrouping();
+}
+
+void ViewController::starSelection()
+{
+    setOnSelection([](const Tile& t) { return t.starred; }, &Content::toggleStar);
+}
+
+void ViewController::markSelectionDone()
+{
+    setOnSelection([](const Tile& t) { return t.isDone(); }, &Content::toggleDone);
+}
+
+void ViewController::copyTile(qint64 row)
+{
+    if (!m_content)
+        return;
+    m_view.commitPendingEdit();
+    m_content->copyTile(row);
+}
+
+void ViewController::addTileAfter(qint64 row)
+{
+    if (!m_content)
+        return;
+    m_view.commitPendingEdit();
+    m_content->addTileAfter(row);
+}
+
+void ViewController::mergeWithPrevious(qint64 row)
+{
+    const std::optional<CommandsCellConfig> cell = commandsCell(row);
+    if (!m_content || !cell || !cell->mergeEnabled)
+        return;
+    m_view.commitPendingEdit();
+    m_content->mergeWithPrevious(row);
 }
 
 void ViewController::tilesReplayed(const QList<qint64>& rows)

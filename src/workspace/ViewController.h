@@ -91,6 +91,18 @@ public:
     // From the start of a transcription job until its end or cancellation.
     bool isTranscribing() const { return m_transcribing; }
     void multiTag();
+    // Tags the selected tiles with `tag`, which becomes the last tag of the window: one undo step.
+    void multiTagWith(const QString& tag);
+    // Stars the selected tiles, or unstars them when all are starred already: one undo step.
+    void starSelection();
+    // Marks the selected tiles done, or not done when all are done already; nothing is copied.
+    void markSelectionDone();
+    // The row commands, from the keyboard: a pending text edit is committed first.
+    void copyTile(qint64 row);
+    void addTileAfter(qint64 row);
+    // Only where the row's merge command is offered (the row before is shown and of the same
+    // interview).
+    void mergeWithPrevious(qint64 row);
     void multiMerge();
     void multiDelete();
     void transcriptAgain();
@@ -132,6 +144,8 @@ private:
     // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
     // the window shows once the step has run.
     void noteReplayed(const QList<qint64>& changed, const QList<qint64>& removed);
+    // Turns a flag on for the selected tiles, or off for all when all have it.
+    void setOnSelection(bool (*isOn)(const Tile&), void (Content::*toggle)(qint64));
 
     ViewControllerView& m_view;
     Preferences* m_preferences;

@@ -257,7 +257,7 @@ private:
 
     Expectation next()
     {
-        switch (uniform(0, 15)) {
+        switch (uniform(0, 16)) {
         case 0: {
             const qint64 i = anyIndex();
             const QString text = randomText();
@@ -363,6 +363,10 @@ private:
                     e = {e.name, {updated({list.first()})}, true, {updated({list.first()})}, e.apply};
             }
             return e;
+        }
+        case 15: {
+            const qint64 i = anyIndex();
+            return singleTile("toggleDone", i, [=, this] { content.toggleDone(i); });
         }
         case 13:
             return deletion("deleteInterview", [this](qint64 arg) {

@@ -75,6 +75,8 @@ TEST_F(ContentTiles, SingleFieldEditsChangeOneFieldAndUndoRestoresIt)
         {"setTags keeps duplicates", [](Content& c) { c.setTags(1, {QStringLiteral("x"), QStringLiteral("x")}); },
          [](Tile& t) { t.tags = {QStringLiteral("x"), QStringLiteral("x")}; }},
         {"toggleStar", [](Content& c) { c.toggleStar(1); }, [](Tile& t) { t.starred = true; }},
+        // No done flag reads as not done; undo gives the absent flag back, not false.
+        {"toggleDone", [](Content& c) { c.toggleDone(1); }, [](Tile& t) { t.done = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
