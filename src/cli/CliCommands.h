@@ -13,5 +13,6 @@ int runDump(const QStringList& args);
 int runModels(const QStringList& args);
 int runConvertLegacy(const QStringList& args);
 int runAdd(const QStringList& args);
+int runExport(const QStringList& args);
 
 } // namespace quorvel::cli

@@ -24,6 +24,7 @@ const Command commands[] = {
     {"convert-legacy", "convert a project file of the old format", runConvertLegacy},
     {"add", "add a media file or Word document as a transcribed interview", runAdd},
     {"models", "list or download speech models", runModels},
+    {"export", "write transcripts as Word, text, subtitles, CSV or REFI-QDA", runExport},
 };
 
 void printUsage(FILE* to)

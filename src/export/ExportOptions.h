@@ -1,0 +1,25 @@
+#pragma once
+
+#include "export/ExportFormat.h"
+
+namespace quorvel {
+
+// What a researcher may leave out of an export. Each format honours the options that mean
+// something to it (exportFormatSupports); the rest are ignored.
+struct ExportOptions {
+    bool timecodes = true; // [HH:MM:SS] before each tile
+    bool notes = true;     // the tiles' notes
+    bool tags = true;      // the tiles' tags
+    bool marks = true;     // starred and done marks
+
+    friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
+};
+
+enum class ExportOption { Timecodes, Notes, Tags, Marks };
+
+// Word and plain text honour every option; CSV always has its time, tag and mark columns but
+// leaves the notes empty on request; a REFI-QDA project leaves the notes out on request (its
+// codes and sets are what it is for); subtitles carry the tile texts alone.
+bool exportFormatSupports(ExportFormat format, ExportOption option);
+
+} // namespace quorvel

@@ -1,0 +1,104 @@
+#include "export/ExportText.h"
+
+#include <algorithm>
+
+namespace quorvel::exporttext {
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029';
+}
+
+bool xmlCannotCarry(char16_t c)
+{
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+} // namespace
+
+QString clockTime(qint64 hundredths)
+{
+    const qint64 seconds = std::max<qint64>(hundredths, 0) / 100;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString decimalSeconds(qint64 hundredths)
+{
+    // Integer arithmetic: a double would print 0.29 as 0.28999999999999998.
+    const bool negative = hundredths < 0;
+    const quint64 magnitude = negative ? 0 - quint64(hundredths) : quint64(hundredths);
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QStringList lines(const QString& text)
+{
+    QStringList out;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isLineBreak(c))
+            continue;
+        out << text.mid(begin, i - begin);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        begin = i + 1;
+    }
+    out << text.mid(begin);
+    return out;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isLineBreak);
+}
+
+QString oneLine(const QString& text)
+{
+    return hasLineBreak(text) ? lines(text).join(QLatin1Char(' ')) : text;
+}
+
+QString xmlSafe(const QString& text)
+{
+    const auto needsWork = [](const QString& s) {
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (xmlCannotCarry(c) || QChar::isSurrogate(c))
+                return true;
+        }
+        return false;
+    };
+    if (!needsWork(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            out += text.at(i);
+            out += text.at(++i);
+        } else if (!xmlCannotCarry(c) && !QChar::isSurrogate(c)) {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
+qsizetype codePointCount(const QString& text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            --count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+} // namespace quorvel::exporttext

@@ -1,0 +1,47 @@
+#include "export/TxtWriter.h"
+
+#include "export/ExportText.h"
+#include "export/InterviewDetails.h"
+
+namespace quorvel {
+
+using namespace exporttext;
+
+QByteArray TxtWriter::bytes(const ExportedProject& project, const ExportOptions& options)
+{
+    QString out;
+    out.reserve(project.tileCount() * 96);
+    if (!project.title().isEmpty())
+        out += oneLine(project.title()) + u'\n';
+    for (const ExportedInterview& interview : project.interviews) {
+        if (!out.isEmpty())
+            out += u'\n';
+        out += oneLine(interviewHeading(interview)) + u'\n';
+        const QString details = interviewDetails(interview);
+        if (!details.isEmpty())
+            out += oneLine(details) + u'\n';
+        out += u'\n';
+        for (const ExportedTile& exported : interview.tiles) {
+            const Tile& tile = exported.tile;
+            if (options.timecodes)
+                out += u'[' + clockTime(tile.start) + QStringLiteral("] ");
+            if (options.marks) {
+                if (tile.starred)
+                    out += QStringLiteral("★ ");
+                if (tile.isDone())
+                    out += QStringLiteral("✓ ");
+            }
+            out += oneLine(tile.text);
+            if (options.tags && !tile.tags.isEmpty())
+                out += QStringLiteral(" [") + oneLine(tile.tags.join(QStringLiteral("; "))) + u']';
+            out += u'\n';
+            if (options.notes && tile.notes && !tile.notes->isEmpty()) {
+                for (const QString& line : lines(*tile.notes))
+                    out += QStringLiteral("    > ") + line + u'\n';
+            }
+        }
+    }
+    return out.toUtf8();
+}
+
+} // namespace quorvel

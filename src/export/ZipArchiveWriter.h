@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/SharedBytes.h"
+#include "export/ExportResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <list>
+#include <memory>
+
+struct zip;
+
+namespace quorvel {
+
+class ExportProgress;
+
+// A ZIP archive written with libzip. Nothing reaches the disk before close(), which writes a
+// temporary sibling and renames it over the path; a failed or cancelled close leaves the path
+// as it was.
+class ZipArchiveWriter {
+public:
+    explicit ZipArchiveWriter(QString path);
+    ~ZipArchiveWriter();
+    ZipArchiveWriter(const ZipArchiveWriter&) = delete;
+    ZipArchiveWriter& operator=(const ZipArchiveWriter&) = delete;
+
+    // An error to show, or empty when the archive could be started.
+    QString open();
+    // Compressed entries, for text.
+    bool addDeflated(const QString& name, QByteArray bytes);
+    // Stored as they are, for audio (already compressed), read while the archive is written.
+    bool addStored(const QString& name, const SharedBytes& bytes);
+    ExportResult close(ExportProgress& progress);
+
+    // libzip's reason for the last failure.
+    QString errorString() const;
+
+private:
+    struct StreamedBytes;
+
+    QString m_path;
+    zip* m_archive = nullptr;
+    std::list<QByteArray> m_buffers;
+    std::list<std::unique_ptr<StreamedBytes>> m_streams;
+};
+
+} // namespace quorvel
