@@ -1,6 +1,7 @@
 #include "app/DocumentSession.h"
 
 #include "document/ProjectFile.h"
+#include "platform/AtomicWriteFile.h"
 #include "platform/Log.h"
 #include "ui/DocumentWindow.h"
 
@@ -47,7 +48,7 @@ DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
     });
     m_safetyTimer.setInterval(safetyAutosaveMs);
     connect(&m_safetyTimer, &QTimer::timeout, this, [this] {
-        if (!m_writing && hasUnwrittenChanges())
+        if (!m_writing && !m_changedOnDisk && !m_setAside && hasUnwrittenChanges())
             m_autosaveTimer.start(0);
     });
     m_safetyTimer.start();
@@ -77,6 +78,8 @@ void DocumentSession::setFilePath(const QString& path)
 {
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_lastWritten = snapshot();
+    if (openedFile())
+        m_fileIdentity = openedFile()->identity();
     emit stateChanged();
 }
 
@@ -164,6 +167,30 @@ void DocumentSession::markRecovered()
     m_recovered = true;
     m_lastWritten = snapshot();
     emit stateChanged();
+}
+
+QString DocumentSession::changedOnDiskError()
+{
+    return QStringLiteral("another program changed the file since it was opened");
+}
+
+bool DocumentSession::fileChangedOnDisk() const
+{
+    if (m_filePath.isEmpty() || !m_fileIdentity)
+        return false;
+    const std::optional<ReadOnlyFile::Identity> now = ReadOnlyFile::identityOf(m_filePath);
+    return now && *now != *m_fileIdentity;
+}
+
+QString DocumentSession::whyItCannotBeSaved() const
+{
+    return isUntitled() ? QString() : AtomicWriteFile::whyNotWritable(m_filePath);
+}
+
+QString DocumentSession::saveOverChangedFileAndWait()
+{
+    m_autosaveTimer.stop();
+    return waitFor(WriteKind::SaveOver, {});
 }
 
 void DocumentSession::save(Completion completion)
@@ -258,6 +285,7 @@ void DocumentSession::startNextWrite()
         target = request.path;
         break;
     case WriteKind::Save:
+    case WriteKind::SaveOver:
         target = m_filePath;
         break;
     case WriteKind::Autosave:
@@ -279,9 +307,26 @@ void DocumentSession::startNextWrite()
         break;
     }
 
+    // Another program's version is never replaced without the user's word: the check is made
+    // here, just before the copy is taken, for every write in place but the one that saves over.
+    QString refusal;
+    if (m_setAside) {
+        skip = true;
+    } else if (!skip && !toRecovery && !target.isEmpty() && target == m_filePath && request.kind != WriteKind::SaveAs
+               && request.kind != WriteKind::SaveOver) {
+        if (!m_changedOnDisk && fileChangedOnDisk()) {
+            m_changedOnDisk = true;
+            m_conflictUnasked = true;
+            m_autosaveTimer.stop();
+            qCWarning(lcApp).noquote() << "not saved in place: another program changed" << m_filePath;
+        }
+        if (m_changedOnDisk)
+            refusal = changedOnDiskError();
+    }
+
     m_writing = true;
-    if (skip || (request.kind == WriteKind::Save && target.isEmpty())) {
-        const QString error = skip ? QString() : QStringLiteral("the document has no file yet");
+    if (skip || !refusal.isEmpty() || (request.kind == WriteKind::Save && target.isEmpty())) {
+        const QString error = skip ? QString() : !refusal.isEmpty() ? refusal : QStringLiteral("the document has no file yet");
         QMetaObject::invokeMethod(
             this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.stateMark(), error, {}); },
             Qt::QueuedConnection);
@@ -332,9 +377,12 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
             content()->setProject(std::move(current));
         m_lastWritten = written;
         saved.rebase(*m_lastWritten);
-        if (!toRecovery)
-            setOpenedFile(saved.file);
         if (!toRecovery) {
+            setOpenedFile(saved.file);
+            if (saved.file)
+                m_fileIdentity = saved.file->identity();
+            m_changedOnDisk = false;
+            m_conflictUnasked = false;
             m_undo.markSavedAt(changeCount);
             if (request.kind == WriteKind::SaveAs) {
                 const bool wasUntitled = isUntitled();
@@ -354,14 +402,19 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
         completion(error);
     startNextWrite();
     emit writeFinished(error);
+    // Once the refused write has ended, so that whoever asks may write at once.
+    if (m_changedOnDisk && m_conflictUnasked)
+        emit changedOnDisk();
 }
 
 void DocumentSession::undoStateChanged()
 {
     emit stateChanged();
     // Debounced: a burst of edits makes one write. Whether there is anything to write is
-    // decided when the autosave starts.
-    m_autosaveTimer.start();
+    // decided when the autosave starts. Not while another program's file waits for the user's
+    // word.
+    if (!m_changedOnDisk && !m_setAside)
+        m_autosaveTimer.start();
 }
 
 DocumentWindow* DocumentSession::makeWindowControllers(const WindowFactory& factory)

@@ -45,6 +45,11 @@ public:
     // The copy an asynchronous save encodes; taken on the main thread.
     Project snapshot() const;
 
+    // Why the project could not be saved where it lives now (its file or its folder is
+    // read-only, its folder is gone); empty when it can, or when it has no file yet. Asked
+    // before long work whose result only a save keeps.
+    virtual QString whyItCannotBeSaved() const { return {}; }
+
     static bool autosavesInPlace() { return true; }
     static bool canAsynchronouslyWrite() { return true; }
     static bool canConcurrentlyReadDocumentsOfType(const QString& typeName)

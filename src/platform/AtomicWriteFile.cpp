@@ -90,8 +90,21 @@ bool AtomicWriteFile::fail(const QString& reason)
     return false;
 }
 
+QString AtomicWriteFile::whyNotWritable(const QString& path)
+{
+    const QString target = resolvedTarget(path);
+    const QByteArray file = encoded(target);
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return errno == EACCES ? QStringLiteral("the file is read-only") : systemReason(errno);
+    if (::access(encoded(QFileInfo(target).absolutePath()).constData(), W_OK | X_OK) != 0)
+        return errno == EACCES ? QStringLiteral("its folder is read-only") : systemReason(errno);
+    return {};
+}
+
 bool AtomicWriteFile::open()
 {
+    if (const QString reason = whyNotWritable(m_target); !reason.isEmpty())
+        return fail(reason);
     removeStaleSiblings(m_target);
     struct stat old {};
     const bool replacing = ::stat(encoded(m_target).constData(), &old) == 0;

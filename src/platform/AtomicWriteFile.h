@@ -49,6 +49,11 @@ public:
     // After commit: the new file, open for reading (the very inode now under the name).
     std::shared_ptr<const ReadOnlyFile> committedFile() const { return m_committed; }
 
+    // Why a save to `path` would fail before it writes anything: the file is read-only (its
+    // owner made it so: a save respects that even though it could replace it), or its folder
+    // cannot take a new file. Empty when it can be written. Checked again when a save opens.
+    static QString whyNotWritable(const QString& path);
+
     // Removes the siblings of `path` that writers killed before their rename left behind
     // (those no live writer holds). Returns how many went.
     static int removeStaleSiblings(const QString& path);
