@@ -65,6 +65,18 @@ public:
     std::optional<QString> interview;
     qint64 visible = 0;
     QString label;
+    struct : PlayerView {
+        void setPlayerControlsVisible(bool) override {}
+        void setSkipSymbols(const QString&, const QString&) override {}
+        void setPlayButtonSymbol(const QString&) override {}
+        void setPlayerLabel(const QString&) override {}
+        void setPlayerSliderMaximum(double) override {}
+        void setPlayerSliderValue(double) override {}
+        double playerSliderValue() const override { return 0; }
+        int speedSliderValue() const override { return 10; }
+        void setSpeedSliderValue(int) override {}
+        void setAudioOutputAvailable(bool) override {}
+    } player;
 
     void reloadTable() override
     {
@@ -82,7 +94,7 @@ public:
 
     void setFilterBarVisible(bool) override {}
     void setNewFileAreaVisible(bool) override {}
-    void setPlayerControlsVisible(bool) override {}
+    PlayerView& playerView() override { return player; }
     void setProgressBarVisible(bool) override {}
     void setProgressValue(double) override {}
     void setActivityVisible(bool) override {}

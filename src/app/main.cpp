@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QApplication>
 
@@ -10,6 +11,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+
+    // Copies of recordings left by a run that was killed or crashed.
+    quorvel::removeStaleTemporaryFiles();
 
     quorvel::AppDelegate delegate;
     delegate.applicationWillFinishLaunching();

@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
+#include "platform/RegularFile.h"
 #include "platform/TemporaryFiles.h"
 #include "transcription/AudioPreparation.h"
 #include "transcription/CloudTranscriber.h"
@@ -16,12 +17,14 @@
 #include "transcription/MediaKinds.h"
 #include "transcription/Transcript.h"
 #include "transcription/TranscriptDelegate.h"
+#include "transcription/WordDocumentReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstdio>
@@ -191,15 +194,17 @@ private:
 // an error message.
 std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& progress)
 {
-    QString working = temporaryFilePath(QFileInfo(media).suffix());
-    if (!QFile::copy(media, working))
-        return QStringLiteral("cannot copy %1").arg(media);
+    const TemporaryFileResult copy = copyToTemporaryFile(media, QFileInfo(media).suffix());
+    if (!copy)
+        return QStringLiteral("cannot copy %1: %2").arg(media, *copy.error);
+    QString working = copy.path;
     if (isMpeg4MovieFile(media)) {
         progress.stage(QStringLiteral("extracting the audio track"));
-        const auto [ok, audio] = extractAudio(working);
+        QString error;
+        const auto [ok, audio] = extractAudio(working, &error);
         if (!ok) {
             QFile::remove(audio);
-            return QStringLiteral("FFmpeg cannot read the audio of %1").arg(media);
+            return QStringLiteral("cannot extract the audio of %1: %2").arg(media, error);
         }
         working = audio;
     }
@@ -210,13 +215,15 @@ std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& p
     QEventLoop loop;
     bool success = false;
     QString normalised;
+    QString failure;
     bool completed = false;
-    checkDurationAndNormalise(working, host, &loop, [&](bool ok, const QString& output) {
+    checkDurationAndNormalise(working, host, &loop, [&](bool ok, const QString& output, const QString& error) {
         QMetaObject::invokeMethod(
             &loop,
-            [&, ok, output] {
+            [&, ok, output, error] {
                 success = ok;
                 normalised = output;
+                failure = error;
                 completed = true;
                 loop.quit();
             },
@@ -233,14 +240,13 @@ std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& p
         return alerts.shown.isEmpty() ? QStringLiteral("the audio was refused") : alerts.shown;
     }
     if (!completed || !success)
-        return QStringLiteral("FFmpeg cannot read the audio of %1").arg(media);
-    QFile file(normalised);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the normalised audio: %1").arg(file.errorString());
-    QByteArray bytes = file.readAll();
-    file.close();
+        return QStringLiteral("cannot prepare the audio of %1: %2").arg(media, failure);
+    QString error;
+    std::optional<QByteArray> bytes = readRegularFile(normalised, &error);
     QFile::remove(normalised);
-    return bytes;
+    if (!bytes)
+        return QStringLiteral("cannot read the normalised audio: %1").arg(error);
+    return std::move(*bytes);
 }
 
 // GLADIA_API_KEY first, so that a script can pass a key without a command-line argument (which
@@ -268,6 +274,10 @@ int runAdd(const QStringList& args)
     const QString projectPath = line.positional().at(0);
     const QString media = line.positional().at(1);
 
+    // The layers' diagnostic lines would repeat, each in its own words, the one reason this
+    // command prints when it fails. QT_LOGGING_RULES still brings them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.*.info=false\nquorvel.*.warning=false"));
+
     Preferences& preferences = Preferences::standard();
     const QString languageText = languageCodeArg.value_or(prefs::languageOrFallback(preferences));
     const std::optional<Language> language = languageFromCode(languageText);
@@ -275,8 +285,12 @@ int runAdd(const QStringList& args)
         return line.usageError(QStringLiteral("unknown language '%1'").arg(languageText));
 
     const QFileInfo mediaInfo(media);
-    if (!mediaInfo.isFile() || !mediaInfo.isReadable())
-        return fail(QStringLiteral("cannot read %1").arg(media));
+    {
+        QFile probe;
+        QString unreadable;
+        if (!openRegularFile(probe, media, &unreadable))
+            return fail(QStringLiteral("cannot read %1: %2").arg(media, unreadable));
+    }
     const bool word = isWordDocumentFile(media);
 
     // Checked before any work, so that nothing is half done when the model is missing.
@@ -318,10 +332,18 @@ int runAdd(const QStringList& args)
     interview.language = *language;
 
     if (word) {
-        QFile file(media);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1").arg(media));
-        interview.textData = SharedBytes(file.readAll());
+        QString error;
+        std::optional<QByteArray> bytes = readRegularFile(media, &error);
+        if (!bytes)
+            return fail(QStringLiteral("cannot read %1: %2").arg(media, error));
+        // The window keeps a "Data conversion error." tile for a document it cannot read; here
+        // the command could not do its work, and the project stays as it was.
+        const WordDocumentText text = WordDocumentReader::read(*bytes);
+        if (!text.text)
+            return fail(QStringLiteral("cannot read %1: %2").arg(media, text.error));
+        if (text.text->trimmed().isEmpty())
+            return fail(QStringLiteral("cannot read %1: the document holds no text").arg(media));
+        interview.textData = SharedBytes(std::move(*bytes));
     } else {
         progress.stage(QStringLiteral("preparing the audio"));
         auto audio = prepareAudio(media, progress);
@@ -379,8 +401,9 @@ int runAdd(const QStringList& args)
     QString error;
     if (!writeProjectFile(*content.project(), projectPath, &error))
         return fail(error);
-    std::fprintf(stdout, "added interview %lld \"%s\" with %lld tiles\n", static_cast<long long>(interview.id),
-                 qPrintable(interview.name), static_cast<long long>(tiles.size()));
+    // No name: what identifies a participant stays out of terminals and logs.
+    std::fprintf(stdout, "added interview %lld with %lld tiles\n", static_cast<long long>(interview.id),
+                 static_cast<long long>(tiles.size()));
     return exitOk;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Copies of recordings left by a run that was killed or crashed.
+    quorvel::removeStaleTemporaryFiles();
     // Everything from the command's name on belongs to the command and its own parser.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

@@ -1,6 +1,7 @@
 #include "document/Content.h"
 
 #include "platform/Alerts.h"
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 
@@ -415,7 +416,7 @@ void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTrans
             completion(true);
     };
     auto deliver = [write](const QString& text) {
-        qCInfo(lcDocument).noquote() << "NEW TEXT" << text;
+        qCInfo(lcContent).noquote() << "NEW TEXT" << text;
         QCoreApplication* app = QCoreApplication::instance();
         if (!app || QThread::currentThread() == app->thread())
             write(text);

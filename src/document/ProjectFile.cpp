@@ -487,9 +487,11 @@ bool writeProjectFile(const Project& project, const QString& path, QString* erro
     if (reason.isEmpty() || !file.errorString().isEmpty())
         reason = file.errorString();
     const QString message = QStringLiteral("cannot save %1: %2").arg(path, reason);
-    qCWarning(lcDocument).noquote() << message;
+    // A caller that takes the reason reports it; said here as well, the user would read it twice.
     if (error)
         *error = message;
+    else
+        qCWarning(lcDocument).noquote() << message;
     return false;
 }
 

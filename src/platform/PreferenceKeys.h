@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace quorvel::prefs {
@@ -16,6 +17,8 @@ inline const QString model = QStringLiteral("model");                   // strin
 inline const QString gladiaKey = QStringLiteral("gladiaKey");           // string, none (kept in the secret store)
 inline const QString playerBW = QStringLiteral("playerBW");             // string of digits, "5"
 inline const QString playerFW = QStringLiteral("playerFW");             // string of digits, "5"
+// string of digits, "0": seconds heard again when playback resumes after a pause (0 to 5).
+inline const QString playerResumeBack = QStringLiteral("playerResumeBack");
 inline const QString checkInterview = QStringLiteral("checkInterview"); // bool, false = include
 inline const QString checkComment = QStringLiteral("checkComment");     // bool, false = include
 inline const QString checkCategory = QStringLiteral("checkCategory");   // bool, false = include
@@ -33,6 +36,12 @@ inline QString languageOrFallback(const Preferences& p) { return p.string(langua
 inline std::optional<QString> modelName(const Preferences& p) { return p.string(model); }
 inline QString playerBackward(const Preferences& p) { return p.string(playerBW).value_or(QStringLiteral("5")); }
 inline QString playerForward(const Preferences& p) { return p.string(playerFW).value_or(QStringLiteral("5")); }
+inline int playerResumeBackSeconds(const Preferences& p)
+{
+    bool ok = false;
+    const int seconds = p.string(playerResumeBack).value_or(QStringLiteral("0")).trimmed().toInt(&ok);
+    return ok ? std::clamp(seconds, 0, 5) : 0;
+}
 
 // The copy keys store "leave out": true drops the field from copied tile text.
 inline bool leaveOutInterview(const Preferences& p) { return p.boolean(checkInterview); }

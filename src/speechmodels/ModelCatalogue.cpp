@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceKeys.h"
+#include "platform/ServiceAddress.h"
 #include "speechmodels/HttpTextFetch.h"
 
 #include <QLocale>
@@ -148,6 +149,12 @@ ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, int timeout
     const QUrl url(hubBase + modelCataloguePath, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) {
         result.error = QStringLiteral("invalid model hub address %1").arg(hubBase);
+        qCWarning(lcModels).noquote() << "error" << result.error;
+        return result;
+    }
+    // The download links are made from the same address, so this keeps them secure too.
+    if (!isSecureServiceAddress(url)) {
+        result.error = insecureAddressReason(QStringLiteral("the model hub address"), QUrl(hubBase));
         qCWarning(lcModels).noquote() << "error" << result.error;
         return result;
     }

@@ -1,6 +1,7 @@
 #include "transcription/AudioPreparation.h"
 
 #include "platform/Alerts.h"
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/TemporaryFiles.h"
 #include "transcription/MediaProbe.h"
@@ -33,49 +34,83 @@ quint32 readLE32(const char* p)
 
 } // namespace
 
-bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel)
+namespace {
+
+// Why a finished run does not count as a success, in the system's words where FFmpeg gave them.
+QString failureReason(const FFmpegSession& session)
 {
-    qCInfo(lcTranscription).noquote() << "ffmeg command :" << FFmpegRunner::commandLineText(arguments);
+    if (session.outputError)
+        return *session.outputError;
+    if (session.failStackTrace) {
+        // "/path/of/the/copy.m4a: Invalid data found…": the path of our copy tells the user nothing.
+        for (const QString& argument : session.arguments) {
+            if (argument.size() > 1 && session.failStackTrace->startsWith(argument + QStringLiteral(": ")))
+                return session.failStackTrace->mid(argument.size() + 2);
+        }
+        return *session.failStackTrace;
+    }
+    return QStringLiteral("FFmpeg failed (%1)")
+        .arg(session.returnCode ? session.returnCode->description() : session.stateText());
+}
+
+} // namespace
+
+bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel, QString* error)
+{
+    qCInfo(lcContent).noquote() << "ffmeg command :" << FFmpegRunner::commandLineText(arguments);
     const auto session = FFmpegRunner::execute(arguments, std::move(cancel));
     if (!session) {
         qCWarning(lcTranscription) << "!! Failed to create session";
+        if (error)
+            *error = QStringLiteral("FFmpeg could not be started");
         return false;
     }
-    if (session->returnCode && session->returnCode->isSuccess())
+    if (session->succeeded())
         return true;
+    if (error)
+        *error = failureReason(*session);
     if (session->returnCode && session->returnCode->isCancel())
         return false;
     const QString rc = session->returnCode ? session->returnCode->description() : QStringLiteral("Unknown");
     qCWarning(lcTranscription).noquote() << QStringLiteral("Command failed with state ") + session->stateText()
                                                 + QStringLiteral(" and rc ") + rc + QStringLiteral(".")
-                                                + orUnknown(session->failStackTrace);
+                                                + session->outputError.value_or(orUnknown(session->failStackTrace));
     return false;
 }
 
-void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
+void runFFmpegAsync(const QStringList& arguments, std::function<void(bool, const QString&)> completion,
                     FFmpegRunner::StatisticsHandler statistics)
 {
-    qCInfo(lcTranscription).noquote() << "ffmeg Async command :" << FFmpegRunner::commandLineText(arguments);
+    qCInfo(lcContent).noquote() << "ffmeg Async command :" << FFmpegRunner::commandLineText(arguments);
     FFmpegRunner::executeAsync(
         arguments,
         [completion = std::move(completion)](std::optional<FFmpegSession> session) {
             if (!session) {
                 qCWarning(lcTranscription) << "!! Invalid session";
-                completion(false);
+                completion(false, QStringLiteral("FFmpeg could not be started"));
                 return;
             }
             if (!session->returnCode) {
                 qCWarning(lcTranscription) << "!! Invalid return code";
-                completion(false);
+                completion(false, failureReason(*session));
                 return;
             }
             qCInfo(lcTranscription).noquote()
                 << QStringLiteral("FFmpeg process exited with state ") + session->stateText()
                        + QStringLiteral(" and rc ") + session->returnCode->description() + QStringLiteral(".")
-                       + orUnknown(session->failStackTrace);
-            completion(session->returnCode->isSuccess());
+                       + session->outputError.value_or(orUnknown(session->failStackTrace));
+            const bool ok = session->succeeded();
+            completion(ok, ok ? QString() : failureReason(*session));
         },
         {}, std::move(statistics));
+}
+
+void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
+                    FFmpegRunner::StatisticsHandler statistics)
+{
+    runFFmpegAsync(
+        arguments, [completion = std::move(completion)](bool ok, const QString&) { completion(ok); },
+        std::move(statistics));
 }
 
 QString derivedPath(const QString& path, const QStringList& extensions)
@@ -89,12 +124,20 @@ QString derivedPath(const QString& path, const QStringList& extensions)
     return QDir(info.path()).filePath(name);
 }
 
-std::pair<bool, QString> extractAudio(const QString& moviePath)
+std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error)
 {
     const QString output = derivedPath(moviePath, {QStringLiteral("audio"), QFileInfo(moviePath).suffix()});
-    const bool ok = runFFmpeg({QStringLiteral("-i"), moviePath, QStringLiteral("-vn"), QStringLiteral("-acodec"),
-                               QStringLiteral("copy"), output});
+    QString reason;
+    bool ok = runFFmpeg({QStringLiteral("-i"), moviePath, QStringLiteral("-vn"), QStringLiteral("-acodec"),
+                         QStringLiteral("copy"), output},
+                        {}, &reason);
+    if (ok && QFileInfo(output).size() <= 0) {
+        ok = false;
+        reason = QStringLiteral("FFmpeg wrote no audio");
+    }
     QFile::remove(moviePath);
+    if (error)
+        *error = reason;
     return {ok, output};
 }
 
@@ -123,10 +166,36 @@ QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime)
     return QStringLiteral("Normalisation audio : ") + QString::number(percent) + QStringLiteral("%");
 }
 
+namespace {
+
+std::optional<QString> incompleteOutput(const QString& output, std::optional<double> inputSeconds)
+{
+    const std::optional<double> seconds = QFileInfo(output).size() > 0 ? probeAudioDuration(output) : std::nullopt;
+    if (!seconds)
+        return QStringLiteral("FFmpeg wrote no readable audio");
+    // Encoders pad and trim a few milliseconds; a file cut short by a full disk lacks far more.
+    if (inputSeconds && *seconds < *inputSeconds - std::max(0.5, *inputSeconds * 0.02))
+        return QStringLiteral("FFmpeg wrote %1 s of %2 s of audio").arg(*seconds, 0, 'f', 1).arg(*inputSeconds, 0, 'f', 1);
+    return std::nullopt;
+}
+
+} // namespace
+
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
                                std::function<void(bool, const QString&)> completion)
 {
-    if (const auto duration = probeAudioDuration(input)) {
+    checkDurationAndNormalise(input, host, context,
+                              [completion = std::move(completion)](bool ok, const QString& output, const QString&) {
+                                  if (completion)
+                                      completion(ok, output);
+                              });
+}
+
+void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::function<void(bool, const QString&, const QString&)> completion)
+{
+    const std::optional<double> inputSeconds = probeAudioDuration(input);
+    if (const auto duration = inputSeconds) {
         const double clamped = std::min<double>(*duration, std::numeric_limits<qint32>::max());
         host.setTotalTime(qint32(clamped));
         if (exceedsDurationLimit(*duration)) {
@@ -142,12 +211,20 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
     runFFmpegAsync(
         {QStringLiteral("-i"), input, QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-filter:a"),
          QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"), output},
-        [input, output, completion = std::move(completion)](bool success) {
+        [input, output, inputSeconds, completion = std::move(completion)](bool success, const QString& reason) {
+            QString error = reason;
+            if (success) {
+                if (const auto incomplete = incompleteOutput(output, inputSeconds)) {
+                    qCWarning(lcTranscription).noquote() << "normalisation:" << *incomplete;
+                    success = false;
+                    error = *incomplete;
+                }
+            }
             QFile::remove(input);
             if (!success)
                 QFile::remove(output);
             if (completion)
-                completion(success, output);
+                completion(success, output, error);
         },
         [guard, hostPtr, totalTime](const FFmpegStatistics& statistics) {
             const QString label = normalisationLabel(statistics.time, totalTime);
@@ -195,19 +272,19 @@ std::vector<float> decodeWavSamples(QByteArrayView wav)
 
 SamplesResult convertToSamples(QByteArrayView audio)
 {
-    const QString input = temporaryFilePath(QStringLiteral("m4a"));
-    {
-        QFile f(input);
-        if (!f.open(QIODevice::WriteOnly) || f.write(audio.data(), audio.size()) != audio.size())
-            qCWarning(lcTranscription) << "conv ERROR1";
+    const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio);
+    if (!written) {
+        qCWarning(lcTranscription).noquote() << "conv ERROR1" << *written.error;
+        return {{}, written.error};
     }
+    const QString input = written.path;
     const QString output = temporaryFilePath(QStringLiteral("wav"));
     const QStringList arguments{QStringLiteral("-i"),    input,
                                 QStringLiteral("-ar"),   QStringLiteral("16000"),
                                 QStringLiteral("-ac"),   QStringLiteral("1"),
                                 QStringLiteral("-c:a"),  QStringLiteral("pcm_s16le"),
                                 output};
-    qCInfo(lcTranscription).noquote() << "COMMMAND" << FFmpegRunner::commandLineText(arguments);
+    qCInfo(lcContent).noquote() << "COMMMAND" << FFmpegRunner::commandLineText(arguments);
     runFFmpeg(arguments);
 
     QFile wavFile(output);

@@ -20,14 +20,20 @@ namespace quorvel {
 // leaves a margin.
 inline constexpr double maximumAudioSeconds = 7140;
 
-// Runs FFmpeg and waits; true only when it ended with success.
-bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel = {});
+// Runs FFmpeg and waits; true only when it ended with success and wrote its output whole.
+// Otherwise error, when given, says why: the system's reason ("No space left on device") when
+// FFmpeg gave one.
+bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> cancel = {}, QString* error = nullptr);
 // Returns at once; completion(success) runs on a thread of the runner.
 void runFFmpegAsync(const QStringList& arguments, std::function<void(bool)> completion,
                     FFmpegRunner::StatisticsHandler statistics = {});
+// The same, with the reason of a failure.
+void runFFmpegAsync(const QStringList& arguments, std::function<void(bool, const QString& error)> completion,
+                    FFmpegRunner::StatisticsHandler statistics = {});
 
 // X.mp4 -> X.audio.mp4 (audio stream copied, video dropped). The input is deleted either way.
-std::pair<bool, QString> extractAudio(const QString& moviePath);
+// An output FFmpeg left empty is a failure; error says why.
+std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error = nullptr);
 
 // A follow-up file: path's last extension replaced by the given ones, in the same folder.
 QString derivedPath(const QString& path, const QStringList& extensions);
@@ -46,8 +52,13 @@ public:
 // input into a mono m4a beside it. completion(success, normalised path) runs on the runner's
 // thread; progress reaches host.setActionLabel through `context`'s thread, and stops when
 // `context` is destroyed.
+// The normalised file is checked: FFmpeg's own complaints about writing it, and its length
+// against the input's, so that a file cut short by a full disk never counts as done.
 void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
                                std::function<void(bool, const QString&)> completion);
+// The same, with the reason of a failure: completion(success, normalised path, error).
+void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::function<void(bool, const QString&, const QString&)> completion);
 
 bool exceedsDurationLimit(double seconds);
 QString durationAlertTitle();

@@ -6,6 +6,11 @@
 #include <mutex>
 #include <thread>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorvel {
 
 namespace {
@@ -122,6 +127,24 @@ std::optional<qint32> FFmpegRunner::progressTimeFromLine(QStringView line)
     return qint32(std::min<qint64>(micros / 1000, std::numeric_limits<qint32>::max()));
 }
 
+std::optional<QString> FFmpegRunner::outputErrorFromLine(QStringView line)
+{
+    // FFmpeg 5 words them so; the reason after the last colon is strerror's text.
+    static constexpr QStringView starts[] = {u"Error writing trailer", u"Error closing file",
+                                             u"av_interleaved_write_frame()", u"Error muxing a packet",
+                                             u"Error submitting a packet to the muxer"};
+    const QStringView trimmed = line.trimmed();
+    for (const QStringView start : starts) {
+        if (!trimmed.startsWith(start))
+            continue;
+        const qsizetype colon = trimmed.lastIndexOf(u": ");
+        if (colon < 0)
+            return trimmed.toString();
+        return trimmed.mid(colon + 2).toString();
+    }
+    return std::nullopt;
+}
+
 std::optional<FFmpegSession> FFmpegRunner::execute(const QStringList& arguments,
                                                    std::shared_ptr<FFmpegCancelToken> cancel,
                                                    const LogHandler& log, const StatisticsHandler& statistics)
@@ -142,6 +165,16 @@ std::optional<FFmpegSession> FFmpegRunner::execute(const QStringList& arguments,
     process.setProgram(program());
     process.setArguments(full);
     process.setStandardInputFile(QProcess::nullDevice());
+    // In the child, between fork and exec. FFmpeg dies with the thread that waits for it (and so
+    // with us, however we end), instead of writing on as an orphan; and what it writes (copies of
+    // a recording) is readable by the user alone.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) // we were gone before the line above took effect
+            ::_exit(127);
+        ::umask(077);
+    });
     process.start();
     if (!process.waitForStarted(-1)) {
         session.state = FFmpegState::Failed;
@@ -162,6 +195,8 @@ std::optional<FFmpegSession> FFmpegRunner::execute(const QStringList& arguments,
     auto onErr = [&](const QString& line) {
         if (!line.trimmed().isEmpty())
             lastComplaint = line.trimmed();
+        if (!session.outputError)
+            session.outputError = outputErrorFromLine(line);
         if (log)
             log(line);
     };

@@ -28,8 +28,14 @@ struct FFmpegSession {
     FFmpegState state = FFmpegState::Created;
     std::optional<FFmpegReturnCode> returnCode; // none when FFmpeg never ran or crashed
     std::optional<QString> failStackTrace;      // FFmpeg's last complaint on a failed run
+    // The system's reason ("No space left on device") when FFmpeg could not write its output.
+    // FFmpeg still ends with 0 when the disk fills while it writes the file's last part, and
+    // leaves a cut-short file behind.
+    std::optional<QString> outputError;
 
     QString stateText() const;
+    // Ended with 0 and wrote its output whole.
+    bool succeeded() const { return returnCode && returnCode->isSuccess() && !outputError; }
 };
 
 struct FFmpegStatistics {
@@ -76,6 +82,9 @@ public:
 
     // FFmpeg's -progress output: the milliseconds of the line "out_time_us=…", if it is one.
     static std::optional<qint32> progressTimeFromLine(QStringView line);
+    // The system's reason in one of FFmpeg's complaints about writing its output ("Error
+    // writing trailer of x.m4a: No space left on device"), if the line is one.
+    static std::optional<QString> outputErrorFromLine(QStringView line);
 };
 
 } // namespace quorvel

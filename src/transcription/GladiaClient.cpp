@@ -2,8 +2,10 @@
 
 #include "platform/Alerts.h"
 #include "platform/HttpClient.h"
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/PreferenceKeys.h"
+#include "platform/ServiceAddress.h"
 #include "platform/TemporaryFiles.h"
 #include "transcription/TranscriptDelegate.h"
 
@@ -87,21 +89,14 @@ void GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& a
     if (delegate)
         delegate->startTranscript();
 
-    const QString path = temporaryFilePath(QStringLiteral("m4a"));
-    QFile file(path);
-    QString reason;
-    const bool written = file.open(QIODevice::WriteOnly) && audio.writeTo(file, &reason) && file.flush();
+    const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio.view());
     if (!written) {
-        qCWarning(lcTranscription).noquote()
-            << QStringLiteral("cannot write %1: %2").arg(path, reason.isEmpty() ? file.errorString() : reason);
-        file.close();
-        QFile::remove(path);
+        qCWarning(lcTranscription).noquote() << QStringLiteral("cannot write %1: %2").arg(written.path, *written.error);
         cancel(delegate);
         return;
     }
-    file.close();
 
-    uploadToGladia(path, delegate, [interviewId, delegate](const QJsonObject& response) {
+    uploadToGladia(written.path, delegate, [interviewId, delegate](const QJsonObject& response) {
         tilesFromGladiaResponse(response, interviewId, delegate);
     });
 }
@@ -113,6 +108,17 @@ void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* d
     if (!key) {
         qCWarning(lcTranscription) << "No Gladia key: nothing is sent";
         QFile::remove(filePath);
+        cancel(delegate);
+        return;
+    }
+
+    const QUrl endpoint(prefs::gladiaBase(Preferences::standard()) + QLatin1String(transcriptionPath));
+    if (!isSecureServiceAddress(endpoint)) {
+        // The key and the recording would travel in the clear: nothing is sent.
+        const QString reason = insecureAddressReason(QStringLiteral("the Gladia address"), endpoint);
+        qCWarning(lcTranscription).noquote() << "Gladia upload refused:" << reason;
+        QFile::remove(filePath);
+        postAlert(QStringLiteral("GLADIA ERROR 01"), reason);
         cancel(delegate);
         return;
     }
@@ -145,7 +151,7 @@ void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* d
     multiPart->append(textPart(QStringLiteral("output_format"), "json"));
 
     HttpClient& client = sharedHTTPSession();
-    QNetworkRequest request = client.request(QUrl(prefs::gladiaBase(Preferences::standard()) + QLatin1String(transcriptionPath)));
+    QNetworkRequest request = client.request(endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=\"" + multiPart->boundary() + "\""));
     request.setRawHeader("Accept", "application/json");
     // A null value would drop the header; an empty key is still a key and is sent as such.
@@ -189,7 +195,7 @@ void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* d
         }
         const QJsonValue value = document.array().at(0);
         const QByteArray wrapped = QJsonDocument(document.array()).toJson(QJsonDocument::Compact);
-        qCInfo(lcTranscription).noquote() << QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+        qCInfo(lcContent).noquote() << QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
         if (!value.isObject()) {
             qCWarning(lcTranscription) << "ERROR the Gladia answer is not a JSON object";
             postAlert(QStringLiteral("GLADIA ERROR 02"), QStringLiteral("The Gladia answer is not a JSON object."));

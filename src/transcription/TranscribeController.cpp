@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
+#include "platform/RegularFile.h"
 #include "platform/TemporaryFiles.h"
 #include "speechmodels/ModelsFolder.h"
 #include "transcription/MediaKinds.h"
@@ -165,13 +166,13 @@ void TranscribeController::chooseFile()
     interview.date = created.isValid() ? Date::fromDateTime(created) : Date::now();
 
     if (isWordDocumentFile(*chosen)) {
-        QFile file(*chosen);
-        if (!file.open(QIODevice::ReadOnly)) {
+        std::optional<QByteArray> bytes = readRegularFile(*chosen);
+        if (!bytes) {
             qCWarning(lcTranscription) << "Word Document File Not Found";
             closeDialog();
             return;
         }
-        interview.textData = SharedBytes(file.readAll());
+        interview.textData = SharedBytes(std::move(*bytes));
         appendInterview(std::move(interview));
         m_view.setTranscribeEnabled(true);
         finishPreparation(true);
@@ -187,14 +188,24 @@ void TranscribeController::prepareAudio(const QString& chosen)
     m_view.setProgressHidden(false);
 
     // The user's file is never touched: every FFmpeg run works on a copy.
-    QString working = temporaryFilePath(QFileInfo(chosen).suffix());
-    if (!QFile::copy(chosen, working))
-        qCWarning(lcTranscription).noquote() << "new interview: cannot copy" << chosen;
+    const TemporaryFileResult copy = copyToTemporaryFile(chosen, QFileInfo(chosen).suffix());
+    if (!copy) {
+        // Nothing to prepare: say why (a full disk, a FIFO) instead of running FFmpeg on nothing.
+        qCWarning(lcTranscription).noquote() << "new interview: cannot copy the file:" << *copy.error;
+        m_interview.reset();
+        m_state = State::Blocked;
+        m_view.setProgressHidden(true);
+        m_view.setActionLabel(QStringLiteral("The file cannot be copied: ") + *copy.error);
+        return;
+    }
+    QString working = copy.path;
 
     if (isMpeg4MovieFile(chosen)) {
-        const auto [ok, audio] = extractAudio(working); // deletes the copy
+        QString error;
+        const auto [ok, audio] = extractAudio(working, &error); // deletes the copy
         if (!ok) {
             QFile::remove(audio); // FFmpeg may leave a partial file behind
+            qCWarning(lcTranscription).noquote() << "new interview: no audio extracted:" << error;
             m_interview.reset();
             m_state = State::Blocked;
             m_view.setProgressHidden(true);
@@ -205,15 +216,16 @@ void TranscribeController::prepareAudio(const QString& chosen)
     }
 
     const std::weak_ptr<int> alive = m_alive;
-    checkDurationAndNormalise(working, *this, m_context.get(), [this, alive](bool success, const QString& output) {
+    checkDurationAndNormalise(working, *this, m_context.get(),
+                              [this, alive](bool success, const QString& output, const QString& error) {
         // On the runner's thread: only hand over; the project is touched on the main thread.
         auto normalised = std::make_shared<FileSweeper>();
         normalised->path = output;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, alive, success, normalised] {
+            [this, alive, success, normalised, error] {
                 if (alive.lock())
-                    normalisationFinished(success, normalised->path);
+                    normalisationFinished(success, normalised->path, error);
             },
             Qt::QueuedConnection);
     });
@@ -222,26 +234,32 @@ void TranscribeController::prepareAudio(const QString& chosen)
         QFile::remove(working);
 }
 
-void TranscribeController::normalisationFinished(bool success, const QString& normalised)
+void TranscribeController::normalisationFinished(bool success, const QString& normalised, const QString& error)
 {
     if (m_state != State::Preparing || !m_interview)
         return; // closed meanwhile: nothing joins the project
     Interview interview = std::move(*m_interview);
     m_interview.reset();
+    // The dialog goes away on a failure; the user learns why (a full disk, a file FFmpeg cannot
+    // read) instead of seeing it vanish.
+    const auto failed = [this](const QString& reason) {
+        qCWarning(lcTranscription).noquote() << "new interview: the audio could not be prepared:" << reason;
+        Alerts::current().showAlert(QStringLiteral("The audio could not be prepared"), reason, QStringLiteral("OK"));
+        finishPreparation(false);
+    };
     if (!success) {
-        finishPreparation(false);
+        failed(error);
         return;
     }
-    QFile file(normalised);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // An interview without audio could never be transcribed and would stay pending.
-        qCWarning(lcTranscription).noquote() << "new interview: cannot read" << normalised << file.errorString();
-        finishPreparation(false);
-        return;
-    }
-    interview.audioData = SharedBytes(file.readAll());
-    file.close();
+    QString readError;
+    std::optional<QByteArray> bytes = readRegularFile(normalised, &readError);
     QFile::remove(normalised);
+    if (!bytes) {
+        // An interview without audio could never be transcribed and would stay pending.
+        failed(readError);
+        return;
+    }
+    interview.audioData = SharedBytes(std::move(*bytes));
     appendInterview(std::move(interview));
     finishPreparation(true);
 }

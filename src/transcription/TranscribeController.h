@@ -67,7 +67,7 @@ private:
     void setControlsEnabled(bool enabled);
     void chooseFile();
     void prepareAudio(const QString& chosen);
-    void normalisationFinished(bool success, const QString& normalised);
+    void normalisationFinished(bool success, const QString& normalised, const QString& error);
     void appendInterview(Interview interview);
     void finishPreparation(bool success);
     void fillFormFromLastInterview();

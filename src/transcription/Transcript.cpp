@@ -2,6 +2,7 @@
 
 #include "speechmodels/ModelsFolder.h"
 
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PreferenceKeys.h"
@@ -288,7 +289,10 @@ void Transcript::transcribeInterview(const Interview& interview)
 void Transcript::importWordText(QByteArrayView docx, qint64 interviewId)
 {
     m_state->tell([](TranscriptDelegate& d) { d.startTranscript(); });
-    QString text = WordDocumentReader::plainText(docx).value_or(QString());
+    const WordDocumentText read = WordDocumentReader::read(docx);
+    if (!read.text)
+        qCWarning(lcTranscription).noquote() << "Word document refused:" << read.error;
+    QString text = read.text.value_or(QString());
     if (text.isEmpty())
         text = QStringLiteral("Data conversion error.");
     const QStringList pieces = text.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -333,26 +337,21 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
             state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
             return;
         }
-        const QString in = temporaryFilePath(QStringLiteral("m4a"));
-        const QString out = temporaryFilePath(QStringLiteral("m4a"));
-        {
-            QFile f(in);
-            QString reason;
-            if (!f.open(QIODevice::WriteOnly) || !audio.writeTo(f, &reason)) {
-                qCWarning(lcTranscription).noquote() << (reason.isEmpty() ? f.errorString() : reason);
-                f.close();
-                QFile::remove(in);
-                state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-                return;
-            }
+        const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio.view());
+        if (!written) {
+            qCWarning(lcTranscription).noquote() << *written.error;
+            state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            return;
         }
+        const QString in = written.path;
+        const QString out = temporaryFilePath(QStringLiteral("m4a"));
         const auto [spanStart, spanEnd] = retranscriptionSpan(start, end);
         qCInfo(lcTranscription).noquote() << "TIMES" << spanStart << spanEnd;
         QFile::remove(out);
         if (exportAudioSpan(in, out, spanStart, spanEnd))
-            qCInfo(lcTranscription).noquote() << "exported at" << out;
+            qCInfo(lcContent).noquote() << "exported at" << out;
         else
-            qCWarning(lcTranscription).noquote() << "failed" << out;
+            qCWarning(lcContent).noquote() << "failed" << out;
 
         QFile exported(out);
         if (!exported.open(QIODevice::ReadOnly)) {

@@ -1,5 +1,6 @@
 #include "transcription/WhisperContext.h"
 
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "transcription/AddTileNotification.h"
@@ -9,9 +10,40 @@
 #include <whisper.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace quorvel {
+
+namespace {
+
+std::atomic_bool g_engineLogging{true};
+std::once_flag g_engineLogInstalled;
+
+// The library prints to stderr on its own; its lines go to a category of ours instead, off
+// unless the user turns it on.
+void engineLog(ggml_log_level level, const char* text, void*)
+{
+    if (!g_engineLogging || !text)
+        return;
+    QString line = QString::fromUtf8(text);
+    while (line.endsWith(QLatin1Char('\n')))
+        line.chop(1);
+    if (line.isEmpty())
+        return;
+    if (level == GGML_LOG_LEVEL_ERROR || level == GGML_LOG_LEVEL_WARN)
+        qCWarning(lcEngine).noquote() << line;
+    else
+        qCInfo(lcEngine).noquote() << line;
+}
+
+void installEngineLog()
+{
+    std::call_once(g_engineLogInstalled, [] { whisper_log_set(engineLog, nullptr); });
+}
+
+} // namespace
 
 QString whisperErrorDescription(WhisperError error)
 {
@@ -36,6 +68,7 @@ WhisperContext::~WhisperContext()
 
 std::shared_ptr<WhisperContext> WhisperContext::loadContext(const QString& modelPath)
 {
+    installEngineLog();
     whisper_context_params params = whisper_context_default_params();
     const QByteArray path = QFile::encodeName(modelPath);
     whisper_context* context = whisper_init_from_file_with_params(path.constData(), params);
@@ -46,11 +79,11 @@ std::shared_ptr<WhisperContext> WhisperContext::loadContext(const QString& model
     return std::shared_ptr<WhisperContext>(new WhisperContext(context));
 }
 
+
 void WhisperContext::setEngineLogging(bool enabled)
 {
-    // Null restores the library's default printer.
-    const ggml_log_callback silent = [](ggml_log_level, const char*, void*) {};
-    whisper_log_set(enabled ? nullptr : silent, nullptr);
+    installEngineLog();
+    g_engineLogging = enabled;
 }
 
 int WhisperContext::threadCount(int processors)
@@ -78,9 +111,11 @@ void WhisperContext::transcribeSamples(const std::vector<float>& samples, Langua
         qCInfo(lcTranscription).noquote() << "language selected :" << languageCode(language);
         // Lives until whisper_full has returned: params.language points into it.
         const QByteArray code = languageCode(language).toLatin1();
-        params.print_realtime = true;
+        // The engine would print every segment on stdout: what a participant said stays out of
+        // the terminal and the journal. Segments reach us through the callback alone.
+        params.print_realtime = false;
         params.print_progress = false;
-        params.print_timestamps = true;
+        params.print_timestamps = false;
         params.print_special = false;
         params.translate = false;
         params.language = code.constData();

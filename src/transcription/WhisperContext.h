@@ -34,7 +34,8 @@ public:
     // The text of every segment of the last run, joined with no separator.
     QString transcriptionText();
 
-    // whisper.cpp's own diagnostics on stderr (model loading, timings): on unless turned off.
+    // whisper.cpp's own diagnostics (model loading, timings) go to the logging category
+    // quorvel.engine, which is off by default; false drops them even when it is on.
     static void setEngineLogging(bool enabled);
 
     static void newSegmentCallback(whisper_context* context, whisper_state* state, int newSegments, void* userData);

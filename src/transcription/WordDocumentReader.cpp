@@ -1,12 +1,14 @@
 #include "transcription/WordDocumentReader.h"
 
-#include "platform/Log.h"
+#include <QStringList>
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <zip.h>
 
 #include <cstring>
+#include <variant>
 
 namespace quorvel {
 
@@ -29,98 +31,139 @@ bool is(const xmlNode* node, const char* localName)
            && std::strcmp(reinterpret_cast<const char*>(node->name), localName) == 0;
 }
 
-// The visible text inside a paragraph, through runs, hyperlinks, insertions, fields and content
-// controls; properties, deleted text, field codes and drawings (text boxes) are not part of it.
-void appendRunText(const xmlNode* parent, QString& text)
-{
-    for (const xmlNode* n = parent->children; n; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE)
-            continue;
-        if (is(n, "t")) {
-            xmlChar* content = xmlNodeGetContent(n);
-            if (content) {
-                text += QString::fromUtf8(reinterpret_cast<const char*>(content));
-                xmlFree(content);
+// Gathers the text of the body, stopping as soon as it passes its bound.
+class Extractor {
+public:
+    explicit Extractor(qint64 maxCharacters)
+        : m_max(maxCharacters)
+    {
+    }
+    bool overflowed() const { return m_size > m_max; }
+
+    // Paragraphs of a block container (the body, a table cell, a content control), in order.
+    void appendParagraphs(const xmlNode* parent, QStringList& paragraphs)
+    {
+        for (const xmlNode* n = parent->children; n && !overflowed(); n = n->next) {
+            if (is(n, "p")) {
+                if (!paragraphs.isEmpty())
+                    m_size += 1; // the line feed that joins it to the one before
+                QString text;
+                appendRunText(n, text);
+                paragraphs << text;
+            } else if (is(n, "tbl") || is(n, "tr") || is(n, "tc") || is(n, "sdt") || is(n, "sdtContent")
+                       || is(n, "customXml")) {
+                appendParagraphs(n, paragraphs);
             }
-        } else if (is(n, "tab")) {
-            text += QLatin1Char('\t');
-        } else if (is(n, "br") || is(n, "cr")) {
-            text += QChar(lineSeparator);
-        } else if (is(n, "noBreakHyphen")) {
-            text += QChar(u'\u2011');
-        } else if (is(n, "pPr") || is(n, "rPr") || is(n, "delText") || is(n, "instrText") || is(n, "del")
-                   || is(n, "drawing") || is(n, "pict") || is(n, "object") || !isWordNamespace(n)) {
-            continue;
-        } else {
-            appendRunText(n, text);
         }
     }
-}
 
-// Paragraphs of a block container (the body, a table cell, a content control), in order.
-void appendParagraphs(const xmlNode* parent, QStringList& paragraphs)
-{
-    for (const xmlNode* n = parent->children; n; n = n->next) {
-        if (is(n, "p")) {
-            QString text;
-            appendRunText(n, text);
-            paragraphs << text;
-        } else if (is(n, "tbl") || is(n, "tr") || is(n, "tc") || is(n, "sdt") || is(n, "sdtContent")
-                   || is(n, "customXml")) {
-            appendParagraphs(n, paragraphs);
+private:
+    void add(QString& text, const QString& piece)
+    {
+        text += piece;
+        m_size += piece.size();
+    }
+
+    // The characters of a text element: its text and CDATA nodes only. An entity reference
+    // node is skipped, never expanded (a document without a DTD has none to begin with).
+    void appendCharacters(const xmlNode* element, QString& text)
+    {
+        for (const xmlNode* c = element->children; c && !overflowed(); c = c->next) {
+            if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+                add(text, QString::fromUtf8(reinterpret_cast<const char*>(c->content)));
         }
     }
+
+    // The visible text inside a paragraph, through runs, hyperlinks, insertions, fields and
+    // content controls; properties, deleted text, field codes and drawings (text boxes) are not
+    // part of it.
+    void appendRunText(const xmlNode* parent, QString& text)
+    {
+        for (const xmlNode* n = parent->children; n && !overflowed(); n = n->next) {
+            if (n->type != XML_ELEMENT_NODE)
+                continue;
+            if (is(n, "t")) {
+                appendCharacters(n, text);
+            } else if (is(n, "tab")) {
+                add(text, QStringLiteral("\t"));
+            } else if (is(n, "br") || is(n, "cr")) {
+                add(text, QString(QChar(lineSeparator)));
+            } else if (is(n, "noBreakHyphen")) {
+                add(text, QString(QChar(u'\u2011')));
+            } else if (is(n, "pPr") || is(n, "rPr") || is(n, "delText") || is(n, "instrText") || is(n, "del")
+                       || is(n, "drawing") || is(n, "pict") || is(n, "object") || !isWordNamespace(n)) {
+                continue;
+            } else {
+                appendRunText(n, text);
+            }
+        }
+    }
+
+    const qint64 m_max;
+    qint64 m_size = 0;
+};
+
+// A document type declaration stops the parse before its internal subset is read: no entity
+// of it is ever declared, let alone expanded.
+void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
 }
 
-std::optional<QByteArray> readDocumentXml(QByteArrayView docx, qint64 maxXmlBytes)
+// word/document.xml, inflated under a bound; or why it cannot be had.
+std::variant<QByteArray, QString> readDocumentXml(QByteArrayView docx, qint64 maxXmlBytes)
 {
+    const QString notZip = QStringLiteral("not a Word document (not a zip archive)");
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(docx.data(), zip_uint64_t(docx.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
-        return std::nullopt;
+        return notZip;
     }
     zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
         zip_source_free(source);
         zip_error_fini(&error);
-        return std::nullopt;
+        return notZip;
     }
     zip_error_fini(&error);
 
-    std::optional<QByteArray> result;
+    const QString tooBig = QStringLiteral("its text expands past %1 MB").arg(maxXmlBytes / (1024 * 1024));
+    std::variant<QByteArray, QString> result = QStringLiteral("not a Word document (no word/document.xml)");
     const zip_int64_t index = zip_name_locate(archive, "word/document.xml", 0);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (index >= 0 && zip_stat_index(archive, zip_uint64_t(index), 0, &stat) == 0) {
         const bool sizeKnown = stat.valid & ZIP_STAT_SIZE;
         if (sizeKnown && stat.size > zip_uint64_t(maxXmlBytes)) {
-            qCWarning(lcTranscription) << "Word document refused: its text expands to" << stat.size << "bytes";
+            result = tooBig;
         } else if (zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0)) {
             // The size in the header is the archive's word; a crafted entry may inflate past it,
             // so the bound is enforced on what actually comes out.
             QByteArray xml;
             char buffer[64 * 1024];
-            bool ok = true;
+            result = QStringLiteral("the archive is damaged");
             for (;;) {
                 const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
-                if (n < 0) {
-                    ok = false; // includes a CRC mismatch, reported on the final read
+                if (n < 0)
+                    break; // includes a CRC mismatch, reported on the final read
+                if (n == 0) {
+                    if (!sizeKnown || zip_uint64_t(xml.size()) == stat.size)
+                        result = std::move(xml);
                     break;
                 }
-                if (n == 0)
-                    break;
                 if (xml.size() + n > maxXmlBytes) {
-                    qCWarning(lcTranscription) << "Word document refused: its text expands past" << maxXmlBytes << "bytes";
-                    ok = false;
+                    result = tooBig;
                     break;
                 }
                 xml.append(buffer, qsizetype(n));
             }
             zip_fclose(file);
-            if (ok && (!sizeKnown || zip_uint64_t(xml.size()) == stat.size))
-                result = std::move(xml);
+        } else {
+            result = QStringLiteral("the archive is damaged");
         }
     }
     zip_discard(archive);
@@ -129,32 +172,60 @@ std::optional<QByteArray> readDocumentXml(QByteArrayView docx, qint64 maxXmlByte
 
 } // namespace
 
-std::optional<QString> WordDocumentReader::plainText(QByteArrayView docx, qint64 maxXmlBytes)
+WordDocumentText WordDocumentReader::read(QByteArrayView docx, qint64 maxXmlBytes, qint64 maxTextCharacters)
 {
     if (docx.isEmpty())
-        return std::nullopt;
-    const auto xml = readDocumentXml(docx, maxXmlBytes);
-    if (!xml)
-        return std::nullopt;
-    // No network, no entity substitution; libxml2's own limits stop entity amplification.
-    xmlDoc* doc = xmlReadMemory(xml->constData(), int(xml->size()), "document.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return std::nullopt;
-    std::optional<QString> text;
-    const xmlNode* root = xmlDocGetRootElement(doc);
-    if (root && is(root, "document")) {
+        return {std::nullopt, QStringLiteral("the file is empty")};
+    auto xml = readDocumentXml(docx, maxXmlBytes);
+    if (const QString* error = std::get_if<QString>(&xml))
+        return {std::nullopt, *error};
+    const QByteArray& bytes = std::get<QByteArray>(xml);
+
+    xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
+    if (!parser)
+        return {std::nullopt, QStringLiteral("not enough memory to read the document")};
+    // No network, no entity substitution, no DTD loading; libxml2's default size limits stay.
+    xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    bool doctype = false;
+    parser->_private = &doctype;
+    parser->sax->internalSubset = refuseDoctype;
+    xmlParseDocument(parser);
+    xmlDoc* doc = parser->myDoc;
+    const bool wellFormed = parser->wellFormed != 0;
+    xmlFreeParserCtxt(parser);
+
+    WordDocumentText result;
+    if (doctype) {
+        result.error = QStringLiteral("its XML declares a document type (DTD), which a Word document never does");
+    } else if (!doc || !wellFormed) {
+        result.error = QStringLiteral("its XML is not well-formed");
+    } else if (const xmlNode* root = xmlDocGetRootElement(doc); !root || !is(root, "document")) {
+        result.error = QStringLiteral("not a Word document (no document element)");
+    } else {
+        result.error = QStringLiteral("not a Word document (no body)");
         for (const xmlNode* n = root->children; n; n = n->next) {
             if (is(n, "body")) {
+                Extractor extractor(maxTextCharacters);
                 QStringList paragraphs;
-                appendParagraphs(n, paragraphs);
-                text = paragraphs.join(QLatin1Char('\n'));
+                extractor.appendParagraphs(n, paragraphs);
+                if (extractor.overflowed()) {
+                    result.error = QStringLiteral("its text is longer than %1 characters").arg(maxTextCharacters);
+                } else {
+                    result.text = paragraphs.join(QLatin1Char('\n'));
+                    result.error.clear();
+                }
                 break;
             }
         }
     }
-    xmlFreeDoc(doc);
-    return text;
+    if (doc)
+        xmlFreeDoc(doc);
+    return result;
+}
+
+std::optional<QString> WordDocumentReader::plainText(QByteArrayView docx, qint64 maxXmlBytes)
+{
+    return read(docx, maxXmlBytes).text;
 }
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "ui/SymbolIcons.h"
 #include "ui/TagField.h"
 #include "ui/TileTableRoles.h"
+#include "workspace/PlayerController.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,6 +24,8 @@ constexpr int kGap = 3;
 constexpr int kIconSize = 16;
 // TagField draws its chips this far inside its edge.
 constexpr int kEditorFrame = 2;
+// What m_hoverSegment holds while the pointer is over the timecode.
+constexpr int hoverTimecode = 100;
 
 QFont titleFont(const QFont& font)
 {
@@ -95,6 +98,8 @@ CommandsCellDelegate::CellLayout CommandsCellDelegate::cellLayout(const QRect& c
     const int width = std::max(1, inner.width());
     const CellMetrics& m = cellMetrics(font);
     l.title = QRect(inner.left(), inner.top(), width, m.titleHeight);
+    const int timecodeWidth = std::min(width / 2, QFontMetrics(m.title).horizontalAdvance(QStringLiteral("00:00:00")) + 8);
+    l.timecode = QRect(l.title.right() + 1 - timecodeWidth, l.title.top(), timecodeWidth, l.title.height());
     const int segmentHeight = std::max(22, m.metrics.height() + 6);
     const int segmentWidth = std::clamp(width / 5, kIconSize, 30);
     const int segmentTop = l.title.bottom() + 1 + kGap;
@@ -119,6 +124,18 @@ std::optional<TableCellCommands::Display> CommandsCellDelegate::display(const QM
 {
     const std::optional<qint64> row = rowOf(index);
     return row ? display(*row) : std::nullopt;
+}
+
+std::optional<QString> CommandsCellDelegate::timecode(qint64 row) const
+{
+    if (!m_content || !m_content->project() || row < 0 || row >= m_content->project()->tiles.size())
+        return std::nullopt;
+    const Project& project = *m_content->project();
+    const Tile& tile = project.tiles.at(row);
+    const Interview* interview = project.interviewOf(tile);
+    if (!interview || !interview->audioData)
+        return std::nullopt;
+    return PlayerController::formatPlayerTime(double(tile.start) / 100.0);
 }
 
 QStringList CommandsCellDelegate::segmentSymbols(qint64 row) const
@@ -153,8 +170,21 @@ void CommandsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(small);
     painter->setPen(option.palette.color(QPalette::PlaceholderText));
     const QString title = index.data(BoxTitleRole).toString();
-    painter->drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(small).elidedText(title, Qt::ElideRight, l.title.width()));
+    const std::optional<qint64> tileRow = rowOf(index);
+    const std::optional<QString> time = tileRow ? timecode(*tileRow) : std::nullopt;
+    QRect titleRect = l.title;
+    if (time) {
+        titleRect.setRight(l.timecode.left() - 1);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Link));
+        QFont underlined = small;
+        underlined.setUnderline(m_hoverIndex == index && m_hoverSegment == hoverTimecode);
+        painter->setFont(underlined);
+        painter->drawText(l.timecode, Qt::AlignRight | Qt::AlignVCenter, *time);
+        painter->restore();
+    }
+    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(small).elidedText(title, Qt::ElideRight, titleRect.width()));
 
     if (d) {
         const QStringList symbols = segmentSymbols(*rowOf(index));
@@ -276,6 +306,8 @@ CommandsCellDelegate::Target CommandsCellDelegate::targetAt(const QRect& cell, c
     if (!d)
         return {};
     const CellLayout l = cellLayout(cell, font, d->tags);
+    if (const std::optional<qint64> row = rowOf(index); row && l.timecode.contains(pos) && timecode(*row))
+        return {Target::Timecode, -1};
     for (int i = 0; i < 5; ++i) {
         if (l.segments[i].contains(pos))
             return {Target::Segment, i};
@@ -354,6 +386,9 @@ void CommandsCellDelegate::act(const Target& target, const QModelIndex& index, Q
         if (view)
             view->edit(index);
         break;
+    case Target::Timecode:
+        emit timecodeClicked(*row);
+        break;
     case Target::None:
         break;
     }
@@ -368,6 +403,8 @@ QString CommandsCellDelegate::toolTipAt(const QRect& cell, const QFont& font, co
     case Target::Chips:
     case Target::ChipCross:
         return m_tagsToolTip;
+    case Target::Timecode:
+        return tr("Play from here");
     case Target::None:
         break;
     }
@@ -416,7 +453,9 @@ bool CommandsCellDelegate::eventFilter(QObject* watched, QEvent* event)
             index = view->indexAt(pos);
             if (index.isValid() && view->itemDelegateForIndex(index) == this) {
                 const Target target = targetAt(view->visualRect(index), view->font(), index, pos);
-                segment = target.kind == Target::Segment ? target.which : -1;
+                segment = target.kind == Target::Segment ? target.which
+                          : target.kind == Target::Timecode ? hoverTimecode
+                                                            : -1;
             }
         }
         if (segment < 0)

@@ -47,6 +47,7 @@ public:
 
     struct CellLayout {
         QRect title;
+        QRect timecode; // the right end of the title line, where a tile with audio shows its start
         std::array<QRect, 5> segments; // in TableCellCommands::Segment order
         QRect chips;
     };
@@ -54,6 +55,8 @@ public:
     static CellLayout cellLayout(const QRect& cell, const QFont& font, const QStringList& tags);
     // The symbol of each segment for this tile; empty when the row is no tile.
     QStringList segmentSymbols(qint64 row) const;
+    // The tile's start as "HH:MM:SS" when its interview has audio; none otherwise.
+    std::optional<QString> timecode(qint64 row) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -62,6 +65,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+
+signals:
+    // A click on a row's timecode: play from there.
+    void timecodeClicked(qint64 row);
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -73,7 +80,7 @@ protected:
 private:
     // What a press landed on.
     struct Target {
-        enum Kind { None, Segment, ChipCross, Chips } kind = None;
+        enum Kind { None, Segment, ChipCross, Chips, Timecode } kind = None;
         int which = -1;
         friend bool operator==(const Target&, const Target&) = default;
     };

@@ -2,8 +2,13 @@
 
 #include "platform/Log.h"
 
+#include <QFont>
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
 #include <QSet>
+
+#include <algorithm>
 
 #include <array>
 #include <mutex>
@@ -26,7 +31,8 @@ struct Symbol {
     const char16_t* themeName;
 };
 
-constexpr std::array<Symbol, 24> kSymbols{{
+// Sized by its list, so that adding a symbol touches one line.
+constexpr auto kSymbols = std::to_array<Symbol>({
     {u"star", u"non-starred"},
     {u"star.fill", u"starred"},
     {u"doc.on.doc", u"edit-copy"},
@@ -51,7 +57,12 @@ constexpr std::array<Symbol, 24> kSymbols{{
     {u"plus.circle", u"document-new"},
     {u"arrow.clockwise", u"view-refresh"},
     {u"repeat", u"media-playlist-repeat"},
-}};
+    {u"play.fill", u"media-playback-start"},
+    {u"pause.fill", u"media-playback-pause"},
+    // The skip buttons show "gobackward.<seconds>": the number is drawn on these (see below).
+    {u"gobackward", u""},
+    {u"goforward", u""},
+});
 
 const Symbol* findSymbol(const QString& name)
 {
@@ -101,8 +112,40 @@ QIcon bundledSymbolIcon(const QString& name)
     return icon;
 }
 
+// "gobackward.10": the circular arrow with the number of seconds inside, at the usual sizes.
+static QIcon numberedSkipIcon(const QString& base, const QString& number)
+{
+    static QHash<QString, QIcon> cache;
+    const QString key = base + QLatin1Char('.') + number;
+    const auto hit = cache.constFind(key);
+    if (hit != cache.constEnd())
+        return *hit;
+    const QIcon arrow = bundledSymbolIcon(base);
+    QIcon icon;
+    for (int size : {16, 20, 24, 32, 48}) {
+        QPixmap pixmap = arrow.pixmap(size, size);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(6, size * (number.size() > 1 ? 9 : 11) / 24));
+        painter.setFont(font);
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        // A little below the middle: the arrow's head takes the top.
+        painter.drawText(QRect(0, size / 12, size, size), Qt::AlignCenter, number);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    cache.insert(key, icon);
+    return icon;
+}
+
 QIcon symbolIcon(const QString& name)
 {
+    for (const QString& base : {QStringLiteral("gobackward"), QStringLiteral("goforward")}) {
+        if (name.startsWith(base + QLatin1Char('.')))
+            return numberedSkipIcon(base, name.mid(base.size() + 1).left(3));
+    }
     const Symbol* symbol = findSymbol(name);
     if (!symbol) {
         logUnknown(name);

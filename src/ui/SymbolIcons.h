@@ -9,6 +9,8 @@ namespace quorvel {
 // The window's symbol names ("star.fill", "checkmark.circle"…) as icons: the desktop theme's icon
 // when the theme has one, otherwise the SVG bundled with the application. Main thread only.
 //
+// The skip buttons' "gobackward.<seconds>" and "goforward.<seconds>" draw the number on the arrow.
+//
 // Merging with the previous tile is "arrow.up.to.line": the row joins the one above it.
 //
 // Unknown names give a null icon and one log line, so a typo shows up as a blank button in

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace quorvel {
 
 TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
@@ -30,6 +32,30 @@ TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
     setPalette(pal);
 }
 
+template<typename Handler> void TileTreeView::asUser(Handler&& handler)
+{
+    const bool outer = !m_userInput;
+    m_userInput = true;
+    if (outer)
+        m_userChanged = false;
+    handler();
+    if (!outer)
+        return;
+    m_userInput = false;
+    if (std::exchange(m_userChanged, false))
+        emit userSelectionChanged();
+}
+
+void TileTreeView::mousePressEvent(QMouseEvent* event)
+{
+    asUser([&] { QTreeView::mousePressEvent(event); });
+}
+
+void TileTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    asUser([&] { QTreeView::mouseMoveEvent(event); });
+}
+
 void TileTreeView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -40,7 +66,14 @@ void TileTreeView::keyPressEvent(QKeyEvent* event)
         edit(text);
         return;
     }
-    QTreeView::keyPressEvent(event);
+    asUser([&] { QTreeView::keyPressEvent(event); });
+}
+
+void TileTreeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    if (m_userInput)
+        m_userChanged = true;
 }
 
 void TileTreeView::commitOpenEditor()

@@ -14,10 +14,23 @@ public:
     void commitOpenEditor();
     // Row heights are measured again as rows come into view.
     void relayoutRows() { scheduleDelayedItemsLayout(); }
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+
+signals:
+    // The selection changed under the user's mouse or keys, not by the window's own calls.
+    void userSelectionChanged();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     // Return edits the text of the current tile, as F2 does.
     void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    template<typename Handler> void asUser(Handler&& handler);
+    bool m_userInput = false;
+    bool m_userChanged = false;
 };
 
 } // namespace quorvel

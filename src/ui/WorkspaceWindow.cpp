@@ -9,7 +9,10 @@
 #include "ui/FilterBar.h"
 #include "ui/KeyBindings.h"
 #include "ui/NewFileArea.h"
+#include "ui/GstAudioBackend.h"
 #include "ui/OverlayPanel.h"
+#include "ui/PlaybackMenu.h"
+#include "ui/PlayerControls.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SymbolIcons.h"
@@ -17,6 +20,8 @@
 #include "ui/TileActions.h"
 #include "ui/TileTableModel.h"
 #include "ui/TranscribeDialog.h"
+#include "workspace/PlayerController.h"
+#include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
@@ -59,6 +64,11 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
 {
     setObjectName(QStringLiteral("documentWindow"));
     setAcceptDrops(true);
+    // One player for the application; tests may have put a backend of their own first.
+    if (!SharedPlayer::instance().backend())
+        SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
+    // The player's controls exist before the logic that drives them.
+    m_playerControls = new PlayerControls(this);
     m_controller = std::make_shared<ViewController>(static_cast<ViewControllerView&>(*this));
     m_model = new TileTableModel(*m_controller, this);
     m_proxy = new HiddenRowsProxy(*m_controller, this);
@@ -74,8 +84,8 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     connect(m_filterBar, &FilterBar::doneButtonClicked, this, [this] { m_controller->doneButtonClicked(); });
     column->addWidget(m_filterBar);
 
-    m_playerControls = new QWidget(central);
-    m_playerControls->setObjectName(QStringLiteral("playerControls"));
+    m_playerControls->setParent(central);
+    m_playerControls->connectTo(m_controller->player().shared_from_this());
     column->addWidget(m_playerControls);
 
     m_stack = new QStackedWidget(central);
@@ -97,6 +107,8 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     m_tree->setItemDelegateForColumn(NotesColumn, m_textDelegate);
     m_commandsDelegate = new CommandsCellDelegate(m_tree);
     m_commandsDelegate->setCommitPendingEdit([this] { commitPendingEdit(); });
+    connect(m_commandsDelegate, &CommandsCellDelegate::timecodeClicked, this,
+            [this](qint64 row) { m_controller->playFromTile(row); });
     m_tree->setItemDelegateForColumn(CommandsColumn, m_commandsDelegate);
     QHeaderView* header = m_tree->header();
     header->setStretchLastSection(false);
@@ -164,6 +176,7 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
     });
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateSelectionActions(); });
+    connect(m_tree, &TileTreeView::userSelectionChanged, this, [this] { m_controller->tableViewSelectionIsChanging(); });
 
     m_controller->viewDidLoad();
     updateSelectionActions();
@@ -318,6 +331,8 @@ void WorkspaceWindow::buildMenus()
     // Toolbar buttons say their keys too.
     for (QAction* a : {m_importAction, undoAction(), redoAction(), settingsAction(), m_findNextAction, m_findPreviousAction})
         a->setToolTip(withShortcut(a->text(), a->shortcut()));
+
+    m_playbackMenu = new PlaybackMenu(menuBar(), m_controller);
 
 }
 
@@ -503,7 +518,7 @@ void WorkspaceWindow::setNewFileAreaVisible(bool visible)
     m_stack->setCurrentWidget(visible ? m_newFileArea : m_tablePage);
 }
 
-void WorkspaceWindow::setPlayerControlsVisible(bool visible) { m_playerControls->setVisible(visible); }
+PlayerView& WorkspaceWindow::playerView() { return *m_playerControls; }
 void WorkspaceWindow::setProgressBarVisible(bool visible) { m_progressBar->setVisible(visible); }
 
 void WorkspaceWindow::setProgressValue(double value)
@@ -614,6 +629,17 @@ QModelIndex WorkspaceWindow::proxyIndex(qint64 row, int column) const
         return {};
     return m_proxy->mapFromSource(m_model->index(int(row), column));
 }
+
+qint64 WorkspaceWindow::selectedRow() const
+{
+    // The row the user clicked or moved to last, when it is part of the selection.
+    QItemSelectionModel* model = m_tree->selectionModel();
+    if (model && model->currentIndex().isValid() && model->isRowSelected(model->currentIndex().row(), QModelIndex()))
+        return m_proxy->mapToSource(model->currentIndex()).row();
+    return ViewControllerView::selectedRow();
+}
+
+bool WorkspaceWindow::isEditing() const { return m_tree->isEditing(); }
 
 QList<qint64> WorkspaceWindow::selectedRows() const
 {

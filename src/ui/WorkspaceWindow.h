@@ -24,6 +24,8 @@ class CommandsCellDelegate;
 class Content;
 class HiddenRowsProxy;
 class NewFileArea;
+class PlaybackMenu;
+class PlayerControls;
 class ProjectEditorDialog;
 class TextCellDelegate;
 class TileActions;
@@ -64,6 +66,8 @@ public:
     QAction* multiMergeAction() const { return m_multiMergeAction; }
     QAction* multiDeleteAction() const { return m_multiDeleteAction; }
     QAction* transcriptAgainAction() const { return m_transcriptAgainAction; }
+    PlayerControls* playerControls() const { return m_playerControls; }
+    PlaybackMenu* playbackMenu() const { return m_playbackMenu; }
     TileActions* tileActions() const { return m_tileActions; }
     bool isNewFileAreaShown() const;
     bool isFilterBarShown() const;
@@ -78,7 +82,7 @@ public:
     // ---- ViewControllerView
     void setFilterBarVisible(bool visible) override;
     void setNewFileAreaVisible(bool visible) override;
-    void setPlayerControlsVisible(bool visible) override;
+    PlayerView& playerView() override;
     void setProgressBarVisible(bool visible) override;
     void setProgressValue(double value) override;
     void setActivityVisible(bool visible) override;
@@ -102,6 +106,8 @@ public:
     void insertRows(const QList<qint64>& rows, bool fade) override;
     void removeRows(const QList<qint64>& rows) override;
     QList<qint64> selectedRows() const override;
+    qint64 selectedRow() const override;
+    bool isEditing() const override;
     void selectRows(const QList<qint64>& rows) override;
     void selectAndCenterRow(qint64 row, bool animated) override;
     void scrollRowToVisible(qint64 row) override;
@@ -139,7 +145,8 @@ private:
     NewFileArea* m_newFileArea = nullptr;
     QWidget* m_tablePage = nullptr;
     FilterBar* m_filterBar = nullptr;
-    QWidget* m_playerControls = nullptr;
+    PlayerControls* m_playerControls = nullptr;
+    PlaybackMenu* m_playbackMenu = nullptr;
     QLineEdit* m_searchField = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QProgressBar* m_activity = nullptr;

@@ -1,6 +1,7 @@
 #include "workspace/TableCellCommands.h"
 
 #include "document/Content.h"
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 
@@ -69,7 +70,7 @@ void TableCellCommands::segmentAction(int segment)
 
 void TableCellCommands::changeTag(const std::optional<QStringList>& tokens)
 {
-    qCInfo(lcWorkspace).noquote() << "TAGS" << (tokens ? tokens->join(u", ") : QStringLiteral("(none)"));
+    qCInfo(lcContent).noquote() << "TAGS" << (tokens ? tokens->join(u", ") : QStringLiteral("(none)"));
     if (!tokens || !content || !index)
         return;
     content->setTags(*index, *tokens);

@@ -1,10 +1,13 @@
 #include "workspace/ViewController.h"
 
 #include "document/Document.h"
+#include "platform/ContentLog.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
+#include "workspace/PlayerController.h"
+#include "workspace/SharedPlayer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -70,11 +73,15 @@ QList<qint64> renumberAfterInsertion(const QList<qint64>& hidden, const QList<qi
 ViewController::ViewController(ViewControllerView& view, Preferences* preferences)
     : m_view(view)
     , m_preferences(preferences)
+    , m_player(std::make_shared<PlayerController>(view.playerView(), preferences))
 {
 }
 
 ViewController::~ViewController()
 {
+    // The document's audio is not heard once its window is gone.
+    if (m_content)
+        SharedPlayer::instance().releaseSource(m_content);
     NotificationCenter::defaultCenter().removeObserver(this);
     if (m_transcript)
         m_transcript->setDelegate(nullptr);
@@ -89,7 +96,12 @@ void ViewController::viewDidLoad()
     m_view.setFilterBarVisible(false);
     m_view.setSearchLoopIndicatorVisible(false);
     m_view.setRetranscribeOverlayVisible(false);
-    m_view.setPlayerControlsVisible(false);
+    m_player->setPlayerControlsVisible(false);
+    std::weak_ptr<ViewController> self = weak_from_this();
+    m_player->setPositionHandler([self](double seconds) {
+        if (auto controller = self.lock())
+            controller->followPlayback(seconds);
+    });
     showActivity(false);
     m_view.setProgressBarVisible(false);
     m_view.setDoneButtonSymbol(m_btnCheck.symbolName());
@@ -324,7 +336,7 @@ void ViewController::showActivity(bool on)
 void ViewController::searchInTiles()
 {
     const QString text = m_view.searchText();
-    qCInfo(lcWorkspace).noquote() << "SEARCH" << text << "searchField";
+    qCInfo(lcContent).noquote() << "SEARCH" << text << "searchField";
     const QList<qint64> matches = m_content ? m_content->searchTiles(text) : QList<qint64>{};
     const QList<qint64> old = std::exchange(m_searchedItems, matches);
     if (!old.isEmpty())

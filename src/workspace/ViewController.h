@@ -16,6 +16,7 @@
 
 namespace quorvel {
 
+class PlayerController;
 class Document;
 class Preferences;
 class Transcript;
@@ -109,6 +110,18 @@ public:
     // The rows of a selection tagging were taken back or tagged again: redraw their tags.
     void tilesReplayed(const QList<qint64>& rows);
 
+    // ---- Audio player (the shared one, through the window's own controls).
+    PlayerController& player() const { return *m_player; }
+    // The user changed the table's selection (selections made here do not call it).
+    void tableViewSelectionIsChanging() { loadTileAudio(); }
+    void loadTileAudio();
+    // Plays the selected tile from its start to its end, then pauses.
+    void playSelectedTile();
+    // Selects the row and plays its tile from its start (a click on its timecode).
+    void playFromTile(qint64 row);
+    // The timer's step after the slider moved: the label, and the tile being heard selected.
+    void followPlayback(double seconds);
+
     // ---- Project editor and project fields.
     // The owning document, whose untitled name the editor may replace.
     void setDocument(Document* document) { m_document = document; }
@@ -140,6 +153,8 @@ private:
     void stopTranscriptDisplay();
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    // Loads the audio of the tile's interview whatever is playing; false without a player.
+    bool loadAudioOfTile(qint64 row);
     void changeProjectField(const std::function<void(Project&)>& change);
     // An undo or a redo changed (or removed) tiles: those the filter hides go into the message
     // the window shows once the step has run.
@@ -153,6 +168,7 @@ private:
     Document* m_document = nullptr;
     UndoManager* m_undoManager = nullptr;
     std::unique_ptr<Transcript> m_transcript;
+    std::shared_ptr<PlayerController> m_player;
     Content::SegmentTranscriber m_segmentTranscriber;
     Btn3states m_btnCheck;
     QList<qint64> m_searchedItems;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/PlayerView.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,8 @@ public:
     // ---- Areas and indicators.
     virtual void setFilterBarVisible(bool visible) = 0;
     virtual void setNewFileAreaVisible(bool visible) = 0;        // the first-interview area
-    virtual void setPlayerControlsVisible(bool visible) = 0;
+    // The window's player controls.
+    virtual PlayerView& playerView() = 0;
     virtual void setProgressBarVisible(bool visible) = 0;
     virtual void setProgressValue(double value) = 0;             // 0.0 to 1.0
     virtual void setActivityVisible(bool visible) = 0;           // indeterminate spinner, animated while shown
@@ -62,6 +65,14 @@ public:
     virtual void insertRows(const QList<qint64>& rows, bool fade) = 0;   // indexes in the new list, ascending
     virtual void removeRows(const QList<qint64>& rows) = 0;              // indexes in the old list, ascending
     virtual QList<qint64> selectedRows() const = 0;                      // ascending
+    // The row the user selected last (the table's current row when it is selected); -1 for none.
+    virtual qint64 selectedRow() const
+    {
+        const QList<qint64> rows = selectedRows();
+        return rows.isEmpty() ? -1 : rows.first();
+    }
+    // A tile's text or notes are being edited: moving the selection would close the editor.
+    virtual bool isEditing() const { return false; }
     virtual void selectRows(const QList<qint64>& rows) = 0;              // replaces the selection
     // Selects only that row and scrolls so its middle is at the middle of the table.
     virtual void selectAndCenterRow(qint64 row, bool animated) = 0;

@@ -86,6 +86,9 @@ TEST_F(CliAddGladia, SendsTheStoredAudioWithTheEnvironmentKeyAndSavesTheTiles)
     const auto r = add();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("env-key-42") || r.out.contains("env-key-42"));
+    // The cloud's answer is what the participant said: not printed.
+    for (const char* said : {"Bonjour", "Au revoir"})
+        EXPECT_FALSE(r.err.contains(said) || r.out.contains(said)) << said << r.err.toStdString();
     ASSERT_EQ(m_server.received().size(), 1);
     EXPECT_EQ(m_server.received()[0].header("x-gladia-key"), "env-key-42");
 

@@ -1,7 +1,5 @@
-#include "document/ProjectFile.h"
-#include "platform/PreferenceKeys.h"
-#include "platform/Preferences.h"
-
+#include "CliAddFixture.h"
+#include "support/DocxFixtures.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -10,92 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace quorvel;
 
-namespace {
-
-const QString kCli = QStringLiteral(QUORVEL_BINARY_DIR "/src/cli/quorvel-cli");
-
-void ffmpeg(const QStringList& arguments)
-{
-    const auto r = test::runProcess(QStringLiteral("ffmpeg"),
-                                    QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                                QStringLiteral("-nostdin")}
-                                        + arguments);
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-}
-
-QString modelsFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("models"));
-}
-
-// quorvel-cli add, run as a user would, with the test process's HOME (models, preferences).
-class CliAdd : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        QDir().mkpath(modelsFolder());
-        // Says " Bonjour à tous." (0 to 150) and " Deuxième segment !" (150 to 324) whatever it hears.
-        const auto r = test::runProcess(QStringLiteral(QUORVEL_SOURCE_DIR "/tools/make-fixture-model"),
-                                        {QDir(modelsFolder()).filePath(QStringLiteral("speaking.bin"))});
-        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    }
-
-    void SetUp() override
-    {
-        m_dir = test::freshDir(QStringLiteral("cli add"));
-        m_project = QDir(m_dir).filePath(QStringLiteral("Projet.quorvel"));
-        // An existing project: one interview (id 4) with one tile.
-        Project p;
-        p.client = QStringLiteral("Client");
-        p.projectName = QStringLiteral("Projet");
-        Interview old;
-        old.id = 4;
-        old.name = QStringLiteral("Ancien");
-        p.interviews << old;
-        Tile tile;
-        tile.interviewId = 4;
-        tile.text = QStringLiteral("déjà là");
-        p.tiles << tile;
-        p.lastID = 4;
-        QString error;
-        ASSERT_TRUE(writeProjectFile(p, m_project, &error)) << error.toStdString();
-        m_before = test::readFile(m_project);
-        SettingsPreferences().remove(prefs::model);
-        SettingsPreferences().remove(prefs::language);
-    }
-
-    QString speech(const QString& name, const QString& extension = QStringLiteral("m4a"))
-    {
-        const QString wav = QDir(m_dir).filePath(name + QStringLiteral(".speech.wav"));
-        const auto r = test::runProcess(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("fr"),
-                                                                     QStringLiteral("-w"), wav,
-                                                                     QStringLiteral("Bonjour à tous, voici un essai.")});
-        EXPECT_EQ(r.exitCode, 0);
-        const QString out = QDir(m_dir).filePath(name + QLatin1Char('.') + extension);
-        ffmpeg({QStringLiteral("-i"), wav, QStringLiteral("-ac"), QStringLiteral("2"), out});
-        return out;
-    }
-
-    test::ProcessResult add(const QStringList& arguments)
-    {
-        return test::runProcess(kCli, QStringList{QStringLiteral("add"), m_project} + arguments);
-    }
-
-    Project saved() const
-    {
-        auto read = readProjectFile(m_project);
-        EXPECT_TRUE(read) << read.error.toStdString();
-        return read ? *read.project : Project{};
-    }
-
-    QString m_dir;
-    QString m_project;
-    QByteArray m_before;
-};
-
-} // namespace
+using test::CliAdd;
+using test::ffmpeg;
 
 TEST_F(CliAdd, TranscribesSpeechIntoTilesOfTheNewInterviewAndSavesTheProject)
 {
@@ -188,6 +106,22 @@ TEST_F(CliAdd, FailuresSayWhyAndLeaveTheProjectUntouched)
     const QString garbage = QDir(m_dir).filePath(QStringLiteral("noise.mp3"));
     test::writeFile(garbage, QByteArray("definitely not audio"));
     const QString fine = speech(QStringLiteral("fine"));
+    const QString fifo = QDir(m_dir).filePath(QStringLiteral("pipe.m4a"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoDocx = QDir(m_dir).filePath(QStringLiteral("pipe.docx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoDocx).constData(), 0600), 0);
+    // Word documents the window would keep as one "Data conversion error." tile.
+    const auto docx = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(m_dir).filePath(name);
+        test::writeFile(path, bytes);
+        return path;
+    };
+    const QString notZip = docx(QStringLiteral("text.docx"), "just some text");
+    const QString laughs = docx(QStringLiteral("laughs.docx"), test::billionLaughsDocx());
+    const QString quadratic = docx(QStringLiteral("quadratic.docx"), test::quadraticBlowUpDocx());
+    const QString zipBomb = docx(QStringLiteral("bomb.docx"), test::docxWithBody(test::docxParagraph(QByteArray(65 * 1024 * 1024, '0'))));
+    const QString blank = docx(QStringLiteral("blank.docx"), test::docxWithBody(test::docxParagraph("  ")));
+    const QByteArray dtd = "its XML declares a document type (DTD)";
 
     struct Case {
         QStringList arguments;
@@ -196,11 +130,20 @@ TEST_F(CliAdd, FailuresSayWhyAndLeaveTheProjectUntouched)
     const Case cases[] = {
         {{tooLong, QStringLiteral("--model"), QStringLiteral("speaking.bin")},
          "TROP LONG… La durée maximale est limitée à 120 min. (durée trouvée : 119 min)"},
-        {{garbage, QStringLiteral("--model"), QStringLiteral("speaking.bin")}, "FFmpeg cannot read"},
+        {{garbage, QStringLiteral("--model"), QStringLiteral("speaking.bin")},
+         "cannot prepare the audio of " + garbage.toUtf8() + ": "},
         {{fine, QStringLiteral("--model"), QStringLiteral("absent.bin")}, "Couldn't load model at "},
         {{fine}, "no model"},
         {{QDir(m_dir).filePath(QStringLiteral("missing.m4a")), QStringLiteral("--model"), QStringLiteral("speaking.bin")},
          "cannot read"},
+        // Nothing that would block for ever waiting for a writer is opened.
+        {{fifo, QStringLiteral("--model"), QStringLiteral("speaking.bin")}, "pipe.m4a: not a regular file"},
+        {{fifoDocx}, "pipe.docx: not a regular file"},
+        {{notZip}, "text.docx: not a Word document (not a zip archive)"},
+        {{laughs}, dtd},
+        {{quadratic}, dtd},
+        {{zipBomb}, "bomb.docx: its text expands past 64 MB"},
+        {{blank}, "blank.docx: the document holds no text"},
     };
     for (const Case& c : cases) {
         const auto r = add(c.arguments);

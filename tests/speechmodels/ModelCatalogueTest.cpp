@@ -80,6 +80,11 @@ TEST(ModelCatalogue, AnyFailureGivesAnEmptyCatalogue)
     EXPECT_FALSE(refused.error.isEmpty());
 
     EXPECT_FALSE(fetchModelCatalogueFrom(QStringLiteral("not a url with spaces")).error.isEmpty());
+
+    // A hub in the clear elsewhere is not asked: its links would be downloaded in the clear too.
+    const ModelCatalogueResult clear = fetchModelCatalogueFrom(QStringLiteral("http://hub.example.org"));
+    EXPECT_TRUE(clear.models.isEmpty());
+    EXPECT_EQ(clear.error, QStringLiteral("the model hub address must use https (or be on this machine): http://hub.example.org"));
 }
 
 TEST(ModelCatalogue, AHubThatNeverFinishesAnsweringIsGivenUpOnWithinTheBound)

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "platform/TemporaryFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -37,6 +39,12 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
+QByteArray readFileIfAny(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -45,17 +53,26 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 TemporaryFolderOverride::TemporaryFolderOverride(const QString& hint)
-    : m_path(freshDir(hint)), m_saved(qgetenv("TMPDIR"))
+    : m_path(freshDir(hint))
+    , m_saved(qgetenv("TMPDIR"))
+    , m_savedRuntime(qgetenv("XDG_RUNTIME_DIR"))
 {
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("TMPDIR", QFile::encodeName(m_path));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_path));
+    m_private = temporaryFolder();
 }
 
 TemporaryFolderOverride::~TemporaryFolderOverride()
 {
-    if (m_saved.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", m_saved);
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("TMPDIR", m_saved);
+    restore("XDG_RUNTIME_DIR", m_savedRuntime);
 }
 
 ProcessResult runProcess(const QString& program, const QStringList& arguments, const QByteArray& input,

@@ -11,21 +11,27 @@ QString homeDir();
 QString freshDir(const QString& hint = QStringLiteral("t"));
 QString fixturePath(const QString& name);
 QByteArray readFile(const QString& path);
+// The content of a file, or nothing when it cannot be read (no test failure).
+QByteArray readFileIfAny(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
-// Points TMPDIR (and so QDir::tempPath()) at a fresh folder for as long as it lives, then puts
-// the previous value back.
+// Points TMPDIR (and so QDir::tempPath()) and XDG_RUNTIME_DIR at a fresh folder for as long as
+// it lives, then puts the previous values back. path() is the application's private temporary
+// folder inside it, where every temporary file of the code under test goes.
 class TemporaryFolderOverride {
 public:
     explicit TemporaryFolderOverride(const QString& hint);
     ~TemporaryFolderOverride();
     TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
     TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
-    const QString& path() const { return m_path; }
+    const QString& path() const { return m_private; }
+    const QString& base() const { return m_path; }
 
 private:
     QString m_path;
+    QString m_private;
     QByteArray m_saved;
+    QByteArray m_savedRuntime;
 };
 
 struct ProcessResult {

@@ -30,7 +30,7 @@ protected:
     {
         m_tmpOverride = std::make_unique<test::TemporaryFolderOverride>(QStringLiteral("tmp with space"));
         m_tmp = m_tmpOverride->path();
-        ASSERT_EQ(QDir::tempPath(), m_tmp);
+        ASSERT_TRUE(m_tmp.contains(QLatin1Char(' ')));
     }
     void TearDown() override { m_tmpOverride.reset(); }
     QStringList tempFiles() const { return QDir(m_tmp).entryList(QDir::Files); }
@@ -90,7 +90,7 @@ QByteArray le32(quint32 v)
 TEST_F(AudioPreparation, RunFFmpegLogsFailuresButNotCancellations)
 {
     {
-        test::LogCapture log;
+        test::LogCapture log({"quorvel.content", "quorvel.transcription"});
         EXPECT_FALSE(runFFmpeg({QStringLiteral("-i"), path(QStringLiteral("missing.wav")), path(QStringLiteral("o.wav"))}));
         const QStringList lines = log.lines();
         ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
@@ -99,7 +99,7 @@ TEST_F(AudioPreparation, RunFFmpegLogsFailuresButNotCancellations)
         EXPECT_TRUE(lines[1].endsWith(QStringLiteral("missing.wav: No such file or directory"))) << lines[1].toStdString();
     }
     {
-        test::LogCapture log;
+        test::LogCapture log({"quorvel.content", "quorvel.transcription"});
         auto cancel = std::make_shared<FFmpegCancelToken>();
         std::thread stopper([cancel] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -313,7 +313,7 @@ TEST_F(AudioPreparation, ConvertToSamplesMatchesFFmpegsOwnPcmExactly)
 
 TEST_F(AudioPreparation, ConvertToSamplesReportsUnreadableAudio)
 {
-    test::LogCapture log;
+    test::LogCapture log({"quorvel.content", "quorvel.transcription"});
     const SamplesResult result = convertToSamples(QByteArray("not audio"));
     EXPECT_TRUE(result.error);
     EXPECT_TRUE(result.samples.empty());

@@ -341,3 +341,15 @@ TEST_F(Gladia, TheJobSendsCloudInterviewsToTheInstalledClient)
     EXPECT_EQ(delegate->events()[1].tile.start, 50);
     EXPECT_EQ(delegate->events()[1].tile.end, 200);
 }
+
+TEST_F(Gladia, AnAddressInTheClearElsewhereIsRefusedBeforeAnythingIsSent)
+{
+    answer(R"({"prediction_raw":{"transcription":[]}})");
+    Preferences::standard().setString(prefs::gladiaBaseURL, QStringLiteral("http://gladia.example.org"));
+    run(audioBytes(10));
+    EXPECT_EQ(kindsAndAlert(), (QStringList{QStringLiteral("start"), QStringLiteral("cancel"), QStringLiteral("GLADIA ERROR 01")}));
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("the Gladia address must use https (or be on this machine): "
+                                                      "http://gladia.example.org/audio/text/audio-transcription/"));
+    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_TRUE(QDir(m_tmp).isEmpty());
+}

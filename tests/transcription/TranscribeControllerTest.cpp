@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 using namespace quorvel;
@@ -514,6 +516,28 @@ TEST_F(TranscribeControllerTest, AMovieWithoutSoundLeavesTheDialogBlockedAndNoFi
     EXPECT_FALSE(view.transcribeEnabled);
     EXPECT_TRUE(project().interviews.isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+}
+
+// Opening a FIFO waits for a writer that never comes; the dialog would hang for ever.
+TEST_F(TranscribeControllerTest, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    for (const QString& name : {QStringLiteral("pipe.docx"), QStringLiteral("pipe.m4a")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString fifo = chosen(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int closedBefore = view.closed;
+        panel.answer = fifo;
+        open(Project{});
+        ASSERT_TRUE(prepared());
+        EXPECT_TRUE(project().interviews.isEmpty());
+        if (name.endsWith(QLatin1String(".docx"))) {
+            EXPECT_EQ(view.closed, closedBefore + 1);
+        } else {
+            EXPECT_EQ(controller->state(), State::Blocked);
+            EXPECT_EQ(view.labels.value(view.labels.size() - 1), QStringLiteral("The file cannot be copied: not a regular file"));
+        }
+        EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+    }
 }
 
 TEST_F(TranscribeControllerTest, AudioOverTheLimitIsRefusedAndItsCopyRemoved)

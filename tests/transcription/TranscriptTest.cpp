@@ -9,6 +9,7 @@
 #include "platform/UndoManager.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
+#include "support/DocxFixtures.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <future>
 
@@ -30,28 +30,14 @@ const QString kModel = QStringLiteral("for-tests-ggml-tiny.bin");
 // Says " Bonjour à tous." (0 to 150) and " Deuxième segment !" (150 to 324) whatever it hears.
 const QString kSpeaking = QStringLiteral("speaking.bin");
 
-// A .docx holding the given document.xml body, written with libzip as a word processor would.
 QByteArray makeDocx(const QByteArray& bodyXml)
 {
-    const QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                                      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                                      "<w:body>")
-                           + bodyXml + QByteArray("</w:body></w:document>");
-    const QString path = test::freshDir(QStringLiteral("docx")) + QStringLiteral("/d.docx");
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    if (!archive)
-        return {};
-    zip_source_t* source = zip_source_buffer(archive, xml.constData(), zip_uint64_t(xml.size()), 0);
-    zip_file_add(archive, "word/document.xml", source, ZIP_FL_ENC_UTF_8);
-    EXPECT_EQ(zip_close(archive), 0);
-    return test::readFile(path);
+    return test::docxWithBody(bodyXml);
 }
 
 QByteArray paragraph(const QByteArray& text)
 {
-    return text.isEmpty() ? QByteArray("<w:p/>") : "<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+    return test::docxParagraph(text);
 }
 
 struct FakeCloud final : CloudTranscriber {
@@ -285,7 +271,9 @@ TEST_F(TranscriptJob, AnUnreadableWordDocumentGivesOneConversionErrorTile)
 {
     QByteArray truncated = test::readFile(test::fixturePath(QStringLiteral("interview-fr.docx")));
     truncated.truncate(truncated.size() / 2);
-    const QByteArray inputs[] = {QByteArray("plain text, not a zip"), truncated, makeDocx(""), QByteArray()};
+    // The window keeps the conversion-error tile for entity bombs as for any unreadable file.
+    const QByteArray inputs[] = {QByteArray("plain text, not a zip"), truncated,  makeDocx(""), QByteArray(),
+                                 test::billionLaughsDocx(),          test::quadraticBlowUpDocx()};
     for (const QByteArray& input : inputs) {
         Transcript job(*m_preferences);
         test::RecordingDelegate delegate;

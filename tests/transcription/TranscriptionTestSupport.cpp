@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -72,21 +73,39 @@ QString speakingModel()
 namespace {
 std::mutex g_logMutex;
 QStringList g_lines;
-QByteArray g_category;
+QList<QByteArray> g_categories;
 QtMessageHandler g_previous = nullptr;
+bool g_contentTurnedOn = false;
 } // namespace
 
 LogCapture::LogCapture(const char* category)
+    : LogCapture(QList<const char*>{category})
+{
+}
+
+LogCapture::LogCapture(const QList<const char*>& categories)
 {
     std::lock_guard lock(g_logMutex);
     g_lines.clear();
-    g_category = category;
+    g_categories.clear();
+    for (const char* c : categories) {
+        g_categories << QByteArray(c);
+        // Off by default, as users get it; a test that reads it turns it on meanwhile.
+        if (QByteArray(c) == "quorvel.content") {
+            QLoggingCategory::setFilterRules(QStringLiteral("quorvel.content.info=true\nquorvel.content.warning=true"));
+            g_contentTurnedOn = true;
+        }
+    }
     g_previous = qInstallMessageHandler(&LogCapture::handler);
 }
 
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(g_previous);
+    std::lock_guard lock(g_logMutex);
+    if (g_contentTurnedOn)
+        QLoggingCategory::setFilterRules(QString());
+    g_contentTurnedOn = false;
 }
 
 QStringList LogCapture::lines() const
@@ -98,7 +117,7 @@ QStringList LogCapture::lines() const
 void LogCapture::handler(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
     std::lock_guard lock(g_logMutex);
-    if (context.category && g_category == context.category)
+    if (context.category && g_categories.contains(QByteArray(context.category)))
         g_lines << message;
 }
 

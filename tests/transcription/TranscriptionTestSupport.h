@@ -31,6 +31,9 @@ QString speakingModel();
 class LogCapture {
 public:
     explicit LogCapture(const char* category = "quorvel.transcription");
+    // Several categories at once, in the order their lines come; "quorvel.content", off by
+    // default, is turned on while the capture lasts.
+    explicit LogCapture(const QList<const char*>& categories);
     ~LogCapture();
     QStringList lines() const;
 

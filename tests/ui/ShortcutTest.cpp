@@ -1,9 +1,11 @@
 #include "support/ShortcutAudit.h"
+#include "ui/PlaybackMenu.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
 #include "WorkspaceWindowFixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -69,8 +71,13 @@ TEST(ShortcutTest, EveryShortcutOfTheDocumentWindowIsUniqueAndShownInAMenu)
         std::printf("%s\n", qPrintable(map));
     for (const char* line : {"F2", "Shift+F2", "Ctrl+E", "Ctrl+B", "Ctrl+D", "Ctrl+Shift+T", "Ctrl+Shift+Z", "F3"})
         EXPECT_TRUE(map.contains(QString::fromLatin1(line))) << line << "\n" << map.toStdString();
-    // F5 to F9 and Ctrl+Alt belong to the player.
+    // F5 to F9 and Ctrl+Alt belong to the player: its menu has them all, no other action any.
+    const QList<QAction*> playback = w.window.playbackMenu()->menu()->actions();
+    for (const char* line : {"F5", "F6", "F7", "F8", "F9", "Shift+F9", "Ctrl+Alt+0"})
+        EXPECT_TRUE(map.contains(QString::fromLatin1(line))) << line << "\n" << map.toStdString();
     for (const QAction* action : w.window.findChildren<QAction*>()) {
+        if (playback.contains(action))
+            continue;
         for (const QKeySequence& key : action->shortcuts()) {
             const QKeyCombination combo = key[0];
             const bool reserved = (combo.key() >= Qt::Key_F5 && combo.key() <= Qt::Key_F9)

@@ -3,6 +3,7 @@
 // A view for the document window's logic that keeps the state the window would show and records
 // the table calls, so tests read what a user would see.
 
+#include "support/RecordingPlayerView.h"
 #include "workspace/ViewControllerView.h"
 
 #include <QHash>
@@ -16,7 +17,7 @@ namespace quorvel::test {
 class RecordingView final : public ViewControllerView {
 public:
     // Shown state.
-    bool filterBar = true, newFileArea = true, player = true, progressBar = true, activity = true;
+    bool filterBar = true, newFileArea = true, progressBar = true, activity = true;
     bool overlay = true, loopIndicator = true;
     int loopIndicatorShows = 0;
     double progress = -1;
@@ -31,10 +32,13 @@ public:
     int commits = 0;
     QStringList statusMessages;
     std::vector<qint64> centred;
+    RecordingPlayerView player;
+    bool editing = false;
 
     void setFilterBarVisible(bool v) override { filterBar = v; }
     void setNewFileAreaVisible(bool v) override { newFileArea = v; }
-    void setPlayerControlsVisible(bool v) override { player = v; }
+    PlayerView& playerView() override { return player; }
+    bool isEditing() const override { return editing; }
     void setProgressBarVisible(bool v) override { progressBar = v; }
     void setProgressValue(double v) override { progress = v; }
     void setActivityVisible(bool v) override { activity = v; }

@@ -82,7 +82,7 @@ TEST(ViewControllerTest, LoadHidesEverythingAndAttachShowsTheProject)
     EXPECT_FALSE(w.view.filterBar);
     EXPECT_FALSE(w.view.loopIndicator);
     EXPECT_FALSE(w.view.overlay);
-    EXPECT_FALSE(w.view.player);
+    EXPECT_FALSE(w.view.player.visible);
     EXPECT_FALSE(w.view.activity);
     EXPECT_FALSE(w.view.progressBar);
     EXPECT_TRUE(w.view.newFileArea) << "a project without interviews invites a first one";

@@ -8,11 +8,13 @@
 #include "document/Content.h"
 #include "document/ProjectFile.h"
 #include "transcription/TranscribeController.h"
+#include "ui/PlayerControls.h"
 #include "ui/TileTableModel.h"
 #include "ui/InterviewList.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
+#include "workspace/PlayerController.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -352,6 +355,29 @@ int main(int argc, char** argv)
         });
         tour.addUntil([&] { return !empty->controller().isTranscribing(); });
         tour.add([&] { tour.shoot(empty, QStringLiteral("10-transcribed")); });
+
+        // The player: a click on the first tile loads its audio; playing, the follow step selects
+        // the tile being heard (the script runs a private sound server).
+        tour.add([&] {
+            empty->selectRows({0});
+            empty->controller().tableViewSelectionIsChanging();
+        });
+        tour.add([&] { tour.shoot(empty, QStringLiteral("13-player-loaded")); });
+        tour.add([&] { empty->controller().player().togglePlay(); });
+        QElapsedTimer* playing = new QElapsedTimer;
+        tour.addUntil([&, playing] {
+            if (!playing->isValid())
+                playing->start();
+            // Into the second tile, so the selection has visibly followed the audio.
+            return playing->elapsed() > 2500 && empty->selectedRows() == QList<qint64>{1};
+        });
+        tour.add([&] { tour.shoot(empty, QStringLiteral("14-player-playing")); });
+        tour.add([&] {
+            empty->controller().player().togglePlay();
+            empty->controller().player().changeSpeed(14);
+            empty->playerControls()->setSpeedSliderValue(14);
+        });
+        tour.add([&] { tour.shoot(empty, QStringLiteral("15-player-paused-faster")); });
     }
     QTimer::singleShot(800, &tour, [&] { tour.start(); });
     const int status = QApplication::exec();

@@ -1,9 +1,11 @@
 #include "document/plist/PlistWriter.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace quorvel::plist {
@@ -46,9 +48,13 @@ public:
     explicit DeviceOutput(QIODevice& device) : m_device(device) {}
     bool write(const char* data, qint64 size) override
     {
+        errno = 0;
         if (m_device.write(data, size) == size)
             return true;
-        m_error = m_device.errorString();
+        // QSaveFile reports a failed write larger than its buffer as "Unknown error": the
+        // system's reason is still in errno then.
+        const int code = errno;
+        m_error = qobject_cast<QFileDevice*>(&m_device) && code != 0 ? qt_error_string(code) : m_device.errorString();
         return false;
     }
     bool writeBytes(const SharedBytes& bytes) override { return bytes.writeTo(m_device, &m_error); }

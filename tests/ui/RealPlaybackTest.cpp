@@ -1,0 +1,298 @@
+// The real player, heard: the document window plays generated audio into a private sound server
+// and the test listens to what came out. Second k of the audio is a tone of 400 + 50 k Hz, so
+// the tone heard says which second is playing.
+
+#include "document/ContentFixtures.h"
+#include "platform/UndoManager.h"
+#include "support/SoundServer.h"
+#include "support/TestSupport.h"
+#include "support/TestWait.h"
+#include "ui/GstAudioBackend.h"
+#include "ui/GstAudioPlayer.h"
+#include "ui/PlayerControls.h"
+#include "ui/TileTableModel.h"
+#include "ui/WorkspaceWindow.h"
+#include "workspace/PlayerController.h"
+#include "workspace/SharedPlayer.h"
+#include "workspace/ViewController.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+using test::SoundServer;
+using test::waitFor;
+
+constexpr int seconds = 20;
+double toneOf(int second) { return 400 + 50 * second; }
+
+// Twenty seconds of AAC in an m4a, as the new-interview dialog stores it.
+QByteArray toneAudio()
+{
+    static const QByteArray bytes = [] {
+        const QString path = test::freshDir(QStringLiteral("tones")) + QStringLiteral("/tones.m4a");
+        const test::ProcessResult r = test::runProcess(
+            QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+             QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("aevalsrc=0.5*sin(2*PI*(400+50*floor(t))*t):s=44100:d=%1").arg(seconds),
+             QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+             QStringLiteral("-b:a"), QStringLiteral("128k"), path});
+        return r.exitCode == 0 ? test::readFile(path) : QByteArray();
+    }();
+    return bytes;
+}
+
+// One tile a second, each starting 0.34 s into its second: tile k covers [k + 0.34, k + 1.34).
+Project toneProject()
+{
+    Project p;
+    Interview anne = test::interview(1, QStringLiteral("Anne"));
+    anne.audioData = SharedBytes(toneAudio());
+    p.interviews = {anne};
+    for (int k = 0; k < seconds - 1; ++k)
+        p.tiles.append(test::tile(1, k * 100 + 34, (k + 1) * 100 + 34, QStringLiteral("second %1").arg(k)));
+    p.lastID = 1;
+    return p;
+}
+
+// A stretch of the recording where one tone is heard.
+struct ToneRun {
+    double frequency = 0;
+    double seconds = 0;
+    int second() const { return int(std::lround((frequency - 400) / 50)); }
+};
+
+// The tones heard, in order: 40 ms windows counted by their zero crossings, silence left out,
+// neighbouring windows of the same tone joined (a short dropout under load does not split a run).
+std::vector<ToneRun> toneRuns(const std::vector<qint16>& samples)
+{
+    constexpr int window = SoundServer::sampleRate / 25;
+    std::vector<ToneRun> runs;
+    for (size_t at = 0; at + window <= samples.size(); at += window) {
+        double energy = 0;
+        int crossings = 0;
+        for (int i = 0; i < window; ++i) {
+            const double v = samples[at + size_t(i)];
+            energy += v * v;
+            if (i > 0 && (samples[at + size_t(i) - 1] < 0) != (v < 0))
+                ++crossings;
+        }
+        if (std::sqrt(energy / window) < 1500)
+            continue;
+        const double frequency = crossings / 2.0 * 25;
+        if (!runs.empty() && std::abs(runs.back().frequency - frequency) < 25) {
+            ToneRun& run = runs.back();
+            run.frequency = (run.frequency * run.seconds + frequency * 0.04) / (run.seconds + 0.04);
+            run.seconds += 0.04;
+        } else {
+            runs.push_back({frequency, 0.04});
+        }
+    }
+    // Boundaries between tones give a window of neither: drop those.
+    std::erase_if(runs, [](const ToneRun& r) { return r.seconds < 0.1; });
+    for (size_t i = 1; i < runs.size();) {
+        if (runs[i].second() == runs[i - 1].second()) {
+            runs[i - 1].seconds += runs[i].seconds;
+            runs.erase(runs.begin() + qsizetype(i));
+        } else {
+            ++i;
+        }
+    }
+    return runs;
+}
+
+std::string describe(const std::vector<ToneRun>& runs)
+{
+    std::string out;
+    for (const ToneRun& r : runs)
+        out += std::to_string(int(r.frequency)) + " Hz " + std::to_string(r.seconds) + " s; ";
+    return out;
+}
+
+class RealPlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(toneAudio().isEmpty()) << "ffmpeg could not make the test audio";
+        ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+        SharedPlayer::instance().reset();
+        SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
+        content = std::make_shared<Content>(toneProject());
+        window = std::make_unique<WorkspaceWindow>();
+        window->attachToDocument(&undo);
+        window->setRepresentedObject(content);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SharedPlayer::instance().reset();
+    }
+
+    // A user's click on the tile's text.
+    void clickTile(int row)
+    {
+        const QModelIndex index = window->proxy()->mapFromSource(window->tileModel()->index(row, 0));
+        window->table()->scrollTo(index);
+        const QRect rect = window->table()->visualRect(index);
+        QTest::mouseClick(window->table()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    PlayerControls& controls() const { return *window->playerControls(); }
+    // Plays until `heard` seconds of sound were recorded, then pauses.
+    std::vector<ToneRun> playFor(double heardSeconds)
+    {
+        EXPECT_TRUE(server.startRecording());
+        controls().playButton()->click();
+        EXPECT_TRUE(waitFor([&] { return loudSeconds(server.recorded()) >= heardSeconds; }, 30000));
+        controls().playButton()->click();
+        const std::vector<qint16> samples = server.recorded();
+        server.stopRecording();
+        return toneRuns(samples);
+    }
+    static double loudSeconds(const std::vector<qint16>& samples)
+    {
+        size_t loud = 0;
+        for (qint16 s : samples)
+            loud += std::abs(int(s)) > 2000 ? 1 : 0;
+        // A sine is above a third of its peak about four fifths of the time.
+        return double(loud) / 0.8 / SoundServer::sampleRate;
+    }
+
+    SoundServer server;
+    UndoManager undo;
+    std::shared_ptr<Content> content;
+    std::unique_ptr<WorkspaceWindow> window;
+};
+
+TEST_F(RealPlaybackTest, ATileAt12_34PlaysFromWhatWasAt11_34AndTheRowsFollow)
+{
+    clickTile(12);
+    ASSERT_TRUE(SharedPlayer::instance().player());
+    EXPECT_TRUE(controls().isVisible());
+    EXPECT_TRUE(controls().noOutputLabel()->isHidden());
+    EXPECT_EQ(controls().label()->text(), QStringLiteral("Anne (00:00:11)"));
+    EXPECT_NEAR(controls().positionSlider()->maximum() / 1000.0, seconds, 0.1);
+
+    EXPECT_TRUE(server.startRecording());
+    controls().playButton()->click();
+    // The follow step selects the tile being heard, row after row.
+    QList<qint64> seen;
+    EXPECT_TRUE(waitFor([&] {
+        const QList<qint64> rows = window->selectedRows();
+        if (rows.size() == 1 && (seen.isEmpty() || seen.last() != rows.first()))
+            seen.append(rows.first());
+        return seen.contains(14);
+    }, 30000));
+    controls().playButton()->click();
+    const std::vector<ToneRun> runs = toneRuns(server.recorded());
+    server.stopRecording();
+    EXPECT_EQ(seen, (QList<qint64>{12, 11, 12, 13, 14})) << "rows selected while playing";
+
+    SCOPED_TRACE(describe(runs));
+    ASSERT_GE(runs.size(), 3U);
+    EXPECT_EQ(runs[0].second(), 11);
+    EXPECT_NEAR(runs[0].frequency, toneOf(11), 15);
+    EXPECT_NEAR(runs[0].seconds, 0.66, 0.2); // from 11.34 s to 12 s
+    EXPECT_EQ(runs[1].second(), 12);
+    EXPECT_NEAR(runs[1].seconds, 1.0, 0.2);
+    EXPECT_EQ(runs[2].second(), 13);
+}
+
+TEST_F(RealPlaybackTest, ASkipForwardLandsFiveSecondsLater)
+{
+    clickTile(3); // 3.34 s: the player at 2.34 s
+    controls().forwardButton()->click();
+    EXPECT_NEAR(SharedPlayer::instance().player()->currentTime(), 7.34, 0.05);
+    const std::vector<ToneRun> runs = playFor(1.0);
+    SCOPED_TRACE(describe(runs));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front().second(), 7);
+    EXPECT_NEAR(runs.front().seconds, 0.66, 0.2);
+}
+
+TEST_F(RealPlaybackTest, AtOneAndAHalfTimesTheToneKeepsItsPitchAndLastsTwoThirds)
+{
+    clickTile(3); // from 2.34 s
+    controls().speedSlider()->setValue(15);
+    window->controller().player().changeSpeed(15);
+    const std::vector<ToneRun> runs = playFor(2.5);
+    SCOPED_TRACE(describe(runs));
+    ASSERT_GE(runs.size(), 3U);
+    EXPECT_EQ(runs[0].second(), 2);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(runs[i].frequency, toneOf(int(i) + 2), 15) << "tone " << i;
+    // Whole seconds of the audio in between: each heard for 1 / 1.5 s.
+    EXPECT_NEAR(runs[1].seconds, 1 / 1.5, 0.12);
+    EXPECT_NEAR(runs[2].seconds, 1 / 1.5, 0.12);
+}
+
+TEST(GstAudioBackendTest, OnlyDecodableAudioMakesAPlayerAndItKeepsPositionsInsideTheAudio)
+{
+    SoundServer::pointAtNoServer(); // each test runs in a process of its own
+    GstAudioBackend backend;
+    EXPECT_EQ(backend.createPlayer(SharedBytes(QByteArrayLiteral("not audio at all"))), nullptr);
+    EXPECT_EQ(backend.createPlayer(SharedBytes()), nullptr);
+    std::unique_ptr<AudioPlayer> player = backend.createPlayer(SharedBytes(toneAudio()));
+    ASSERT_NE(player, nullptr);
+    EXPECT_NEAR(player->duration(), seconds, 0.1);
+    const std::pair<double, double> positions[] = {{-0.5, 0}, {7.25, 7.25}, {99, player->duration()}};
+    for (const auto& [asked, expected] : positions) {
+        SCOPED_TRACE(asked);
+        player->setCurrentTime(asked);
+        EXPECT_NEAR(player->currentTime(), expected, 1e-9);
+    }
+    // Once the pipeline has prerolled, the position is the pipeline's own.
+    auto* real = static_cast<GstAudioPlayer*>(player.get());
+    player->setCurrentTime(7.25);
+    EXPECT_TRUE(waitFor([&] { return real->isPrerolled() && player->currentTime() > 0; }));
+    EXPECT_TRUE(waitFor([&] { return std::abs(player->currentTime() - 7.25) < 0.05; }));
+}
+
+// No sound server at all (and no sound card on the machines this runs on): the window works, the
+// controls say why nothing can be heard, and play does nothing.
+TEST(NoSoundServerTest, SelectingATileShowsThatNoOutputIsAvailable)
+{
+    ASSERT_FALSE(toneAudio().isEmpty());
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    SoundServer::pointAtNoServer();
+    SharedPlayer::instance().reset();
+    SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
+    {
+        UndoManager undo;
+        auto content = std::make_shared<Content>(toneProject());
+        WorkspaceWindow window;
+        window.attachToDocument(&undo);
+        window.setRepresentedObject(content);
+        window.show();
+        QCoreApplication::processEvents();
+        const QModelIndex index = window.proxy()->mapFromSource(window.tileModel()->index(5, 0));
+        QTest::mouseClick(window.table()->viewport(), Qt::LeftButton, {}, window.table()->visualRect(index).center());
+
+        PlayerControls& controls = *window.playerControls();
+        ASSERT_NE(SharedPlayer::instance().player(), nullptr);
+        EXPECT_TRUE(controls.isVisible());
+        EXPECT_TRUE(controls.noOutputLabel()->isVisible());
+        EXPECT_FALSE(controls.playButton()->isEnabled());
+        window.controller().player().togglePlay();
+        EXPECT_FALSE(SharedPlayer::instance().player()->isPlaying());
+        EXPECT_EQ(controls.label()->text(), QStringLiteral("Anne (00:00:04)"));
+    }
+    SharedPlayer::instance().reset();
+    if (saved.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", saved);
+}
+
+} // namespace
+} // namespace quorvel
