@@ -1,20 +1,18 @@
-// project_file_bench make|save|open|read|write PATH [interviews audioMiB tiles]
-//   make: builds a project and writes it to PATH.
-//   save: builds the same project in memory, then times writeProjectFile alone.
-//   open: times readProjectFile alone (run it under /usr/bin/time for the peak memory).
-//   read: times reading the file into one buffer, without decoding it.
-//   write: times writing the audio alone through QSaveFile, without encoding anything.
-// Each mode prints one line "seconds=… cpu=… tiles=…"; bench/project-file compares the figures.
+// project_file_bench MODE PATH [interviews audioMiB tiles]
+//   make PATH: builds a project and writes it to PATH.
+//   open PATH: times readProjectFile alone (run it under /usr/bin/time for the peak memory).
+//   save PATH OUT: opens PATH, adds a small interview (as the new-interview dialog does) and
+//       times writing the project to OUT, synced to disk as every save is.
+//   append N: times Content::appendTile on a project of N tiles while a saved copy of the project
+//       is held (as the document holds what it last wrote), against copying the project once.
+// Each mode prints one line "seconds=… cpu=… …"; bench/project-file compares the figures.
+#include "document/Content.h"
 #include "document/ProjectFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include <QFile>
-#include <QSaveFile>
-
-#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -38,6 +36,25 @@ QByteArray pseudoAudio(qsizetype size, quint64 seed)
     return bytes;
 }
 
+Tile benchTile(int t, int perInterview)
+{
+    Tile tile;
+    tile.interviewId = t / perInterview;
+    tile.start = qint64(t % perInterview) * 420;
+    tile.end = tile.start + 400;
+    tile.text = t % 3 ? QStringLiteral("Alors oui, je pense que la question du temps de travail revient souvent "
+                                       "dans nos échanges, numéro %1.").arg(t)
+                      : QStringLiteral("Well, we talked about it at length during the meeting, segment %1.").arg(t);
+    tile.starred = t % 17 == 0;
+    if (t % 10 == 0)
+        tile.notes = QStringLiteral("À relire avec l'équipe");
+    if (t % 4 == 0)
+        tile.tags = {QStringLiteral("tag %1").arg(t % 20), QStringLiteral("organisation")};
+    if (t % 5 == 0)
+        tile.done = t % 2 == 0;
+    return tile;
+}
+
 Project makeProject(int interviewCount, qsizetype audioMiB, int tileCount)
 {
     Project p;
@@ -57,24 +74,10 @@ Project makeProject(int interviewCount, qsizetype audioMiB, int tileCount)
         in.language = Language::fr;
         p.interviews.append(in);
     }
-    const int perInterview = (tileCount + interviewCount - 1) / interviewCount;
-    for (int t = 0; t < tileCount; ++t) {
-        Tile tile;
-        tile.interviewId = t / perInterview;
-        tile.start = qint64(t % perInterview) * 420;
-        tile.end = tile.start + 400;
-        tile.text = t % 3 ? QStringLiteral("Alors oui, je pense que la question du temps de travail revient souvent "
-                                           "dans nos échanges, numéro %1.").arg(t)
-                          : QStringLiteral("Well, we talked about it at length during the meeting, segment %1.").arg(t);
-        tile.starred = t % 17 == 0;
-        if (t % 10 == 0)
-            tile.notes = QStringLiteral("À relire avec l'équipe");
-        if (t % 4 == 0)
-            tile.tags = {QStringLiteral("tag %1").arg(t % 20), QStringLiteral("organisation")};
-        if (t % 5 == 0)
-            tile.done = t % 2 == 0;
-        p.tiles.append(tile);
-    }
+    const int perInterview = std::max(1, (tileCount + interviewCount - 1) / std::max(1, interviewCount));
+    p.tiles.reserve(tileCount);
+    for (int t = 0; t < tileCount; ++t)
+        p.tiles.append(benchTile(t, perInterview));
     return p;
 }
 
@@ -92,47 +95,30 @@ double cpuSeconds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document.info=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.*.info=false"));
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: project_file_bench make|save|open PATH [interviews audioMiB tiles]\n");
+        std::fprintf(stderr, "usage: project_file_bench make|open|save|append ...\n");
         return 2;
     }
     const QString mode = args[1];
-    const QString path = args[2];
-    const int interviews = args.size() > 3 ? args[3].toInt() : 10;
-    const qsizetype audioMiB = args.size() > 4 ? args[4].toInt() : 100;
-    const int tiles = args.size() > 5 ? args[5].toInt() : 50000;
-
     QElapsedTimer timer;
-    if (mode == QLatin1String("read")) {
-        // The floor for any reader that keeps the file in memory: one buffer, filled once, in the
-        // way readProjectFile fills it, and nothing decoded.
-        const double cpu0 = cpuSeconds();
-        timer.start();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+
+    if (mode == QLatin1String("make")) {
+        const int interviews = args.size() > 3 ? args[3].toInt() : 10;
+        const qsizetype audioMiB = args.size() > 4 ? args[4].toInt() : 100;
+        const int tiles = args.size() > 5 ? args[5].toInt() : 50000;
+        QString error;
+        if (!writeProjectFile(makeProject(interviews, audioMiB, tiles), args[2], &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
-        QByteArray bytes(file.size(), Qt::Uninitialized);
-#ifdef MADV_HUGEPAGE
-        const quintptr begin = (quintptr(bytes.data()) + 4095) & ~quintptr(4095);
-        const quintptr end = (quintptr(bytes.data()) + quintptr(bytes.size())) & ~quintptr(4095);
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-        for (qint64 got = 0; got < bytes.size();) {
-            const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
-            if (n <= 0)
-                return 1;
-            got += n;
         }
-        std::printf("seconds=%.4f cpu=%.4f bytes=%lld\n", timer.nsecsElapsed() / 1e9, cpuSeconds() - cpu0,
-                    static_cast<long long>(bytes.size()));
         return 0;
     }
     if (mode == QLatin1String("open")) {
         const double cpu0 = cpuSeconds();
         timer.start();
-        const ProjectReadResult r = readProjectFile(path);
+        const ProjectReadResult r = readProjectFile(args[2]);
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double cpu = cpuSeconds() - cpu0;
         if (!r) {
@@ -142,35 +128,47 @@ int main(int argc, char** argv)
         std::printf("seconds=%.4f cpu=%.4f tiles=%lld\n", seconds, cpu, static_cast<long long>(r.project->tiles.size()));
         return 0;
     }
-    if (mode == QLatin1String("write")) {
-        // The floor for saving: the same audio written from memory through QSaveFile (which
-        // syncs to disk before renaming), with no encoding at all.
-        const Project p = makeProject(interviews, audioMiB, tiles);
-        const double cpu0 = cpuSeconds();
-        timer.start();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+    if (mode == QLatin1String("save") && args.size() > 3) {
+        ProjectReadResult r = readProjectFile(args[2]);
+        if (!r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error));
             return 1;
-        for (const Interview& in : p.interviews) {
-            if (file.write(in.audioData->data(), in.audioData->size()) != in.audioData->size())
-                return 1;
         }
-        if (!file.commit())
-            return 1;
-        std::printf("seconds=%.4f cpu=%.4f\n", timer.nsecsElapsed() / 1e9, cpuSeconds() - cpu0);
-        return 0;
-    }
-    if (mode == QLatin1String("make") || mode == QLatin1String("save")) {
-        const Project p = makeProject(interviews, audioMiB, tiles);
+        Project p = *r.project;
+        Interview added;
+        added.id = p.lastID.value_or(-1) + 1;
+        added.name = QStringLiteral("Entretien ajouté");
+        added.audioData = SharedBytes(pseudoAudio(2 << 20, 99));
+        p.interviews.append(added);
+        p.lastID = added.id;
         QString error;
         const double cpu0 = cpuSeconds();
         timer.start();
-        if (!writeProjectFile(p, path, &error)) {
+        if (!writeProjectFile(p, args[3], &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        std::printf("seconds=%.4f cpu=%.4f tiles=%lld\n", timer.nsecsElapsed() / 1e9, cpuSeconds() - cpu0,
-                    static_cast<long long>(p.tiles.size()));
+        std::printf("seconds=%.4f cpu=%.4f\n", timer.nsecsElapsed() / 1e9, cpuSeconds() - cpu0);
+        return 0;
+    }
+    if (mode == QLatin1String("append")) {
+        const int count = args[2].toInt();
+        constexpr int appends = 2000;
+        Content content(makeProject(20, 0, count));
+        Tile tile = benchTile(1, 1);
+        tile.text = QStringLiteral(" Une phrase de plus dans l'entretien. ");
+        const Project held = *content.project(); // what the document last wrote
+        timer.start();
+        for (int i = 0; i < appends; ++i)
+            content.appendTile(tile);
+        const double perAppend = timer.nsecsElapsed() / 1e9 / appends;
+        timer.start();
+        const Project copy = *content.project();
+        Project changed = copy;
+        changed.tiles.append(tile); // detaches: the whole list is copied
+        const double perCopy = timer.nsecsElapsed() / 1e9;
+        std::printf("seconds=%.9f cpu=0 copy=%.6f tiles=%lld held=%lld\n", perAppend, perCopy,
+                    static_cast<long long>(content.project()->tiles.size()), static_cast<long long>(held.tiles.size()));
         return 0;
     }
     std::fprintf(stderr, "unknown mode %s\n", argv[1]);

@@ -1,5 +1,6 @@
 #include "app/DocumentController.h"
 
+#include "document/ProjectFile.h"
 #include "platform/Alerts.h"
 #include "platform/FilePanels.h"
 #include "platform/Log.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <algorithm>
@@ -52,6 +54,9 @@ DocumentController::DocumentController(QObject* parent) : QObject(parent)
     m_keepQuestion = [this](DocumentSession& session) {
         DocumentWindow* w = windowFor(&session);
         return askToKeepDocument(session.displayName(), w);
+    };
+    m_changedQuestion = [this](DocumentSession& session, const QStringList& unreadable) {
+        return askAboutChangedFile(session.displayName(), unreadable, windowFor(&session));
     };
 }
 
@@ -113,6 +118,15 @@ void DocumentController::adopt(DocumentSession* session)
         return;
     window->setRecentDocuments(recentDocuments());
     window->setCloseGuard([this, session] { return documentShouldClose(session); });
+    // Queued: the question is not asked from inside the write's completion.
+    connect(
+        session, &DocumentSession::changedOnDisk, this,
+        [this, session] {
+            if (!m_closing && m_documents.contains(session) && session->hasChangedFileConflict()
+                && !session->isSetAside() && session->takeUnaskedConflict())
+                resolveChangedFile(session, false);
+        },
+        Qt::QueuedConnection);
     connect(session, &DocumentSession::stateChanged, window,
             [session, window] { window->documentStateChanged(session->displayName(), session->isDocumentEdited()); });
     connect(window, &DocumentWindow::newRequested, this, [this] { openUntitledDocumentAndDisplay(); });
@@ -259,12 +273,85 @@ bool DocumentController::saveDocument(DocumentSession* session)
         return false;
     if (session->isUntitled())
         return saveAsWithPanel(session, false);
+    if (session->hasChangedFileConflict()) {
+        session->takeUnaskedConflict();
+        return resolveChangedFile(session, false);
+    }
     QPointer<DocumentSession> s(session);
     session->save([this, s](const QString& error) {
-        if (s && !error.isEmpty())
+        // A change by another program found now is asked about (changedOnDisk), not reported.
+        if (s && !error.isEmpty() && !s->hasChangedFileConflict())
             showSaveError(s, error);
     });
     return true;
+}
+
+QString DocumentController::keepCopyOfMine(DocumentSession* session)
+{
+    const QFileInfo file(session->filePath());
+    QString base = file.completeBaseName();
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? tr("%1 (my changes).%2").arg(base, fileExtension)
+                                    : tr("%1 (my changes %3).%2").arg(base, fileExtension).arg(n);
+        const QString path = file.absoluteDir().filePath(name);
+        if (QFileInfo::exists(path))
+            continue;
+        QString error;
+        if (writeProjectFile(withoutUnreadableData(session->snapshot()), path, &error))
+            return path;
+        Alerts::current().showAlert(tr("The document “%1” could not be saved.").arg(name), error);
+        return {};
+    }
+    Alerts::current().showAlert(tr("The document “%1” could not be saved.").arg(session->displayName()),
+                                tr("Too many copies of it exist already."));
+    return {};
+}
+
+bool DocumentController::resolveChangedFile(DocumentSession* session, bool closing)
+{
+    if (m_askingAboutChange)
+        return false;
+    const QStringList unreadable = interviewsWithUnreadableData(session->snapshot());
+    ChangedOnDiskChoice choice;
+    {
+        const QScopedValueRollback asking(m_askingAboutChange, true);
+        choice = m_changedQuestion ? m_changedQuestion(*session, unreadable) : ChangedOnDiskChoice::Cancel;
+    }
+    switch (choice) {
+    case ChangedOnDiskChoice::Cancel:
+        return false;
+    case ChangedOnDiskChoice::KeepMine: {
+        if (!unreadable.isEmpty())
+            return false; // not offered: the recordings it would write are gone
+        const QString error = session->saveOverChangedFileAndWait();
+        if (!error.isEmpty()) {
+            showSaveError(session, error);
+            return false;
+        }
+        return true;
+    }
+    case ChangedOnDiskChoice::SaveElsewhere:
+        return saveAsWithPanel(session, true, !unreadable.isEmpty());
+    case ChangedOnDiskChoice::ReloadTheirs: {
+        const QString path = session->filePath();
+        if (session->hasUnwrittenChanges()) {
+            const QString copy = keepCopyOfMine(session);
+            if (copy.isEmpty())
+                return false;
+            Alerts::current().showAlert(
+                tr("Your version of “%1” was kept as “%2”.").arg(session->displayName(), QFileInfo(copy).fileName()),
+                tr("It is in the same folder as the project."));
+        }
+        session->setAside();
+        if (!closing) {
+            if (DocumentWindow* w = windowFor(session))
+                w->close();
+            openDocument(path);
+        }
+        return true;
+    }
+    }
+    return false;
 }
 
 bool DocumentController::saveDocumentAs(DocumentSession* session)
@@ -272,7 +359,7 @@ bool DocumentController::saveDocumentAs(DocumentSession* session)
     return session && saveAsWithPanel(session, false);
 }
 
-bool DocumentController::saveAsWithPanel(DocumentSession* session, bool wait)
+bool DocumentController::saveAsWithPanel(DocumentSession* session, bool wait, bool dropUnreadable)
 {
     std::optional<QString> path =
         FilePanels::current().saveFile(tr("Save As"), session->displayName() + QLatin1Char('.') + fileExtension, nameFilters());
@@ -286,6 +373,9 @@ bool DocumentController::saveAsWithPanel(DocumentSession* session, bool wait)
                                     tr("Another open window shows that file."));
         return false;
     }
+    // Recordings another program cut out of the file cannot be copied: the rest can be saved.
+    if (dropUnreadable)
+        session->content()->setProject(withoutUnreadableData(session->snapshot()));
     if (wait) {
         const QString error = session->saveAsAndWait(file);
         if (!error.isEmpty()) {
@@ -314,12 +404,17 @@ void DocumentController::showSaveError(DocumentSession* session, const QString& 
 
 bool DocumentController::documentShouldClose(DocumentSession* session)
 {
-    if (m_terminating)
+    if (m_terminating || session->isSetAside())
         return true;
+    const QScopedValueRollback closing(m_closing, true);
     if (!session->isUntitled()) {
         if (session->hasUnwrittenChanges()) {
             const QString error = session->autosaveAndWait();
-            if (!error.isEmpty()) {
+            if (session->hasChangedFileConflict()) {
+                session->takeUnaskedConflict();
+                if (!resolveChangedFile(session, true))
+                    return false;
+            } else if (!error.isEmpty()) {
                 showSaveError(session, error);
                 return false;
             }
@@ -361,16 +456,23 @@ bool DocumentController::terminate()
 {
     if (m_terminating)
         return true;
+    const QScopedValueRollback closing(m_closing, true);
     for (DocumentSession* session : std::as_const(m_documents)) {
         session->waitForWrites();
         if (session->isEmptyUntitled()) {
             session->discardRecovery();
             continue;
         }
+        if (session->isSetAside())
+            continue;
         // Untitled work goes to the recovery folder and comes back at the next start.
         if (session->hasUnwrittenChanges() || (session->isUntitled() && !QFileInfo::exists(session->recoveryPath()))) {
             const QString error = session->autosaveAndWait();
-            if (!error.isEmpty()) {
+            if (session->hasChangedFileConflict()) {
+                session->takeUnaskedConflict();
+                if (!resolveChangedFile(session, true))
+                    return false;
+            } else if (!error.isEmpty()) {
                 showSaveError(session, error);
                 return false;
             }
@@ -390,7 +492,7 @@ DocumentSession* DocumentController::documentForPath(const QString& path) const
 {
     const QString file = absolute(path);
     for (DocumentSession* s : m_documents) {
-        if (!s->isUntitled() && absolute(s->filePath()) == file)
+        if (!s->isUntitled() && !s->isSetAside() && absolute(s->filePath()) == file)
             return s;
     }
     return nullptr;

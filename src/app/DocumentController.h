@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentSession.h"
+#include "ui/ChangedOnDiskDialog.h"
 #include "ui/KeepDocumentDialog.h"
 
 #include <QObject>
@@ -19,6 +20,9 @@ class DocumentController : public QObject {
 public:
     using OpenCompletion = std::function<void(DocumentSession* opened)>; // nullptr on failure
     using KeepQuestion = std::function<KeepChoice(DocumentSession&)>;
+    // Given the interviews whose recordings the changed file no longer holds (empty when every
+    // byte can still be read).
+    using ChangedOnDiskQuestion = std::function<ChangedOnDiskChoice(DocumentSession&, const QStringList& unreadable)>;
 
     // The project file suffix, without the dot, and the panels' filter.
     static inline const QString fileExtension = QStringLiteral("quorvel");
@@ -32,6 +36,9 @@ public:
     void setWindowFactory(DocumentSession::WindowFactory factory) { m_windowFactory = std::move(factory); }
     // Asked when an untitled document with content closes (a message box unless told otherwise).
     void setKeepQuestion(KeepQuestion question) { m_keepQuestion = std::move(question); }
+    // Asked when another program changed the file of a document with changes to write (a
+    // message box unless told otherwise).
+    void setChangedOnDiskQuestion(ChangedOnDiskQuestion question) { m_changedQuestion = std::move(question); }
     void setAutosaveDelay(int ms) { m_autosaveDelay = ms; }
 
     DocumentSession* openUntitledDocumentAndDisplay();
@@ -78,12 +85,21 @@ private:
     void windowClosed(DocumentSession* session);
     void refreshRecentMenus();
     int nextUntitledNumber() const;
-    bool saveAsWithPanel(DocumentSession* session, bool wait);
+    bool saveAsWithPanel(DocumentSession* session, bool wait, bool dropUnreadable = false);
+    // Asks what to do about another program's change to the file and does it. True when the
+    // conflict is over (saved over, saved elsewhere, or set aside for a fresh read).
+    bool resolveChangedFile(DocumentSession* session, bool closing);
+    // The user's version beside the file, when theirs is reloaded: its path, or empty with an alert.
+    QString keepCopyOfMine(DocumentSession* session);
     void showSaveError(DocumentSession* session, const QString& error);
 
     QList<DocumentSession*> m_documents;
     DocumentSession::WindowFactory m_windowFactory;
     KeepQuestion m_keepQuestion;
+    ChangedOnDiskQuestion m_changedQuestion;
+    bool m_askingAboutChange = false;
+    // Closing and quitting ask about a changed file themselves, after their own write.
+    bool m_closing = false;
     int m_autosaveDelay = 2000;
     bool m_terminating = false;
     QThreadPool m_readers;

@@ -1,6 +1,7 @@
 #include "app/DocumentSession.h"
 
 #include "document/ProjectFile.h"
+#include "platform/AtomicWriteFile.h"
 #include "platform/Log.h"
 #include "ui/DocumentWindow.h"
 
@@ -47,7 +48,7 @@ DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
     });
     m_safetyTimer.setInterval(safetyAutosaveMs);
     connect(&m_safetyTimer, &QTimer::timeout, this, [this] {
-        if (!m_writing && hasUnwrittenChanges())
+        if (!m_writing && !m_changedOnDisk && !m_setAside && hasUnwrittenChanges())
             m_autosaveTimer.start(0);
     });
     m_safetyTimer.start();
@@ -65,10 +66,20 @@ QString DocumentSession::recoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Recovery");
 }
 
+void DocumentSession::makeRecoveryFolder()
+{
+    const QString folder = recoveryFolder();
+    QDir().mkpath(folder);
+    // Unsaved interviews are for their owner alone.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void DocumentSession::setFilePath(const QString& path)
 {
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_lastWritten = snapshot();
+    if (openedFile())
+        m_fileIdentity = openedFile()->identity();
     emit stateChanged();
 }
 
@@ -114,19 +125,7 @@ bool DocumentSession::isEmptyUntitled() const
 
 bool DocumentSession::readFromFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    auto bytes = std::make_shared<QByteArray>(file.readAll());
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return readFromData(std::move(bytes), typeIdentifier, error);
+    return Document::readFromFile(path, error);
 }
 
 bool DocumentSession::ensureRecoveryLock()
@@ -168,6 +167,30 @@ void DocumentSession::markRecovered()
     m_recovered = true;
     m_lastWritten = snapshot();
     emit stateChanged();
+}
+
+QString DocumentSession::changedOnDiskError()
+{
+    return QStringLiteral("another program changed the file since it was opened");
+}
+
+bool DocumentSession::fileChangedOnDisk() const
+{
+    if (m_filePath.isEmpty() || !m_fileIdentity)
+        return false;
+    const std::optional<ReadOnlyFile::Identity> now = ReadOnlyFile::identityOf(m_filePath);
+    return now && *now != *m_fileIdentity;
+}
+
+QString DocumentSession::whyItCannotBeSaved() const
+{
+    return isUntitled() ? QString() : AtomicWriteFile::whyNotWritable(m_filePath);
+}
+
+QString DocumentSession::saveOverChangedFileAndWait()
+{
+    m_autosaveTimer.stop();
+    return waitFor(WriteKind::SaveOver, {});
 }
 
 void DocumentSession::save(Completion completion)
@@ -262,6 +285,7 @@ void DocumentSession::startNextWrite()
         target = request.path;
         break;
     case WriteKind::Save:
+    case WriteKind::SaveOver:
         target = m_filePath;
         break;
     case WriteKind::Autosave:
@@ -283,16 +307,33 @@ void DocumentSession::startNextWrite()
         break;
     }
 
+    // Another program's version is never replaced without the user's word: the check is made
+    // here, just before the copy is taken, for every write in place but the one that saves over.
+    QString refusal;
+    if (m_setAside) {
+        skip = true;
+    } else if (!skip && !toRecovery && !target.isEmpty() && target == m_filePath && request.kind != WriteKind::SaveAs
+               && request.kind != WriteKind::SaveOver) {
+        if (!m_changedOnDisk && fileChangedOnDisk()) {
+            m_changedOnDisk = true;
+            m_conflictUnasked = true;
+            m_autosaveTimer.stop();
+            qCWarning(lcApp).noquote() << "not saved in place: another program changed" << m_filePath;
+        }
+        if (m_changedOnDisk)
+            refusal = changedOnDiskError();
+    }
+
     m_writing = true;
-    if (skip || (request.kind == WriteKind::Save && target.isEmpty())) {
-        const QString error = skip ? QString() : QStringLiteral("the document has no file yet");
+    if (skip || !refusal.isEmpty() || (request.kind == WriteKind::Save && target.isEmpty())) {
+        const QString error = skip ? QString() : !refusal.isEmpty() ? refusal : QStringLiteral("the document has no file yet");
         QMetaObject::invokeMethod(
-            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.stateMark(), error); },
+            this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.stateMark(), error, {}); },
             Qt::QueuedConnection);
         return;
     }
     if (toRecovery) {
-        QDir().mkpath(recoveryFolder());
+        makeRecoveryFolder();
         ensureRecoveryLock();
     }
 
@@ -305,7 +346,9 @@ void DocumentSession::startNextWrite()
     QPointer<DocumentSession> self(this);
     writerPool().start([self, request, target, toRecovery, copy, changeCount] {
         QString error;
-        if (!writeProjectFile(copy, target, &error) && error.isEmpty())
+        auto saved = std::make_shared<SavedProjectFile>();
+        // Recovery copies hold participants' words for nobody else to read.
+        if (!writeProjectFile(copy, target, &error, saved.get(), toRecovery ? 0600 : -1) && error.isEmpty())
             error = QStringLiteral("cannot write the file");
         // Back to the main thread through the application object, which outlives every
         // document; the document itself may have gone meanwhile.
@@ -314,20 +357,32 @@ void DocumentSession::startNextWrite()
             return;
         QMetaObject::invokeMethod(
             app,
-            [self, request, target, toRecovery, copy, changeCount, error] {
+            [self, request, target, toRecovery, copy, changeCount, error, saved] {
                 if (self)
-                    self->finishWrite(request, target, toRecovery, copy, changeCount, error);
+                    self->finishWrite(request, target, toRecovery, copy, changeCount, error, *saved);
             },
             Qt::QueuedConnection);
     });
 }
 
 void DocumentSession::finishWrite(const WriteRequest& request, const QString& target, bool toRecovery,
-                                  const Project& written, int changeCount, const QString& error)
+                                  const Project& written, int changeCount, const QString& error,
+                                  const SavedProjectFile& saved)
 {
     if (!target.isEmpty() && error.isEmpty()) {
+        // The audio now lives in the new file too: read it from there, so that neither the old
+        // file nor audio held in memory is kept for it.
+        Project current = snapshot();
+        if (saved.rebase(current))
+            content()->setProject(std::move(current));
         m_lastWritten = written;
+        saved.rebase(*m_lastWritten);
         if (!toRecovery) {
+            setOpenedFile(saved.file);
+            if (saved.file)
+                m_fileIdentity = saved.file->identity();
+            m_changedOnDisk = false;
+            m_conflictUnasked = false;
             m_undo.markSavedAt(changeCount);
             if (request.kind == WriteKind::SaveAs) {
                 const bool wasUntitled = isUntitled();
@@ -347,14 +402,19 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
         completion(error);
     startNextWrite();
     emit writeFinished(error);
+    // Once the refused write has ended, so that whoever asks may write at once.
+    if (m_changedOnDisk && m_conflictUnasked)
+        emit changedOnDisk();
 }
 
 void DocumentSession::undoStateChanged()
 {
     emit stateChanged();
     // Debounced: a burst of edits makes one write. Whether there is anything to write is
-    // decided when the autosave starts.
-    m_autosaveTimer.start();
+    // decided when the autosave starts. Not while another program's file waits for the user's
+    // word.
+    if (!m_changedOnDisk && !m_setAside)
+        m_autosaveTimer.start();
 }
 
 DocumentWindow* DocumentSession::makeWindowControllers(const WindowFactory& factory)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Document.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/UndoManager.h"
 
 #include <QObject>
@@ -83,6 +84,25 @@ public:
     QString saveAsAndWait(const QString& path);
     QString autosaveAndWait();
 
+    // ---- Another program's changes to the file
+    // The file under the document's name is no longer the one the document read or last wrote:
+    // another program renamed a file over it, wrote to it or shortened it in place. A file that
+    // is gone is no such change (the next save writes it anew).
+    bool fileChangedOnDisk() const;
+    QString whyItCannotBeSaved() const override;
+    // A write in place found the file changed: from then on nothing is written in place (the
+    // autosave stops) until the user saves over it (saveOverChangedFile), saves elsewhere, or
+    // the document is set aside for a fresh read.
+    bool hasChangedFileConflict() const { return m_changedOnDisk; }
+    // True once per conflict, for whoever asks the user about it first.
+    bool takeUnaskedConflict() { return std::exchange(m_conflictUnasked, false); }
+    // The user's "keep my version": written in place over the other program's file.
+    QString saveOverChangedFileAndWait();
+    // The document gives way to a fresh read of its file: it writes nothing any more.
+    void setAside() { m_setAside = true; m_autosaveTimer.stop(); }
+    bool isSetAside() const { return m_setAside; }
+    static QString changedOnDiskError();
+
     bool isWriting() const { return m_writing || !m_queue.empty(); }
     // Lets queued completions arrive until every write of this document has ended.
     void waitForWrites();
@@ -100,9 +120,12 @@ signals:
     void stateChanged();
     // A write ended; the error is empty on success.
     void writeFinished(const QString& error);
+    // A write in place found that another program changed the file (see fileChangedOnDisk);
+    // sent when a write ends while nobody has asked the user about the conflict yet.
+    void changedOnDisk();
 
 private:
-    enum class WriteKind { Save, SaveAs, Autosave };
+    enum class WriteKind { Save, SaveAs, Autosave, SaveOver };
     struct WriteRequest {
         WriteKind kind;
         QString path; // Save As only; the others resolve their target when they start
@@ -111,7 +134,8 @@ private:
     void enqueue(WriteKind kind, const QString& path, Completion completion);
     void startNextWrite();
     void finishWrite(const WriteRequest& request, const QString& target, bool toRecovery, const Project& written,
-                     int changeCount, const QString& error);
+                     int changeCount, const QString& error, const SavedProjectFile& saved);
+    static void makeRecoveryFolder();
     QString waitFor(WriteKind kind, const QString& path);
     void undoStateChanged();
     bool ensureRecoveryLock();
@@ -124,6 +148,11 @@ private:
     std::unique_ptr<QLockFile> m_recoveryLock;
     bool m_recovered = false;
     std::optional<Project> m_lastWritten;
+    // What the file under m_filePath was when this document last read or wrote it.
+    std::optional<ReadOnlyFile::Identity> m_fileIdentity;
+    bool m_changedOnDisk = false;
+    bool m_conflictUnasked = false;
+    bool m_setAside = false;
     std::deque<WriteRequest> m_queue;
     bool m_writing = false;
     QTimer m_autosaveTimer;

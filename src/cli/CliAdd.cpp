@@ -6,6 +6,7 @@
 #include "document/Language.h"
 #include "document/ProjectFile.h"
 #include "platform/Alerts.h"
+#include "platform/AtomicWriteFile.h"
 #include "platform/HttpClient.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
@@ -329,6 +330,9 @@ int runAdd(const QStringList& args)
     ProjectReadResult read = readProjectFile(projectPath);
     if (!read)
         return fail(read.error);
+    // Said now, not after a transcription of an hour that could not be kept.
+    if (const QString reason = AtomicWriteFile::whyNotWritable(projectPath); !reason.isEmpty())
+        return fail(QStringLiteral("cannot save %1: %2").arg(projectPath, reason));
     // The project goes through the same store as in the application; it reaches the file only
     // when everything has worked.
     Content content(std::move(read.project));

@@ -6,10 +6,11 @@
 
 #include <QCryptographicHash>
 
-#include <cmath>
 #include <QLoggingCategory>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace quorvel::cli {
 
@@ -123,14 +124,34 @@ private:
     bool m_afterKey = false;
 };
 
-void writeBytes(JsonWriter& w, const SharedBytes& bytes, bool hash)
+// In chunks: the audio of an opened project stays in its file, and hashing must not bring a
+// whole recording into memory.
+std::optional<QByteArray> sha256Of(const SharedBytes& bytes, QString* error)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray chunk(qsizetype(1) << 20, Qt::Uninitialized);
+    for (qint64 offset = 0; offset < bytes.size();) {
+        const qint64 n = bytes.read(offset, chunk.data(), chunk.size(), error);
+        if (n <= 0) {
+            if (error && error->isEmpty())
+                *error = QStringLiteral("the data ends early");
+            return std::nullopt;
+        }
+        hash.addData(QByteArrayView(chunk.constData(), n));
+        offset += n;
+    }
+    return hash.result().toHex();
+}
+
+// `error` receives the first reason bytes could not be read for their hash.
+void writeBytes(JsonWriter& w, const SharedBytes& bytes, bool hash, QString* error)
 {
     w.beginObject();
     w.key("size");
     w.integer(bytes.size());
-    if (hash) {
+    if (hash && error->isEmpty()) {
         w.key("sha256");
-        w.string(QString::fromLatin1(QCryptographicHash::hash(bytes.view(), QCryptographicHash::Sha256).toHex()));
+        w.string(QString::fromLatin1(sha256Of(bytes, error).value_or(QByteArray())));
     }
     w.endObject();
 }
@@ -145,7 +166,7 @@ void writeDate(JsonWriter& w, const Date& date)
         w.number(date.secondsSinceReferenceDate);
 }
 
-void writeInterview(JsonWriter& w, const Interview& i, bool hash)
+void writeInterview(JsonWriter& w, const Interview& i, bool hash, QString* error)
 {
     w.beginObject();
     w.key("id");
@@ -164,11 +185,11 @@ void writeInterview(JsonWriter& w, const Interview& i, bool hash)
     writeDate(w, i.date);
     if (i.audioData) {
         w.key("audioData");
-        writeBytes(w, *i.audioData, hash);
+        writeBytes(w, *i.audioData, hash, error);
     }
     if (i.textData) {
         w.key("textData");
-        writeBytes(w, *i.textData, hash);
+        writeBytes(w, *i.textData, hash, error);
     }
     if (i.model) {
         w.key("model");
@@ -214,7 +235,7 @@ void writeTile(JsonWriter& w, const Tile& t)
     w.endObject();
 }
 
-QByteArray projectJson(const Project& p, bool hash)
+QByteArray projectJson(const Project& p, bool hash, QString* error)
 {
     JsonWriter w;
     w.beginObject();
@@ -229,7 +250,7 @@ QByteArray projectJson(const Project& p, bool hash)
     w.key("interviews");
     w.beginArray();
     for (const Interview& i : p.interviews)
-        writeInterview(w, i, hash);
+        writeInterview(w, i, hash, error);
     w.endArray();
     w.key("tiles");
     w.beginArray();
@@ -272,7 +293,12 @@ int runDump(const QStringList& args)
                      reason.isEmpty() ? "not a project file" : qPrintable(reason));
         return exitFailure;
     }
-    const QByteArray json = projectJson(*result.project, hash);
+    QString error;
+    const QByteArray json = projectJson(*result.project, hash, &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "quorvel-cli dump: %s: %s\n", qPrintable(file), qPrintable(error.simplified()));
+        return exitFailure;
+    }
     if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size()) || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "quorvel-cli dump: cannot write the output\n");
         return exitFailure;

@@ -14,9 +14,27 @@ bool Document::readFromData(std::shared_ptr<const QByteArray> bytes, const QStri
             *error = result.error;
         return false;
     }
+    install(std::move(result));
+    return true;
+}
+
+bool Document::readFromFile(const QString& path, QString* error)
+{
+    ProjectReadResult result = readProjectFile(path);
+    if (!result) {
+        if (error)
+            *error = result.error;
+        return false;
+    }
+    install(std::move(result));
+    return true;
+}
+
+void Document::install(ProjectReadResult result)
+{
     result.project->indexesToFilter = QList<qint64>{};
     m_content->setProject(std::move(result.project));
-    return true;
+    m_file = std::move(result.file);
 }
 
 Project Document::snapshot() const

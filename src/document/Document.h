@@ -31,6 +31,12 @@ public:
     // Decodes the bytes and installs the project (no undo step, no observer call); the saved
     // hidden-tile list is replaced by an empty one. False, with a reason, when they do not decode.
     bool readFromData(std::shared_ptr<const QByteArray> bytes, const QString& typeName, QString* error = nullptr);
+    // The same from a file, read where it lies: the audio stays in the file until it is used,
+    // and the file stays open meanwhile.
+    bool readFromFile(const QString& path, QString* error = nullptr);
+    // The file the project was read from or last saved to, as it was then; null for a document
+    // that has none.
+    const std::shared_ptr<const ReadOnlyFile>& openedFile() const { return m_file; }
     // The project's bytes. Takes one consistent copy first, so it may run on a worker thread
     // while the user goes on editing (see snapshot()).
     QByteArray dataOfType(const QString& typeName) const;
@@ -39,6 +45,11 @@ public:
     // The copy an asynchronous save encodes; taken on the main thread.
     Project snapshot() const;
 
+    // Why the project could not be saved where it lives now (its file or its folder is
+    // read-only, its folder is gone); empty when it can, or when it has no file yet. Asked
+    // before long work whose result only a save keeps.
+    virtual QString whyItCannotBeSaved() const { return {}; }
+
     static bool autosavesInPlace() { return true; }
     static bool canAsynchronouslyWrite() { return true; }
     static bool canConcurrentlyReadDocumentsOfType(const QString& typeName)
@@ -46,8 +57,14 @@ public:
         return typeName == QLatin1String("public.data");
     }
 
+protected:
+    void setOpenedFile(std::shared_ptr<const ReadOnlyFile> file) { m_file = std::move(file); }
+
 private:
+    void install(ProjectReadResult result);
+
     std::shared_ptr<Content> m_content;
+    std::shared_ptr<const ReadOnlyFile> m_file;
     QString m_displayName;
 };
 

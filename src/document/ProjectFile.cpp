@@ -1,17 +1,15 @@
 #include "document/ProjectFile.h"
 
+#include "document/ProjectSchema.h"
 #include "document/plist/PlistReader.h"
 #include "document/plist/PlistWriter.h"
+#include "platform/AtomicWriteFile.h"
 #include "platform/Log.h"
+#include "platform/ReadOnlyFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 
-#include <limits>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include <array>
 
 namespace quorvel {
 
@@ -21,193 +19,39 @@ using plist::PlistValue;
 
 namespace {
 
-using Type = PlistValue::Type;
+using schema::Key;
+using schema::Type;
 
-QString quoted(QLatin1String key)
-{
-    return QLatin1Char('"') + key + QLatin1Char('"');
-}
-
-// Reads the keys of one record's dictionary; the first problem is kept, later calls do nothing.
-class Fields {
+// The decoded tree as the schema reads it.
+class TreeValue {
 public:
-    Fields(const PlistValue& dictionary, QString where, QString& error)
-        : m_dictionary(dictionary), m_where(std::move(where)), m_error(error)
-    {
-    }
+    explicit TreeValue(const PlistValue& value) : m_value(&value) {}
+    Type type() const { return m_value->type(); }
+    QString toString() const { return m_value->toString(); }
+    qint64 toInteger() const { return m_value->toInteger(); }
+    bool toBool() const { return m_value->toBool(); }
+    Date toDate() const { return m_value->toDate(); }
+    SharedBytes toData() const { return m_value->toData(); }
+    size_t arraySize() const { return m_value->array().size(); }
+    TreeValue arrayItem(size_t i) const { return TreeValue(m_value->array()[i]); }
+    const PlistValue& value() const { return *m_value; }
 
-    bool ok() const { return m_error.isEmpty(); }
+private:
+    const PlistValue* m_value;
+};
 
-    // The value of the key when it is present with the type; nullptr when it is missing (a
-    // failure if required) or of another type (always a failure).
-    const PlistValue* get(QLatin1String key, Type type, bool required)
+class TreeDictionary {
+public:
+    explicit TreeDictionary(const TreeValue& dictionary) : m_dictionary(dictionary.value()) {}
+    std::optional<TreeValue> value(Key key) const
     {
-        if (!ok())
-            return nullptr;
-        const PlistValue* v = m_dictionary.value(key);
-        if (!v) {
-            if (required)
-                fail(QStringLiteral("key %1 missing").arg(quoted(key)));
-            return nullptr;
-        }
-        if (v->type() != type) {
-            wrongType(key, *v, type);
-            return nullptr;
-        }
-        return v;
-    }
-
-    // The value whatever its type; nullptr when missing or after a failure.
-    const PlistValue* raw(QLatin1String key) const { return ok() ? m_dictionary.value(key) : nullptr; }
-
-    void wrongType(QLatin1String key, const PlistValue& v, Type expected)
-    {
-        fail(QStringLiteral("key %1 is %2, not %3")
-                 .arg(quoted(key), PlistValue::typeName(v.type()), PlistValue::typeName(expected)));
-    }
-
-    void fail(const QString& message)
-    {
-        if (ok())
-            m_error = m_where.isEmpty() ? message : m_where + QStringLiteral(": ") + message;
-    }
-
-    void string(QLatin1String key, QString& out)
-    {
-        if (const PlistValue* v = get(key, Type::String, true))
-            out = v->toString();
-    }
-    void string(QLatin1String key, std::optional<QString>& out)
-    {
-        if (const PlistValue* v = get(key, Type::String, false))
-            out = v->toString();
-    }
-    void integer(QLatin1String key, qint64& out)
-    {
-        if (const PlistValue* v = get(key, Type::Integer, true))
-            out = v->toInteger();
-    }
-    void integer(QLatin1String key, std::optional<qint64>& out)
-    {
-        if (const PlistValue* v = get(key, Type::Integer, false))
-            out = v->toInteger();
-    }
-    void boolean(QLatin1String key, bool& out)
-    {
-        if (const PlistValue* v = get(key, Type::Boolean, true))
-            out = v->toBool();
-    }
-    void boolean(QLatin1String key, std::optional<bool>& out)
-    {
-        if (const PlistValue* v = get(key, Type::Boolean, false))
-            out = v->toBool();
-    }
-    void date(QLatin1String key, Date& out)
-    {
-        if (const PlistValue* v = get(key, Type::Date, true))
-            out = v->toDate();
-    }
-    void data(QLatin1String key, std::optional<SharedBytes>& out)
-    {
-        if (const PlistValue* v = get(key, Type::Data, false))
-            out = v->toData();
-    }
-    const PlistArray* array(QLatin1String key, bool required)
-    {
-        const PlistValue* v = get(key, Type::Array, required);
-        return v ? &v->array() : nullptr;
-    }
-    // An array whose items all have one type.
-    const PlistArray* arrayOf(QLatin1String key, Type itemType, bool required)
-    {
-        const PlistArray* items = array(key, required);
-        if (!items)
-            return nullptr;
-        for (size_t i = 0; i < items->size(); ++i) {
-            const PlistValue& item = (*items)[i];
-            if (item.type() != itemType) {
-                fail(QStringLiteral("key %1 item %2 is %3, not %4")
-                         .arg(quoted(key))
-                         .arg(i)
-                         .arg(PlistValue::typeName(item.type()), PlistValue::typeName(itemType)));
-                return nullptr;
-            }
-        }
-        return items;
+        const PlistValue* v = m_dictionary.value(schema::keyName(key));
+        return v ? std::optional<TreeValue>(TreeValue(*v)) : std::nullopt;
     }
 
 private:
     const PlistValue& m_dictionary;
-    QString m_where;
-    QString& m_error;
 };
-
-constexpr qint64 legacyModelCount = 5; // tiny, base, small, medium, large
-
-QString itemWhere(const char* record, size_t index)
-{
-    return QLatin1String(record) + QLatin1Char(' ') + QString::number(index);
-}
-
-bool checkRecord(const PlistValue& item, const QString& where, QString& error)
-{
-    if (item.isDictionary())
-        return true;
-    error = QStringLiteral("%1 is %2, not a dictionary").arg(where, PlistValue::typeName(item.type()));
-    return false;
-}
-
-void readInterview(Fields& f, Interview& out, ModelFormat models)
-{
-    f.integer(QLatin1String("id"), out.id);
-    f.string(QLatin1String("name"), out.name);
-    f.string(QLatin1String("comment"), out.comment);
-    f.string(QLatin1String("category"), out.category);
-    f.date(QLatin1String("date"), out.date);
-    f.data(QLatin1String("audioData"), out.audioData);
-    f.data(QLatin1String("textData"), out.textData);
-
-    const QLatin1String modelKey("model");
-    if (const PlistValue* v = f.raw(modelKey)) {
-        if (models == ModelFormat::FileName) {
-            if (v->isString())
-                out.model = v->toString();
-            else if (v->isInteger())
-                f.fail(QStringLiteral("key %1 is an integer: a file of the legacy format, which must be converted")
-                           .arg(quoted(modelKey)));
-            else
-                f.wrongType(modelKey, *v, Type::String);
-        } else if (!v->isInteger()) {
-            f.wrongType(modelKey, *v, Type::Integer);
-        } else if (v->toInteger() < 0 || v->toInteger() >= legacyModelCount) {
-            f.fail(QStringLiteral("key %1 is %2, not a legacy model number").arg(quoted(modelKey)).arg(v->toInteger()));
-        }
-    }
-
-    std::optional<QString> language;
-    f.string(QLatin1String("language"), language);
-    if (language) {
-        out.language = languageFromCode(*language);
-        if (!out.language)
-            f.fail(QStringLiteral("key \"language\" is \"%1\", not one of fr, en, es, de, it").arg(language->left(40)));
-    }
-}
-
-void readTile(Fields& f, Tile& out)
-{
-    f.integer(QLatin1String("interviewId"), out.interviewId);
-    f.integer(QLatin1String("start"), out.start);
-    f.integer(QLatin1String("end"), out.end);
-    f.string(QLatin1String("text"), out.text);
-    f.boolean(QLatin1String("starred"), out.starred);
-    f.string(QLatin1String("notes"), out.notes);
-    if (const PlistArray* tags = f.arrayOf(QLatin1String("tags"), Type::String, true)) {
-        out.tags.reserve(qsizetype(tags->size()));
-        for (const PlistValue& tag : *tags)
-            out.tags.append(tag.toString());
-    }
-    f.boolean(QLatin1String("done"), out.done);
-}
 
 ProjectReadResult failed(const QString& error)
 {
@@ -230,61 +74,7 @@ ProjectReadResult decode(std::shared_ptr<const QByteArray> bytes, ModelFormat mo
 
 ProjectReadResult projectFromPlist(const PlistValue& root, ModelFormat models)
 {
-    QString error;
-    if (!root.isDictionary())
-        return {std::nullopt, QStringLiteral("the root is %1, not a dictionary").arg(PlistValue::typeName(root.type()))};
-
-    Project project;
-    Fields f(root, QString(), error);
-    f.string(QLatin1String("client"), project.client);
-    f.string(QLatin1String("projectName"), project.projectName);
-    f.string(QLatin1String("phase"), project.phase);
-    const PlistArray* interviews = f.array(QLatin1String("interviews"), true);
-    const PlistArray* tiles = f.array(QLatin1String("tiles"), true);
-    f.integer(QLatin1String("lastID"), project.lastID);
-    project.indexesToFilter.reset();
-    if (const PlistArray* hidden = f.arrayOf(QLatin1String("indexesToFilter"), Type::Integer, false)) {
-        QList<qint64> indexes;
-        indexes.reserve(qsizetype(hidden->size()));
-        for (const PlistValue& i : *hidden)
-            indexes.append(i.toInteger());
-        project.indexesToFilter = std::move(indexes);
-    }
-    if (!f.ok())
-        return {std::nullopt, error};
-
-    project.interviews.reserve(qsizetype(interviews->size()));
-    for (size_t i = 0; i < interviews->size(); ++i) {
-        const QString where = itemWhere("interview", i);
-        const PlistValue& item = (*interviews)[i];
-        if (!checkRecord(item, where, error))
-            return {std::nullopt, error};
-        Interview interview;
-        Fields fields(item, where, error);
-        readInterview(fields, interview, models);
-        if (!fields.ok())
-            return {std::nullopt, error};
-        project.interviews.append(std::move(interview));
-    }
-
-    project.tiles.reserve(qsizetype(tiles->size()));
-    for (size_t i = 0; i < tiles->size(); ++i) {
-        const PlistValue& item = (*tiles)[i];
-        // Built only on failure: a project holds tens of thousands of tiles.
-        if (!item.isDictionary()) {
-            checkRecord(item, itemWhere("tile", i), error);
-            return {std::nullopt, error};
-        }
-        Tile tile;
-        Fields fields(item, QString(), error);
-        readTile(fields, tile);
-        if (!fields.ok()) {
-            error = itemWhere("tile", i) + QStringLiteral(": ") + error;
-            return {std::nullopt, error};
-        }
-        project.tiles.append(std::move(tile));
-    }
-    return {std::move(project), {}};
+    return schema::projectFrom<TreeValue, TreeDictionary>(TreeValue(root), models);
 }
 
 ProjectReadResult decodeProject(std::shared_ptr<const QByteArray> bytes)
@@ -295,54 +85,6 @@ ProjectReadResult decodeProject(std::shared_ptr<const QByteArray> bytes)
 ProjectReadResult decodeLegacyProject(std::shared_ptr<const QByteArray> bytes)
 {
     return decode(std::move(bytes), ModelFormat::LegacyNumber);
-}
-
-namespace {
-
-// A project file is mostly audio and can reach gigabytes. Faulting in the buffer 4 KiB at a
-// time costs more than reading the file (far more in a virtual machine); with huge pages the
-// kernel fills it in 2 MiB steps. Advice only: nothing changes where the kernel ignores it.
-void adviseHugePages(char* data, qint64 size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr quintptr page = 4096;
-    if (size < (qint64(8) << 20))
-        return;
-    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
-
-} // namespace
-
-ProjectReadResult readProjectFile(const QString& path)
-{
-    QFile file(path);
-    // Unbuffered: the bytes go from the kernel straight into the one buffer that the audio
-    // slices will share.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failed(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    const qint64 size = file.size();
-    if (size < 0 || size > std::numeric_limits<qsizetype>::max() / 2)
-        return failed(QStringLiteral("cannot read %1: file too large").arg(path));
-    auto bytes = std::make_shared<QByteArray>(qsizetype(size), Qt::Uninitialized);
-    adviseHugePages(bytes->data(), size);
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(bytes->data() + got, size - got);
-        if (n < 0)
-            return failed(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        if (n == 0)
-            break; // shrank while we read it: decode what is there, the checks catch the rest
-        got += n;
-    }
-    bytes->truncate(qsizetype(got));
-    return decodeProject(std::move(bytes));
 }
 
 namespace {
@@ -432,39 +174,318 @@ PlistValue plistFromProject(const Project& project)
     return PlistValue::fromDictionary(std::move(root));
 }
 
+namespace {
+
+// The project's objects straight from its records, in the order plistFromProject's tree would
+// give them (the same file, byte for byte), without building the tree: a project of 100,000
+// tiles is a million objects, and the tree costs more than writing them.
+class ProjectObjects {
+public:
+    explicit ProjectObjects(plist::PlistWriter& writer) : m_writer(writer) {}
+
+    void add(const Project& project)
+    {
+        Entries root(*this, 4 + int(project.phase.has_value()) + int(project.lastID.has_value())
+                                + int(project.indexesToFilter.has_value()));
+        root.key(Key::client).key(Key::projectName);
+        if (project.phase)
+            root.key(Key::phase);
+        root.key(Key::interviews).key(Key::tiles);
+        if (project.lastID)
+            root.key(Key::lastID);
+        if (project.indexesToFilter)
+            root.key(Key::indexesToFilter);
+
+        root.value(m_writer.addString(project.client)).value(m_writer.addString(project.projectName));
+        if (project.phase)
+            root.value(m_writer.addString(*project.phase));
+        {
+            quint64 slot;
+            root.value(m_writer.addArray(quint64(project.interviews.size()), slot));
+            for (const Interview& interview : project.interviews)
+                m_writer.setRef(slot++, add(interview));
+        }
+        {
+            quint64 slot;
+            root.value(m_writer.addArray(quint64(project.tiles.size()), slot));
+            for (const Tile& tile : project.tiles)
+                m_writer.setRef(slot++, add(tile));
+        }
+        if (project.lastID)
+            root.value(m_writer.addInteger(*project.lastID));
+        if (project.indexesToFilter) {
+            quint64 slot;
+            root.value(m_writer.addArray(quint64(project.indexesToFilter->size()), slot));
+            for (qint64 i : *project.indexesToFilter)
+                m_writer.setRef(slot++, m_writer.addInteger(i));
+        }
+    }
+
+private:
+    // A dictionary: all its keys are added first, then all its values.
+    class Entries {
+    public:
+        Entries(ProjectObjects& objects, int count) : m_writer(objects.m_writer), m_count(quint64(count))
+        {
+            index = m_writer.addDictionary(m_count, m_slot);
+        }
+        // A slot left unset would point at the root: a cycle no reader accepts.
+        ~Entries() { Q_ASSERT(m_keys == m_count && m_values == m_count); }
+        Entries& key(Key key)
+        {
+            m_writer.setRef(m_slot + m_keys++, m_writer.addString(keyString(key)));
+            return *this;
+        }
+        Entries& value(quint64 object)
+        {
+            m_writer.setRef(m_slot + m_count + m_values++, object);
+            return *this;
+        }
+        quint64 index = 0;
+
+    private:
+        plist::PlistWriter& m_writer;
+        quint64 m_count;
+        quint64 m_slot = 0;
+        quint64 m_keys = 0;
+        quint64 m_values = 0;
+    };
+
+    static const QString& keyString(Key key)
+    {
+        static const auto strings = [] {
+            std::array<QString, schema::keyCount> s;
+            for (int k = 0; k < schema::keyCount; ++k)
+                s[size_t(k)] = schema::keyName(Key(k));
+            return s;
+        }();
+        return strings[size_t(key)];
+    }
+
+    static const QString& languageString(Language language)
+    {
+        static const auto strings = [] {
+            std::array<QString, std::size(allLanguages)> s;
+            for (size_t i = 0; i < s.size(); ++i)
+                s[i] = languageCode(allLanguages[i]);
+            return s;
+        }();
+        for (size_t i = 0; i < std::size(allLanguages); ++i) {
+            if (allLanguages[i] == language)
+                return strings[i];
+        }
+        return strings[0];
+    }
+
+    quint64 add(const Interview& interview)
+    {
+        Entries d(*this, 3 + int(interview.comment.has_value()) + int(interview.category.has_value())
+                             + int(interview.audioData.has_value()) + int(interview.textData.has_value())
+                             + int(interview.model.has_value()) + int(interview.language.has_value()));
+        d.key(Key::id).key(Key::name);
+        if (interview.comment)
+            d.key(Key::comment);
+        if (interview.category)
+            d.key(Key::category);
+        d.key(Key::date);
+        if (interview.audioData)
+            d.key(Key::audioData);
+        if (interview.textData)
+            d.key(Key::textData);
+        if (interview.model)
+            d.key(Key::model);
+        if (interview.language)
+            d.key(Key::language);
+
+        d.value(m_writer.addInteger(interview.id)).value(m_writer.addString(interview.name));
+        if (interview.comment)
+            d.value(m_writer.addString(*interview.comment));
+        if (interview.category)
+            d.value(m_writer.addString(*interview.category));
+        d.value(m_writer.addDate(interview.date.secondsSinceReferenceDate));
+        if (interview.audioData)
+            d.value(m_writer.addData(*interview.audioData));
+        if (interview.textData)
+            d.value(m_writer.addData(*interview.textData));
+        if (interview.model)
+            d.value(m_writer.addString(*interview.model));
+        if (interview.language)
+            d.value(m_writer.addString(languageString(*interview.language)));
+        return d.index;
+    }
+
+    quint64 add(const Tile& tile)
+    {
+        Entries d(*this, 4 + int(tile.interviewId.has_value()) + int(tile.end.has_value()) + int(tile.notes.has_value())
+                             + int(tile.done.has_value()));
+        if (tile.interviewId)
+            d.key(Key::interviewId);
+        d.key(Key::start);
+        if (tile.end)
+            d.key(Key::end);
+        d.key(Key::text).key(Key::starred);
+        if (tile.notes)
+            d.key(Key::notes);
+        d.key(Key::tags);
+        if (tile.done)
+            d.key(Key::done);
+
+        if (tile.interviewId)
+            d.value(m_writer.addInteger(*tile.interviewId));
+        d.value(m_writer.addInteger(tile.start));
+        if (tile.end)
+            d.value(m_writer.addInteger(*tile.end));
+        d.value(m_writer.addString(tile.text)).value(m_writer.addBool(tile.starred));
+        if (tile.notes)
+            d.value(m_writer.addString(*tile.notes));
+        quint64 slot;
+        d.value(m_writer.addArray(quint64(tile.tags.size()), slot));
+        for (const QString& tag : tile.tags)
+            m_writer.setRef(slot++, m_writer.addString(tag));
+        if (tile.done)
+            d.value(m_writer.addBool(*tile.done));
+        return d.index;
+    }
+
+    plist::PlistWriter& m_writer;
+};
+
+} // namespace
+
 bool encodeProject(const Project& project, QIODevice& device, QString* error)
 {
-    return plist::PlistWriter::write(plistFromProject(project), device, error);
+    plist::PlistWriter writer;
+    ProjectObjects(writer).add(project);
+    return writer.write(device, error);
 }
 
 QByteArray encodeProject(const Project& project)
 {
-    return plist::PlistWriter::toBytes(plistFromProject(project));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    encodeProject(project, buffer);
+    return bytes;
 }
 
-bool writeProjectFile(const Project& project, const QString& path, QString* error)
-{
-    QString reason;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        // A failed write says only "Unknown error"; flushing what is buffered gets the system's
-        // own reason ("No space left on device"). The same for the last buffered bytes, which
-        // commit() would write.
-        if (!encodeProject(project, file, &reason)) {
-            if (file.error() != QFileDevice::NoError && !file.flush())
-                reason = file.errorString();
-            file.cancelWriting();
-        } else if (!file.flush()) {
-            reason = file.errorString();
-            file.cancelWriting();
-        } else if (file.commit()) {
-            return true;
-        } else {
-            reason = file.errorString();
-        }
-    } else {
-        reason = file.errorString();
+namespace {
+
+// The new file of a save: written beside the old one and renamed over it, its audio copied
+// from the file it was read from inside the kernel.
+class SavingOutput final : public plist::PlistWriter::Output {
+public:
+    explicit SavingOutput(AtomicWriteFile& file) : m_file(file) {}
+    bool write(const char* data, qint64 size) override { return m_file.write(data, size); }
+    bool writeBytes(const SharedBytes& bytes) override
+    {
+        if (const auto& source = bytes.file())
+            return m_file.copyFrom(*source, bytes.fileOffset(), bytes.size());
+        const QByteArrayView v = bytes.view();
+        return m_file.write(v.data(), v.size());
     }
+    QString errorString() const override { return m_file.errorString(); }
+
+private:
+    AtomicWriteFile& m_file;
+};
+
+} // namespace
+
+namespace {
+
+// Bytes in a file that has shrunk below their end since it was opened.
+bool unreadable(const std::optional<SharedBytes>& bytes)
+{
+    if (!bytes || !bytes->file() || bytes->isEmpty())
+        return false;
+    const auto now = bytes->file()->currentIdentity();
+    return !now || now->size < bytes->fileOffset() + bytes->size();
+}
+
+} // namespace
+
+QStringList interviewsWithUnreadableData(const Project& project)
+{
+    QStringList names;
+    for (const Interview& interview : project.interviews) {
+        if (unreadable(interview.audioData) || unreadable(interview.textData))
+            names.append(interview.name);
+    }
+    return names;
+}
+
+Project withoutUnreadableData(Project project)
+{
+    for (qsizetype i = 0; i < project.interviews.size(); ++i) {
+        const Interview& interview = project.interviews.at(i);
+        if (unreadable(interview.audioData))
+            project.interviews[i].audioData.reset();
+        if (unreadable(interview.textData))
+            project.interviews[i].textData.reset();
+    }
+    return project;
+}
+
+bool SavedProjectFile::rebase(Project& project) const
+{
+    if (!file)
+        return false;
+    // The same bytes in the new file, or none when this save did not write them.
+    const auto moved = [this](const std::optional<SharedBytes>& bytes) -> std::optional<SharedBytes> {
+        if (!bytes || bytes->isEmpty())
+            return std::nullopt;
+        for (const auto& [before, after] : data) {
+            if (before.isSameSliceAs(*bytes))
+                return after;
+        }
+        return std::nullopt;
+    };
+    bool changed = false;
+    for (qsizetype i = 0; i < project.interviews.size(); ++i) {
+        // Only interviews whose bytes this save wrote are touched (and the list detached).
+        const std::optional<SharedBytes> audio = moved(project.interviews.at(i).audioData);
+        const std::optional<SharedBytes> text = moved(project.interviews.at(i).textData);
+        if (audio)
+            project.interviews[i].audioData = audio;
+        if (text)
+            project.interviews[i].textData = text;
+        changed = changed || audio || text;
+    }
+    return changed;
+}
+
+bool writeProjectFile(const Project& project, const QString& path, QString* error, SavedProjectFile* saved,
+                      int permissions)
+{
+    AtomicWriteFile file(path);
+    if (permissions >= 0)
+        file.setPermissions(permissions);
+    QString reason;
+    std::vector<plist::PlistWriter::DataPlacement> placements;
+    bool ok = file.open();
+    if (ok) {
+        SavingOutput output(file);
+        plist::PlistWriter::Options options;
+        options.dataAlignment = AtomicWriteFile::blockSize;
+        plist::PlistWriter writer;
+        ProjectObjects(writer).add(project);
+        ok = writer.write(output, options, &reason, &placements) && file.commit();
+    }
+    if (ok) {
+        if (saved) {
+            saved->file = file.committedFile();
+            saved->data.clear();
+            if (saved->file) {
+                for (const auto& placement : placements) {
+                    saved->data.emplace_back(placement.bytes,
+                                             SharedBytes(saved->file, qint64(placement.offset), placement.bytes.size()));
+                }
+            }
+        }
+        return true;
+    }
+    if (reason.isEmpty() || !file.errorString().isEmpty())
+        reason = file.errorString();
     const QString message = QStringLiteral("cannot save %1: %2").arg(path, reason);
     // A caller that takes the reason reports it; said here as well, the user would read it twice.
     if (error)

@@ -5,7 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
 
 namespace quorvel {
 
@@ -27,8 +27,12 @@ struct ZipArchiveWriter::StreamedBytes {
     {
         const zip_uint64_t size = zip_uint64_t(bytes.size());
         const zip_uint64_t n = std::min(length, size - std::min(offset, size));
-        if (n > 0)
-            std::memcpy(into, bytes.data() + offset, n);
+        // Ranged reads: a recording stays in its project file, and one that another program
+        // shortened meanwhile fails the archive instead of faulting.
+        if (n > 0 && bytes.read(qint64(offset), static_cast<char*>(into), qint64(n)) != qint64(n)) {
+            zip_error_set(&error, ZIP_ER_READ, EIO);
+            return -1;
+        }
         offset += n;
         return zip_int64_t(n);
     }

@@ -431,6 +431,12 @@ void WorkspaceWindow::openNewInterviewDialog(const QString& presetFile)
 {
     if (m_transcriptionRunning || !m_content)
         return;
+    // Said before an hour of transcription, not when its result cannot be kept.
+    if (const QString reason = document() ? document()->whyItCannotBeSaved() : QString(); !reason.isEmpty()) {
+        Alerts::current().showAlert(tr("The project “%1” cannot be saved (%2).").arg(document()->displayName(), reason),
+                                    tr("Save it elsewhere with Save As… before adding an interview."));
+        return;
+    }
     // A dialog that has closed is only waiting to be deleted.
     if (m_dialog && m_dialog->isVisible()) {
         m_dialog->raise();

@@ -2,6 +2,7 @@
 #include "app/DocumentController.h"
 #include "document/ProjectFile.h"
 #include "support/TestSupport.h"
+#include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -353,11 +356,18 @@ TEST(DocumentController, AFailedSaveIsReportedAndKeepsTheWindowOpen)
     DocumentSession* s = openAndWait(c, path);
     ASSERT_NE(s, nullptr);
     QDir(dir + QStringLiteral("/gone")).removeRecursively(); // its folder went away
+    // A transcription whose result no save could keep is not started.
+    auto* window = qobject_cast<WorkspaceWindow*>(c.windowFor(s));
+    ASSERT_NE(window, nullptr);
+    window->importAction()->trigger();
+    EXPECT_EQ(window->findChild<TranscribeDialog*>(), nullptr);
+    ASSERT_EQ(fakes.alerts.shown.size(), 1);
+    EXPECT_EQ(fakes.alerts.shown[0].title, QStringLiteral("The project “doc” cannot be saved (No such file or directory)."));
     editClient(*s, QStringLiteral("Initech"));
     EXPECT_FALSE(c.windowFor(s)->close());
     EXPECT_EQ(c.documents().size(), 1);
-    ASSERT_EQ(fakes.alerts.shown.size(), 1);
-    EXPECT_TRUE(fakes.alerts.shown[0].title.contains(QStringLiteral("doc")));
+    ASSERT_EQ(fakes.alerts.shown.size(), 2);
+    EXPECT_TRUE(fakes.alerts.shown[1].title.contains(QStringLiteral("doc")));
     EXPECT_TRUE(s->isDocumentEdited());
 }
 
@@ -479,4 +489,167 @@ TEST(DocumentController, QuittingKeepsUntitledWorkForTheNextStart)
         EXPECT_EQ(next.documents().constFirst()->content()->project()->client, QStringLiteral("Acme"));
     }
     clearRecovery();
+}
+
+namespace {
+
+// Another program's version of the file, put in place as a sync client does: written beside it
+// and renamed over it.
+Project theirVersion()
+{
+    Project p = sampleProject();
+    p.client = QStringLiteral("Theirs");
+    p.tiles.append(Tile{.interviewId = 0, .start = 2000, .text = QStringLiteral("added elsewhere")});
+    return p;
+}
+
+struct AskedAboutChange {
+    int count = 0;
+    QStringList unreadable;
+};
+
+} // namespace
+
+TEST(DocumentController, AFileReplacedByAnotherProgramIsNeverOverwrittenWithoutAsking)
+{
+    for (const ChangedOnDiskChoice choice : {ChangedOnDiskChoice::Cancel, ChangedOnDiskChoice::KeepMine,
+                                             ChangedOnDiskChoice::SaveElsewhere, ChangedOnDiskChoice::ReloadTheirs}) {
+        SCOPED_TRACE(int(choice));
+        InstalledFakes fakes;
+        const QString dir = freshDir();
+        const QString path = dir + QStringLiteral("/shared.quorvel");
+        ASSERT_TRUE(writeProjectFile(sampleProject(), path));
+        DocumentController c;
+        c.setAutosaveDelay(20);
+        AskedAboutChange asked;
+        c.setChangedOnDiskQuestion([&](DocumentSession&, const QStringList& unreadable) {
+            ++asked.count;
+            asked.unreadable = unreadable;
+            return choice;
+        });
+        DocumentSession* s = openAndWait(c, path);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
+
+        ASSERT_TRUE(writeProjectFile(theirVersion(), path));
+        // The document goes on from the file it opened: its recording is still there.
+        EXPECT_EQ(s->content()->project()->interviews[0].audioData->toByteArray(), QByteArray(70000, '\x07'));
+        editClient(*s, QStringLiteral("Mine"));
+        ASSERT_TRUE(waitUntil([&] { return asked.count == 1; }));
+        EXPECT_TRUE(asked.unreadable.isEmpty());
+
+        switch (choice) {
+        case ChangedOnDiskChoice::Cancel:
+            // Nothing is written in place any more, and the question is not repeated by every autosave.
+            editClient(*s, QStringLiteral("Mine again"));
+            QTest::qWait(200);
+            EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
+            EXPECT_EQ(asked.count, 1);
+            EXPECT_TRUE(s->isDocumentEdited());
+            // Closing asks again, and Cancel keeps the window.
+            EXPECT_FALSE(c.windowFor(s)->close());
+            EXPECT_EQ(asked.count, 2);
+            EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
+            break;
+        case ChangedOnDiskChoice::KeepMine: {
+            ASSERT_TRUE(waitUntil([&] { return readBack(path).client == QStringLiteral("Mine"); }));
+            const Project mine = readBack(path);
+            EXPECT_EQ(mine.tiles, sampleProject().tiles);
+            EXPECT_EQ(mine.interviews[0].audioData->toByteArray(), QByteArray(70000, '\x07'));
+            // Saved over: the document writes in place again without asking.
+            editClient(*s, QStringLiteral("Mine again"));
+            ASSERT_TRUE(waitUntil([&] { return readBack(path).client == QStringLiteral("Mine again"); }));
+            EXPECT_EQ(asked.count, 1);
+            break;
+        }
+        case ChangedOnDiskChoice::SaveElsewhere:
+            // The panel was cancelled the first time: nothing moved, nothing overwritten.
+            EXPECT_EQ(fakes.panels.saveAsked, 1);
+            EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
+            fakes.panels.nextSave = dir + QStringLiteral("/mine.quorvel");
+            c.saveDocument(s);
+            ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(dir + QStringLiteral("/mine.quorvel")) && !s->isWriting(); }));
+            EXPECT_EQ(asked.count, 2);
+            EXPECT_EQ(readBack(dir + QStringLiteral("/mine.quorvel")).client, QStringLiteral("Mine"));
+            EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
+            EXPECT_EQ(QFileInfo(s->filePath()).fileName(), QStringLiteral("mine.quorvel"));
+            break;
+        case ChangedOnDiskChoice::ReloadTheirs: {
+            ASSERT_TRUE(waitUntil([&] {
+                return c.documents().size() == 1 && c.documents()[0]->content()->project()->client == QStringLiteral("Theirs");
+            }));
+            EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
+            const QString copy = dir + QStringLiteral("/shared (my changes).quorvel");
+            EXPECT_EQ(readBack(copy).client, QStringLiteral("Mine"));
+            ASSERT_EQ(fakes.alerts.shown.size(), 1);
+            EXPECT_TRUE(fakes.alerts.shown[0].title.contains(QStringLiteral("shared (my changes).quorvel")));
+            break;
+        }
+        }
+    }
+}
+
+TEST(DocumentController, AFileShortenedInPlaceStillGivesItsTextsAndTilesElsewhere)
+{
+    InstalledFakes fakes;
+    const QString dir = freshDir();
+    const QString path = dir + QStringLiteral("/cut.quorvel");
+    ASSERT_TRUE(writeProjectFile(sampleProject(), path));
+    DocumentController c;
+    c.setAutosaveDelay(20);
+    AskedAboutChange asked;
+    ChangedOnDiskChoice answer = ChangedOnDiskChoice::Cancel;
+    c.setChangedOnDiskQuestion([&](DocumentSession&, const QStringList& unreadable) {
+        ++asked.count;
+        asked.unreadable = unreadable;
+        return answer;
+    });
+    DocumentSession* s = openAndWait(c, path);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
+
+    // Shortened where it lies (the same file, cut): reading the recording fails instead of faulting.
+    ASSERT_TRUE(QFile::resize(path, 1000));
+    QString reason;
+    EXPECT_FALSE(s->content()->project()->interviews[0].audioData->readRange(0, 100, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+
+    editClient(*s, QStringLiteral("Mine"));
+    ASSERT_TRUE(waitUntil([&] { return asked.count == 1; }));
+    EXPECT_EQ(asked.unreadable, QStringList{QStringLiteral("Alice")});
+    EXPECT_EQ(QFileInfo(path).size(), 1000); // left as the other program made it
+
+    // On request, the texts and tiles go to another file.
+    answer = ChangedOnDiskChoice::SaveElsewhere;
+    fakes.panels.nextSave = dir + QStringLiteral("/rescued.quorvel");
+    c.saveDocument(s);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(dir + QStringLiteral("/rescued.quorvel")) && !s->isWriting(); }));
+    EXPECT_EQ(asked.count, 2);
+    const Project rescued = readBack(dir + QStringLiteral("/rescued.quorvel"));
+    EXPECT_EQ(rescued.client, QStringLiteral("Mine"));
+    EXPECT_EQ(rescued.tiles, sampleProject().tiles);
+    ASSERT_EQ(rescued.interviews.size(), 1);
+    EXPECT_EQ(rescued.interviews[0].name, QStringLiteral("Alice"));
+    EXPECT_FALSE(rescued.interviews[0].audioData.has_value());
+    EXPECT_EQ(QFileInfo(path).size(), 1000);
+    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+}
+
+TEST(DocumentController, RecoveryCopiesAreForTheirOwnerAlone)
+{
+    InstalledFakes fakes;
+    clearRecovery();
+    DocumentController c;
+    DocumentSession* s = c.openUntitledDocumentAndDisplay();
+    s->content()->setProject(sampleProject());
+    ASSERT_TRUE(s->autosaveAndWait().isEmpty());
+    ASSERT_EQ(recoveryFiles().size(), 1);
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(DocumentSession::recoveryFolder() + QLatin1Char('/') + recoveryFiles()[0]), 0600u);
+    EXPECT_EQ(mode(DocumentSession::recoveryFolder()), 0700u);
+    s->discardRecovery();
 }

@@ -1,6 +1,7 @@
 #include "document/Document.h"
 #include "document/ProjectFile.h"
 #include "document/plist/PlistReader.h"
+#include "document/plist/PlistSource.h"
 #include "document/plist/PlistWriter.h"
 
 #include "support/TestSupport.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -134,9 +136,27 @@ PlistValue withItem(const PlistValue& root, const char* arrayKey, size_t index,
     return with(root, arrayKey, PlistValue::fromArray(std::move(items)));
 }
 
+// Decodes with the reader that builds a tree, and checks that the reader that decodes where the
+// bytes lie (in memory, and from a file read in pages) comes to the same project or reason.
+ProjectReadResult decodeChecked(std::shared_ptr<const QByteArray> bytes)
+{
+    const ProjectReadResult tree = decodeProject(bytes);
+    const QString path = test::freshDir() + QStringLiteral("/project.quorvel");
+    test::writeFile(path, *bytes);
+    plist::PlistSource memory(bytes);
+    for (const ProjectReadResult& lazy : {decodeProjectFrom(memory), readProjectFile(path)}) {
+        EXPECT_EQ(bool(lazy), bool(tree));
+        EXPECT_EQ(lazy.error, tree.error);
+        if (lazy && tree) {
+            EXPECT_EQ(*lazy.project, *tree.project);
+        }
+    }
+    return tree;
+}
+
 ProjectReadResult decodeTree(const PlistValue& root)
 {
-    return decodeProject(shared(PlistWriter::toBytes(root)));
+    return decodeChecked(shared(PlistWriter::toBytes(root)));
 }
 
 PlistValue integer(qint64 v) { return PlistValue::fromInteger(v); }
@@ -160,7 +180,7 @@ TEST(ProjectFile, ANeverEditedProjectHoldsExactlyFiveKeys)
 TEST(ProjectFile, WritingThenReadingGivesEqualRecords)
 {
     const Project p = fullProject();
-    const ProjectReadResult back = decodeProject(shared(encodeProject(p)));
+    const ProjectReadResult back = decodeChecked(shared(encodeProject(p)));
     ASSERT_TRUE(back) << back.error.toStdString();
     EXPECT_EQ(*back.project, p);
     // Spelled out where equality alone would hide a mapping mistake.
@@ -176,6 +196,18 @@ TEST(ProjectFile, WritingThenReadingGivesEqualRecords)
     EXPECT_FALSE(q.tiles[1].interviewId.has_value());
     EXPECT_EQ(q.tiles[2].end, 9007199254740993LL);
     EXPECT_EQ(q.indexesToFilter, (QList<qint64>{0, 2}));
+}
+
+TEST(ProjectFile, RecordsEncodeToTheBytesOfTheirTree)
+{
+    // Saving encodes straight from the records; the tree of the same project is the reference.
+    Project bare;
+    bare.indexesToFilter.reset();
+    for (const Project& p : {fullProject(), Project{}, bare}) {
+        const QByteArray direct = encodeProject(p);
+        EXPECT_EQ(direct, PlistWriter::toBytes(plistFromProject(p)));
+        EXPECT_EQ(decodeChecked(shared(direct)).project, p);
+    }
 }
 
 TEST(ProjectFile, KeysFollowTheFieldNamesAndAbsentFieldsWriteNoKey)
@@ -273,7 +305,7 @@ TEST(ProjectFile, WhatIsWrongIsNamed)
         EXPECT_FALSE(r) << c.error;
         EXPECT_TRUE(r.error.startsWith(QLatin1String(c.error))) << c.error << "\n   got: " << r.error.toStdString();
     }
-    EXPECT_EQ(decodeProject(shared("garbage")).error, QStringLiteral("not a binary property list"));
+    EXPECT_EQ(decodeChecked(shared("garbage")).error, QStringLiteral("not a binary property list"));
 }
 
 TEST(ProjectFile, EachLanguageCodeReads)
@@ -298,7 +330,7 @@ TEST(ProjectFile, LegacyFilesDecodeOnlyThroughTheLegacyReader)
     legacy = withItem(legacy, "interviews", 1, [](const PlistValue& d) { return with(d, "model", integer(4)); });
     const auto bytes = shared(PlistWriter::toBytes(legacy));
 
-    EXPECT_FALSE(decodeProject(bytes));
+    EXPECT_FALSE(decodeChecked(bytes));
     const ProjectReadResult r = decodeLegacyProject(bytes);
     ASSERT_TRUE(r) << r.error.toStdString();
     EXPECT_FALSE(r.project->interviews[0].model.has_value());
@@ -326,7 +358,7 @@ TEST(ProjectFile, LegacyFilesDecodeOnlyThroughTheLegacyReader)
         return with(d, "model", std::nullopt); }), "interviews", 1, [](const PlistValue& d) {
         return with(d, "model", std::nullopt); });
     EXPECT_TRUE(decodeLegacyProject(shared(PlistWriter::toBytes(neither))));
-    EXPECT_TRUE(decodeProject(shared(PlistWriter::toBytes(neither))));
+    EXPECT_TRUE(decodeChecked(shared(PlistWriter::toBytes(neither))));
 }
 
 TEST(ProjectFile, DocumentReadsWithAnEmptyHiddenTileListAndWritesItsProject)
@@ -349,7 +381,7 @@ TEST(ProjectFile, DocumentReadsWithAnEmptyHiddenTileListAndWritesItsProject)
     ASSERT_TRUE(document.readFromData(shared(encodeProject(none)), Document::typeIdentifier));
     EXPECT_EQ(document.snapshot().indexesToFilter, QList<qint64>{});
 
-    const ProjectReadResult written = decodeProject(shared(document.dataOfType(Document::typeIdentifier)));
+    const ProjectReadResult written = decodeChecked(shared(document.dataOfType(Document::typeIdentifier)));
     ASSERT_TRUE(written) << written.error.toStdString();
     EXPECT_EQ(*written.project, document.snapshot());
 
@@ -360,7 +392,7 @@ TEST(ProjectFile, DocumentReadsWithAnEmptyHiddenTileListAndWritesItsProject)
     EXPECT_EQ(document.snapshot(), before);
 }
 
-TEST(ProjectFile, FilesAreWrittenWholeAndReadIntoOneBuffer)
+TEST(ProjectFile, FilesAreWrittenWholeAndReadWhereTheyLie)
 {
     const QString dir = test::freshDir();
     const QString path = dir + QStringLiteral("/study.quorvel");
@@ -368,13 +400,17 @@ TEST(ProjectFile, FilesAreWrittenWholeAndReadIntoOneBuffer)
     big.interviews[1].audioData = SharedBytes(QByteArray(3 << 20, 'm'));
     QString error;
     ASSERT_TRUE(writeProjectFile(big, path, &error)) << error.toStdString();
+    const qint64 bigSize = QFileInfo(path).size();
     ASSERT_TRUE(writeProjectFile(fullProject(), path, &error)) << error.toStdString();
     // The smaller project replaced the larger one whole: no tail of the old file remains.
-    EXPECT_EQ(test::readFile(path), encodeProject(fullProject()));
+    EXPECT_LT(QFileInfo(path).size(), bigSize - (3 << 20));
+    EXPECT_EQ(decodeChecked(shared(test::readFile(path))).project, fullProject());
 
     const ProjectReadResult r = readProjectFile(path);
     ASSERT_TRUE(r) << r.error.toStdString();
     EXPECT_EQ(*r.project, fullProject());
+    ASSERT_TRUE(r.file);
+    EXPECT_FALSE(r.project->interviews[0].audioData->isInMemory());
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("study.quorvel")});
 
     const ProjectReadResult missing = readProjectFile(dir + QStringLiteral("/none.quorvel"));

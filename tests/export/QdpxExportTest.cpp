@@ -1,8 +1,10 @@
 #include "ExportTestProject.h"
 
+#include "document/ProjectFile.h"
 #include "export/Exporter.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -170,4 +172,20 @@ TEST(QdpxExport, GuidsStayTheSameAcrossExportsOfAnUnchangedProject)
     const ReadBack elsewhere = exportAndRead(other, {.format = ExportFormat::Qdpx});
     EXPECT_NE(selectionOf(elsewhere.json[QStringLiteral("sources")].toArray().at(0).toObject(), 0)[QStringLiteral("guid")],
               selectionOf(all.at(0).toObject(), 0)[QStringLiteral("guid")]);
+}
+
+// The recordings are read from the project file while the archive is written; a file another
+// program shortened meanwhile fails the export with a reason instead of faulting.
+TEST(QdpxExport, ARecordingCutShortInItsProjectFileFailsTheExport)
+{
+    const QString dir = freshDir();
+    const QString projectFile = dir + QStringLiteral("/study.quorvel");
+    ASSERT_TRUE(writeProjectFile(trickyProject(), projectFile));
+    const ProjectReadResult opened = readProjectFile(projectFile);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QFile::resize(projectFile, 64));
+    const ExportResult result = exportProject(*opened.project, {.format = ExportFormat::Qdpx}, dir + QStringLiteral("/out.qdpx"));
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/out.qdpx")));
 }

@@ -1,36 +1,12 @@
 #include "ui/DialogFilePanels.h"
 #include "ui/WidgetAlerts.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
+#include "support/MessageBoxPress.h"
 
 #include <gtest/gtest.h>
 
 using namespace quorvel;
-
-namespace {
-
-// Presses the button with this text in the message box once it is up; records what it showed.
-void pressWhenShown(const QString& buttonText, QString* shownText, QStringList* buttons)
-{
-    QTimer::singleShot(0, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            pressWhenShown(buttonText, shownText, buttons);
-            return;
-        }
-        *shownText = box->text() + QLatin1Char('|') + box->informativeText();
-        for (QAbstractButton* b : box->buttons()) {
-            buttons->append(b->text());
-            if (b->text() == buttonText)
-                b->click();
-        }
-    });
-}
-
-} // namespace
+using quorvel::test::pressWhenShown;
 
 TEST(WidgetAlerts, ConfirmAnswersWhichButtonWasChosen)
 {

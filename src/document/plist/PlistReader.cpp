@@ -1,5 +1,7 @@
 #include "document/plist/PlistReader.h"
 
+#include "document/plist/PlistTrailer.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -8,9 +10,6 @@
 namespace quorvel::plist {
 
 namespace {
-
-constexpr quint64 trailerSize = 32;
-constexpr char magic[] = "bplist00";
 
 double bigEndianDouble(const uchar* p)
 {
@@ -69,32 +68,16 @@ quint64 PlistReader::readUnsigned(quint64 pos, int size) const
 
 bool PlistReader::readTrailer()
 {
-    if (m_size < 8 || std::memcmp(m_data, magic, 8) != 0)
-        return fail(QStringLiteral("not a binary property list"));
-    // The smallest list: the signature, one one-byte object, one offset, the trailer.
-    if (m_size < 8 + 1 + 1 + trailerSize)
-        return fail(QStringLiteral("truncated file"));
-
-    const quint64 t = m_size - trailerSize;
-    m_offsetSize = m_data[t + 6];
-    m_refSize = m_data[t + 7];
-    m_objectCount = readUnsigned(t + 8, 8);
-    m_topObject = readUnsigned(t + 16, 8);
-    m_offsetTable = readUnsigned(t + 24, 8);
-
-    if (m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 || m_refSize > 8)
-        return fail(QStringLiteral("bad trailer: offset size %1, reference size %2").arg(m_offsetSize).arg(m_refSize));
-    if (m_offsetTable < 9 || m_offsetTable > t)
-        return fail(QStringLiteral("bad trailer: offset table out of range"));
-    if (m_objectCount == 0 || m_objectCount > (t - m_offsetTable) / quint64(m_offsetSize))
-        return fail(QStringLiteral("bad trailer: object count out of range"));
-    // Every object takes at least one byte of its own; this also bounds the memory below by
-    // the size of the input.
-    if (m_objectCount > m_offsetTable - 8)
-        return fail(QStringLiteral("bad trailer: more objects than bytes"));
-    if (m_topObject >= m_objectCount)
-        return fail(QStringLiteral("bad trailer: top object out of range"));
-
+    if (const QString reason = PlistTrailer::checkStart(m_size, m_data); !reason.isEmpty())
+        return fail(reason);
+    PlistTrailer trailer;
+    if (const QString reason = trailer.read(m_data + (m_size - PlistTrailer::size), m_size); !reason.isEmpty())
+        return fail(reason);
+    m_offsetSize = trailer.offsetSize;
+    m_refSize = trailer.refSize;
+    m_objectCount = trailer.objectCount;
+    m_topObject = trailer.topObject;
+    m_offsetTable = trailer.offsetTable;
     m_state.assign(m_objectCount, Untouched);
     m_done.resize(m_objectCount);
     return true;

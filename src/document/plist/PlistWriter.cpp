@@ -4,8 +4,8 @@
 #include <QFileDevice>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cerrno>
-
 #include <cstring>
 
 namespace quorvel::plist {
@@ -14,7 +14,7 @@ namespace {
 
 // Big enough to keep system calls rare, small enough not to matter next to the audio.
 constexpr qsizetype bufferSize = 1 << 20;
-// Data at least this large goes to the device straight from where it lives.
+// Data at least this large goes to the output straight from where it lives.
 constexpr qsizetype directWriteSize = 1 << 16;
 
 int sizeFor(quint64 value)
@@ -28,30 +28,56 @@ int sizeFor(quint64 value)
     return 8;
 }
 
-// Writes all of data; false leaves the reason in `error`. QSaveFile reports a failed write
-// larger than its buffer as "Unknown error": the system's reason is still in errno then.
-bool writeAll(QIODevice& device, const char* data, qsizetype size, QString& error)
+// The bytes of a count's header as writeHeader writes them.
+quint64 headerSize(quint64 count)
 {
-    errno = 0;
-    if (device.write(data, size) == size)
-        return true;
-    const int code = errno;
-    error = QStringLiteral("cannot write: ")
-            + (qobject_cast<QFileDevice*>(&device) && code != 0 ? qt_error_string(code) : device.errorString());
-    return false;
+    if (count < 15)
+        return 1;
+    return 2 + quint64(sizeFor(count));
 }
+
+quint64 bitsOf(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+class DeviceOutput final : public PlistWriter::Output {
+public:
+    explicit DeviceOutput(QIODevice& device) : m_device(device) {}
+    bool write(const char* data, qint64 size) override
+    {
+        errno = 0;
+        if (m_device.write(data, size) == size)
+            return true;
+        // QSaveFile reports a failed write larger than its buffer as "Unknown error": the
+        // system's reason is still in errno then.
+        const int code = errno;
+        m_error = qobject_cast<QFileDevice*>(&m_device) && code != 0 ? qt_error_string(code) : m_device.errorString();
+        return false;
+    }
+    bool writeBytes(const SharedBytes& bytes) override { return bytes.writeTo(m_device, &m_error); }
+    QString errorString() const override { return m_error; }
+
+private:
+    QIODevice& m_device;
+    QString m_error;
+};
 
 } // namespace
 
-PlistWriter::PlistWriter(QIODevice& device) : m_device(device) {}
+bool PlistWriter::write(QIODevice& device, QString* error)
+{
+    DeviceOutput output(device);
+    return write(output, Options{}, error);
+}
 
 bool PlistWriter::write(const PlistValue& root, QIODevice& device, QString* error)
 {
-    PlistWriter writer(device);
-    const bool ok = writer.run(root);
-    if (!ok && error)
-        *error = writer.m_error;
-    return ok;
+    PlistWriter writer;
+    writer.addValue(root);
+    return writer.write(device, error);
 }
 
 QByteArray PlistWriter::toBytes(const PlistValue& root)
@@ -69,75 +95,110 @@ quint64 PlistWriter::addObject(const Object& object)
     return m_objects.size() - 1;
 }
 
-quint64 PlistWriter::flattenString(const QString& string, const PlistValue* value)
+quint64 PlistWriter::addString(const QString& string)
 {
-    auto it = m_strings.constFind(string);
+    const auto it = m_strings.constFind(string);
     if (it != m_strings.constEnd())
         return it.value();
-    Object o;
-    o.value = value;
-    o.key = value ? nullptr : &string;
-    const quint64 index = addObject(o);
+    const quint64 index = addObject({&string, 0, 0, Kind::String});
     m_strings.insert(string, index);
     return index;
 }
 
-// Objects are numbered in the order a depth-first walk meets them, a container before its
-// children and, in a dictionary, all keys before all values.
-quint64 PlistWriter::flatten(const PlistValue& value)
+quint64 PlistWriter::addInteger(qint64 value)
+{
+    const auto it = m_integers.constFind(value);
+    if (it != m_integers.constEnd())
+        return it.value();
+    const quint64 index = addObject({nullptr, quint64(value), 0, Kind::Integer});
+    m_integers.insert(value, index);
+    return index;
+}
+
+quint64 PlistWriter::addBool(bool value)
+{
+    qint64& slot = m_booleans[value ? 1 : 0];
+    if (slot < 0)
+        slot = qint64(addObject({nullptr, value ? 1u : 0u, 0, Kind::Boolean}));
+    return quint64(slot);
+}
+
+quint64 PlistWriter::addDate(double secondsSinceReferenceDate)
+{
+    return addObject({nullptr, bitsOf(secondsSinceReferenceDate), 0, Kind::Date});
+}
+
+quint64 PlistWriter::addData(const SharedBytes& data)
+{
+    return addObject({&data, 0, 0, Kind::Data});
+}
+
+quint64 PlistWriter::addContainer(Kind kind, quint64 refs, quint64& firstSlot)
+{
+    firstSlot = m_refs.size();
+    const quint64 index = addObject({nullptr, firstSlot, quint32(refs), kind});
+    m_refs.resize(firstSlot + refs);
+    return index;
+}
+
+quint64 PlistWriter::addArray(quint64 count, quint64& firstSlot)
+{
+    return addContainer(Kind::Array, count, firstSlot);
+}
+
+quint64 PlistWriter::addDictionary(quint64 count, quint64& firstSlot)
+{
+    return addContainer(Kind::Dictionary, 2 * count, firstSlot);
+}
+
+quint64 PlistWriter::addValue(const PlistValue& value)
 {
     switch (value.type()) {
-    case PlistValue::Type::String:
-        return flattenString(value.toString(), &value);
-    case PlistValue::Type::Integer: {
-        auto it = m_integers.constFind(value.toInteger());
-        if (it != m_integers.constEnd())
-            return it.value();
-        const quint64 index = addObject({&value});
-        m_integers.insert(value.toInteger(), index);
-        return index;
-    }
-    case PlistValue::Type::Boolean: {
-        qint64& slot = m_booleans[value.toBool() ? 1 : 0];
-        if (slot < 0)
-            slot = qint64(addObject({&value}));
-        return quint64(slot);
-    }
+    case PlistValue::Type::Null: return addObject({nullptr, 0, 0, Kind::Null});
+    case PlistValue::Type::Boolean: return addBool(value.toBool());
+    case PlistValue::Type::Integer: return addInteger(value.toInteger());
+    case PlistValue::Type::UnsignedInteger: return addObject({nullptr, value.toUnsigned(), 0, Kind::Unsigned});
+    case PlistValue::Type::Real: return addObject({nullptr, bitsOf(value.toReal()), 0, Kind::Real});
+    case PlistValue::Type::Date: return addDate(value.toDate().secondsSinceReferenceDate);
+    case PlistValue::Type::String: return addString(value.toString());
+    case PlistValue::Type::Data: return addData(value.toData());
     case PlistValue::Type::Array: {
         const PlistArray& items = value.array();
-        const quint64 index = addObject({&value, nullptr, m_refs.size(), items.size()});
-        const quint64 first = m_refs.size();
-        m_refs.resize(first + items.size());
+        quint64 slot;
+        const quint64 index = addArray(items.size(), slot);
         for (size_t i = 0; i < items.size(); ++i) {
-            const quint64 child = flatten(items[i]);
-            m_refs[first + i] = child;
+            const quint64 child = addValue(items[i]);
+            setRef(slot + i, child);
         }
         return index;
     }
     case PlistValue::Type::Dictionary: {
         const PlistDictionary& entries = value.dictionary();
         const quint64 n = entries.size();
-        const quint64 index = addObject({&value, nullptr, m_refs.size(), 2 * n});
-        const quint64 first = m_refs.size();
-        m_refs.resize(first + 2 * n);
+        quint64 slot;
+        const quint64 index = addDictionary(n, slot);
         for (quint64 i = 0; i < n; ++i) {
-            const quint64 child = flattenString(entries[i].first, nullptr);
-            m_refs[first + i] = child;
+            const quint64 child = addString(entries[i].first);
+            setRef(slot + i, child);
         }
         for (quint64 i = 0; i < n; ++i) {
-            const quint64 child = flatten(entries[i].second);
-            m_refs[first + n + i] = child;
+            const quint64 child = addValue(entries[i].second);
+            setRef(slot + n + i, child);
         }
         return index;
     }
-    default:
-        return addObject({&value});
     }
+    return addObject({nullptr, 0, 0, Kind::Null});
 }
 
-bool PlistWriter::run(const PlistValue& root)
+bool PlistWriter::write(Output& output, const Options& options, QString* error, std::vector<DataPlacement>* placements)
 {
-    flatten(root);
+    m_output = &output;
+    m_options = options;
+    m_placements = placements;
+    m_ok = true;
+    m_written = 0;
+    m_error.clear();
     m_strings.clear();
     m_integers.clear();
     m_refSize = sizeFor(m_objects.size());
@@ -147,6 +208,7 @@ bool PlistWriter::run(const PlistValue& root)
 
     std::vector<quint64> offsets(m_objects.size());
     for (size_t i = 0; i < m_objects.size() && m_ok; ++i) {
+        padForData(m_objects[i]);
         offsets[i] = m_written;
         writeObject(m_objects[i]);
     }
@@ -164,50 +226,49 @@ bool PlistWriter::run(const PlistValue& root)
     writeBigEndian(0, 8); // the root is the first object
     writeBigEndian(offsetTable, 8);
     flush();
+    if (!m_ok && error)
+        *error = m_error;
     return m_ok;
 }
 
 void PlistWriter::writeObject(const Object& object)
 {
-    if (object.key) {
-        writeString(*object.key);
-        return;
-    }
-    const PlistValue& v = *object.value;
-    switch (v.type()) {
-    case PlistValue::Type::Null: {
+    switch (object.kind) {
+    case Kind::Null: {
         const char marker = 0x00;
         writeRaw(&marker, 1);
         break;
     }
-    case PlistValue::Type::Boolean: {
-        const char marker = v.toBool() ? 0x09 : 0x08;
+    case Kind::Boolean: {
+        const char marker = object.value ? 0x09 : 0x08;
         writeRaw(&marker, 1);
         break;
     }
-    case PlistValue::Type::Integer: writeInteger(v.toInteger()); break;
-    case PlistValue::Type::UnsignedInteger: {
+    case Kind::Integer: writeInteger(qint64(object.value)); break;
+    case Kind::Unsigned: {
         const char marker = 0x14;
         writeRaw(&marker, 1);
         writeBigEndian(0, 8);
-        writeBigEndian(v.toUnsigned(), 8);
+        writeBigEndian(object.value, 8);
         break;
     }
-    case PlistValue::Type::Real: writeDouble(0x23, v.toReal()); break;
-    case PlistValue::Type::Date: writeDouble(0x33, v.toDate().secondsSinceReferenceDate); break;
-    case PlistValue::Type::String: writeString(v.toString()); break;
-    case PlistValue::Type::Data: {
-        const SharedBytes& data = v.toData();
+    case Kind::Real: writeDouble(0x23, object.value); break;
+    case Kind::Date: writeDouble(0x33, object.value); break;
+    case Kind::String: writeString(*static_cast<const QString*>(object.pointer)); break;
+    case Kind::Data: {
+        const SharedBytes& data = *static_cast<const SharedBytes*>(object.pointer);
         writeHeader(0x4, quint64(data.size()));
-        writeRaw(data.data(), data.size());
+        writeData(data);
         break;
     }
-    case PlistValue::Type::Array:
-    case PlistValue::Type::Dictionary:
-        writeHeader(v.isArray() ? 0xA : 0xD, v.isArray() ? object.refCount : object.refCount / 2);
-        for (quint64 i = 0; i < object.refCount; ++i)
-            writeBigEndian(m_refs[object.firstRef + i], m_refSize);
+    case Kind::Array:
+    case Kind::Dictionary: {
+        const bool array = object.kind == Kind::Array;
+        writeHeader(array ? 0xA : 0xD, array ? object.count : object.count / 2);
+        for (quint64 i = 0; i < object.count; ++i)
+            writeBigEndian(m_refs[object.value + i], m_refSize);
         break;
+    }
     }
 }
 
@@ -266,13 +327,51 @@ void PlistWriter::writeBigEndian(quint64 value, int size)
     writeRaw(bytes, size);
 }
 
-void PlistWriter::writeDouble(quint8 marker, double value)
+void PlistWriter::writeDouble(quint8 marker, quint64 bits)
 {
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
     const char m = char(marker);
     writeRaw(&m, 1);
     writeBigEndian(bits, 8);
+}
+
+void PlistWriter::failed(const QString& reason)
+{
+    if (m_ok) {
+        m_ok = false;
+        m_error = QStringLiteral("cannot write: ") + reason;
+    }
+}
+
+void PlistWriter::padForData(const Object& object)
+{
+    if (m_options.dataAlignment <= 0 || object.kind != Kind::Data)
+        return;
+    const quint64 size = quint64(static_cast<const SharedBytes*>(object.pointer)->size());
+    if (size < quint64(m_options.alignedDataMinimum))
+        return;
+    const quint64 alignment = quint64(m_options.dataAlignment);
+    const quint64 payload = m_written + headerSize(size);
+    const quint64 pad = (alignment - payload % alignment) % alignment;
+    static const char zeros[4096] = {};
+    for (quint64 left = pad; left > 0;) {
+        const quint64 n = std::min<quint64>(left, sizeof zeros);
+        writeRaw(zeros, qsizetype(n));
+        left -= n;
+    }
+}
+
+void PlistWriter::writeData(const SharedBytes& data)
+{
+    if (m_placements)
+        m_placements->push_back({data, m_written});
+    if (data.isInMemory()) {
+        writeRaw(data.view().data(), data.size());
+        return;
+    }
+    m_written += quint64(data.size());
+    flush();
+    if (m_ok && !m_output->writeBytes(data))
+        failed(m_output->errorString());
 }
 
 void PlistWriter::writeRaw(const char* data, qsizetype size)
@@ -280,8 +379,8 @@ void PlistWriter::writeRaw(const char* data, qsizetype size)
     m_written += quint64(size);
     if (size >= directWriteSize) {
         flush();
-        if (m_ok && !writeAll(m_device, data, size, m_error))
-            m_ok = false;
+        if (m_ok && !m_output->write(data, size))
+            failed(m_output->errorString());
         return;
     }
     m_buffer.append(data, size);
@@ -293,8 +392,8 @@ void PlistWriter::flush()
 {
     if (m_buffer.isEmpty())
         return;
-    if (m_ok && !writeAll(m_device, m_buffer.constData(), m_buffer.size(), m_error))
-        m_ok = false;
+    if (m_ok && !m_output->write(m_buffer.constData(), m_buffer.size()))
+        failed(m_output->errorString());
     m_buffer.resize(0); // keeps the capacity
 }
 

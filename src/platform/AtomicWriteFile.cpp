@@ -1,0 +1,276 @@
+#include "platform/AtomicWriteFile.h"
+
+#include "platform/Log.h"
+#include "platform/ReadOnlyFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+
+namespace {
+
+const QString siblingInfix = QStringLiteral(".saving-");
+constexpr int randomLength = 6;
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QString randomSuffix()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString s;
+    for (int i = 0; i < randomLength; ++i)
+        s += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+    return s;
+}
+
+bool isSiblingName(const QString& name, const QString& prefix)
+{
+    if (name.size() != prefix.size() + randomLength || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+// The file a save replaces: the target of a link, so that the link survives the save.
+QString resolvedTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return info.absoluteFilePath();
+}
+
+bool syncFolderOf(const QString& path)
+{
+    const int dir = ::open(encoded(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool ok = ::fsync(dir) == 0;
+    ::close(dir);
+    return ok;
+}
+
+} // namespace
+
+AtomicWriteFile::AtomicWriteFile(const QString& path) : m_target(resolvedTarget(path)) {}
+
+AtomicWriteFile::~AtomicWriteFile()
+{
+    if (!m_committed_ok)
+        cancel();
+}
+
+bool AtomicWriteFile::fail(const QString& reason)
+{
+    if (m_error.isEmpty())
+        m_error = reason;
+    return false;
+}
+
+QString AtomicWriteFile::whyNotWritable(const QString& path)
+{
+    const QString target = resolvedTarget(path);
+    const QByteArray file = encoded(target);
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return errno == EACCES ? QStringLiteral("the file is read-only") : systemReason(errno);
+    if (::access(encoded(QFileInfo(target).absolutePath()).constData(), W_OK | X_OK) != 0)
+        return errno == EACCES ? QStringLiteral("its folder is read-only") : systemReason(errno);
+    return {};
+}
+
+bool AtomicWriteFile::open()
+{
+    if (const QString reason = whyNotWritable(m_target); !reason.isEmpty())
+        return fail(reason);
+    removeStaleSiblings(m_target);
+    struct stat old {};
+    const bool replacing = ::stat(encoded(m_target).constData(), &old) == 0;
+    const QString prefix = m_target + siblingInfix;
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        const QString candidate = prefix + randomSuffix();
+        // A new file gets the usual permissions (the umask applies); a replaced one its own.
+        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                              replacing || m_forcedMode >= 0 ? 0600 : 0666);
+        if (fd < 0) {
+            if (errno == EEXIST || errno == EINTR)
+                continue;
+            return fail(systemReason(errno));
+        }
+        // The lock tells removeStaleSiblings that this one is alive. Between the creation and
+        // the lock a cleaner may have taken it for a leftover: then start again.
+        struct stat mine {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &mine) != 0
+            || ::stat(encoded(candidate).constData(), &named) != 0 || mine.st_ino != named.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        if (m_forcedMode >= 0)
+            ::fchmod(fd, mode_t(m_forcedMode));
+        else if (replacing)
+            ::fchmod(fd, old.st_mode & 07777);
+        m_fd = fd;
+        m_sibling = candidate;
+    }
+    if (m_fd < 0)
+        return fail(QStringLiteral("cannot create a temporary file beside %1").arg(m_target));
+    return true;
+}
+
+bool AtomicWriteFile::write(const char* data, qint64 size)
+{
+    if (m_fd < 0)
+        return fail(QStringLiteral("not open"));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(systemReason(errno));
+        }
+        done += n;
+    }
+    m_written += size;
+    return true;
+}
+
+bool AtomicWriteFile::copyThroughMemory(const ReadOnlyFile& source, qint64 offset, qint64 size)
+{
+    constexpr qint64 chunk = qint64(1) << 20;
+    QByteArray buffer(qsizetype(std::min(chunk, size)), Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = std::min<qint64>(buffer.size(), size - done);
+        QString reason;
+        if (!source.readAt(offset + done, buffer.data(), n, &reason))
+            return fail(reason);
+        if (!write(buffer.constData(), n))
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool AtomicWriteFile::copyFrom(const ReadOnlyFile& source, qint64 offset, qint64 size)
+{
+    if (m_fd < 0)
+        return fail(QStringLiteral("not open"));
+    loff_t in = offset;
+    qint64 left = size;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(source.handle(), &in, m_fd, nullptr, size_t(left), 0);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            // Across file systems, or where the system has no such call: the ordinary way.
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) {
+                const qint64 done = size - left;
+                m_written += done;
+                return copyThroughMemory(source, offset + done, left);
+            }
+            return fail(systemReason(errno));
+        }
+        if (n == 0) {
+            // The source ends before the range does: it was shortened since it was opened.
+            QString reason;
+            char probe;
+            source.readAt(in, &probe, 1, &reason);
+            return fail(reason.isEmpty() ? QStringLiteral("the file changed on disk") : reason);
+        }
+        left -= n;
+    }
+    m_written += size;
+    return true;
+}
+
+bool AtomicWriteFile::commit()
+{
+    if (m_fd < 0)
+        return fail(QStringLiteral("not open"));
+    if (!m_error.isEmpty()) {
+        cancel();
+        return false;
+    }
+    if (::fsync(m_fd) != 0) {
+        fail(systemReason(errno));
+        cancel();
+        return false;
+    }
+    // Opened before the rename, so that it is this file and not whatever another program puts
+    // under the name afterwards.
+    const int readFd = ::open(encoded(m_sibling).constData(), O_RDONLY | O_CLOEXEC);
+    if (::rename(encoded(m_sibling).constData(), encoded(m_target).constData()) != 0) {
+        fail(systemReason(errno));
+        if (readFd >= 0)
+            ::close(readFd);
+        cancel();
+        return false;
+    }
+    m_committed_ok = true;
+    if (!syncFolderOf(m_target))
+        qCWarning(lcPlatform).noquote() << "cannot sync the folder of" << m_target;
+    ::close(m_fd); // releases the lock
+    m_fd = -1;
+    m_committed = ReadOnlyFile::fromOpenHandle(readFd, m_target);
+    return true;
+}
+
+void AtomicWriteFile::cancel()
+{
+    if (m_fd >= 0) {
+        ::unlink(encoded(m_sibling).constData());
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+int AtomicWriteFile::removeStaleSiblings(const QString& path)
+{
+    const QString target = resolvedTarget(path);
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + siblingInfix;
+    const QStringList names = QDir(info.absolutePath()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    int removed = 0;
+    for (const QString& name : names) {
+        if (!isSiblingName(name, prefix))
+            continue;
+        const QString sibling = info.absolutePath() + QLatin1Char('/') + name;
+        const int fd = ::open(encoded(sibling).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // Alive when a writer holds its lock.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (::unlink(encoded(sibling).constData()) == 0) {
+                ++removed;
+                qCInfo(lcPlatform).noquote() << "removed the unfinished save" << sibling;
+            }
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
+} // namespace quorvel

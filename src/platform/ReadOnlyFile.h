@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+// A regular file opened for reading and kept open. Its bytes are read with pread at explicit
+// offsets, so any number of threads may read it at once, and a read past the end (another
+// program truncated the file) comes back as an error instead of a fault. The open handle keeps
+// the file's inode alive when another file is renamed over its name, so what was opened stays
+// readable whatever happens to the name.
+class ReadOnlyFile {
+public:
+    // What tells one version of a file from another: a save that renames a new file over the
+    // name changes the inode, a writer in place changes the size or the modification time.
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+
+    // Opens a regular file or a symbolic link to one. A FIFO, a device or a folder is refused
+    // with a reason (opening never blocks on them).
+    static std::shared_ptr<const ReadOnlyFile> open(const QString& path, QString* error = nullptr);
+    // Takes over a descriptor opened for reading on a regular file (`path` names it in messages).
+    static std::shared_ptr<const ReadOnlyFile> fromOpenHandle(int fd, const QString& path);
+    // The identity of what the name points at now; none when it is gone or cannot be read.
+    static std::optional<Identity> identityOf(const QString& path);
+
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    int handle() const { return m_fd; }
+    const QString& path() const { return m_path; }
+    // As it was when opened.
+    const Identity& identity() const { return m_identity; }
+    qint64 size() const { return m_identity.size; }
+    // The open file as it is now (same inode; size and time may have changed).
+    std::optional<Identity> currentIdentity() const;
+
+    // Reads exactly `size` bytes at `offset`. False with a reason when the file no longer holds
+    // them (it was shortened since it was opened) or the system fails the read.
+    bool readAt(qint64 offset, char* out, qint64 size, QString* error = nullptr) const;
+
+private:
+    ReadOnlyFile(int fd, QString path, const Identity& identity);
+
+    int m_fd = -1;
+    QString m_path;
+    Identity m_identity;
+};
+
+} // namespace quorvel
