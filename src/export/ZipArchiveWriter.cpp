@@ -96,21 +96,17 @@ bool ZipArchiveWriter::addDeflated(const QString& name, QByteArray bytes)
 {
     m_buffers.push_back(std::move(bytes));
     const QByteArray& kept = m_buffers.back();
-    zip_source_t* source = zip_source_buffer(m_archive, kept.constData(), zip_uint64_t(kept.size()), 0);
-    if (!source)
-        return false;
-    const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    return zip_set_file_compression(m_archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) == 0;
+    return addSource(name, zip_source_buffer(m_archive, kept.constData(), zip_uint64_t(kept.size()), 0), ZIP_CM_DEFLATE, 6);
 }
 
 bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)
 {
     m_streams.push_back(std::make_unique<StreamedBytes>(bytes));
-    zip_source_t* source = zip_source_function(m_archive, &StreamedBytes::callback, m_streams.back().get());
+    return addSource(name, zip_source_function(m_archive, &StreamedBytes::callback, m_streams.back().get()), ZIP_CM_STORE, 0);
+}
+
+bool ZipArchiveWriter::addSource(const QString& name, zip_source* source, int method, unsigned level)
+{
     if (!source)
         return false;
     const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
@@ -118,7 +114,7 @@ bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)
         zip_source_free(source);
         return false;
     }
-    return zip_set_file_compression(m_archive, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
+    return zip_set_file_compression(m_archive, zip_uint64_t(index), zip_int32_t(method), zip_uint32_t(level)) == 0;
 }
 
 QString ZipArchiveWriter::errorString() const

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct zip;
+struct zip_source;
 
 namespace quorvel {
 
@@ -38,6 +39,9 @@ public:
 
 private:
     struct StreamedBytes;
+    // Adds source under name with a compression method and level of libzip; frees the source
+    // when it cannot.
+    bool addSource(const QString& name, zip_source* source, int method, unsigned level);
 
     QString m_path;
     zip* m_archive = nullptr;

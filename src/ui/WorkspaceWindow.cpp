@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
+#include "ui/ExportDialog.h"
 #include "ui/FilterBar.h"
 #include "ui/KeyBindings.h"
 #include "ui/NewFileArea.h"
@@ -274,9 +275,20 @@ void WorkspaceWindow::buildToolbar()
 void WorkspaceWindow::buildMenus()
 {
     QMenu* edit = nullptr;
+    QMenu* file = nullptr;
     for (QAction* a : menuBar()->actions()) {
         if (a->menu() && a->menu()->actions().contains(undoAction()))
             edit = a->menu();
+        if (a->menu() && a->menu()->actions().contains(saveAsAction()))
+            file = a->menu();
+    }
+    m_exportAction = new QAction(tr("&Export…"), this);
+    m_exportAction->setObjectName(QStringLiteral("exportAction"));
+    m_exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(m_exportAction, &QAction::triggered, this, [this] { openExportDialog(); });
+    if (file) {
+        file->insertSeparator(closeAction());
+        file->insertAction(closeAction(), m_exportAction);
     }
     m_findAction = new QAction(tr("&Find…"), this);
     m_findAction->setShortcut(QKeySequence::Find);
@@ -409,6 +421,31 @@ void WorkspaceWindow::openNewInterviewDialog(const QString& presetFile)
 ProjectEditorDialog* WorkspaceWindow::projectEditor() const
 {
     return qobject_cast<ProjectEditorDialog*>(m_editor.data());
+}
+
+void WorkspaceWindow::openExportDialog()
+{
+    if (!m_content || !m_content->project())
+        return;
+    if (m_exportDialog) {
+        m_exportDialog->raise();
+        m_exportDialog->activateWindow();
+        return;
+    }
+    commitPendingEdit(); // the text being typed belongs in the export
+    const Project& project = *m_content->project();
+    // The interview the researcher is working in: the one of the first selected tile.
+    std::optional<qint64> current;
+    const QList<qint64> selection = selectedRows();
+    if (!selection.isEmpty() && selection.first() < project.tiles.size())
+        current = project.tiles.at(selection.first()).interviewId;
+    const QString name = document() ? document()->displayName() : windowTitle().remove(QStringLiteral("[*]"));
+    auto* dialog = new ExportDialog(project, name, current, this);
+    dialog->setCompletion([this](const QString& path) {
+        showStatusMessage(tr("Exported “%1”.").arg(QFileInfo(path).fileName()));
+    });
+    m_exportDialog = dialog;
+    dialog->open();
 }
 
 void WorkspaceWindow::openProjectEditor()

@@ -59,6 +59,7 @@ public:
     QLineEdit* searchField() const { return m_searchField; }
     QAction* importAction() const { return m_importAction; }
     QAction* editorAction() const { return m_editorAction; }
+    QAction* exportAction() const { return m_exportAction; }
     QAction* findAction() const { return m_findAction; }
     QAction* findNextAction() const { return m_findNextAction; }
     QAction* findPreviousAction() const { return m_findPreviousAction; }
@@ -117,6 +118,8 @@ public:
     QDialog* newInterviewDialog() const { return m_dialog.data(); }
     // The project editor, while it is open.
     ProjectEditorDialog* projectEditor() const;
+    // The export dialog, while it is open.
+    QDialog* exportDialog() const { return m_exportDialog.data(); }
 
 protected:
     void didUndo() override;
@@ -133,6 +136,7 @@ private:
     // From the toolbar, the menu, the first-interview area, or a file dropped on the window.
     void openNewInterviewDialog(const QString& presetFile = {});
     void openProjectEditor();
+    void openExportDialog();
 
     std::shared_ptr<ViewController> m_controller;
     std::shared_ptr<Content> m_content;
@@ -155,6 +159,7 @@ private:
     QVariantAnimation* m_loopFade = nullptr;
     QAction* m_importAction = nullptr;
     QAction* m_editorAction = nullptr;
+    QAction* m_exportAction = nullptr;
     QAction* m_boardAction = nullptr;
     QAction* m_findAction = nullptr;
     QAction* m_findNextAction = nullptr;
@@ -167,6 +172,7 @@ private:
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<QDialog> m_editor; // the project editor
+    QPointer<QDialog> m_exportDialog;
 };
 
 } // namespace quorvel

@@ -11,6 +11,7 @@
 #include "ui/PlayerControls.h"
 #include "ui/TileTableModel.h"
 #include "ui/InterviewList.h"
+#include "ui/ExportDialog.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
@@ -303,6 +304,37 @@ int main(int argc, char** argv)
         // Shown, not committed: the sample keeps its tag.
         editor->field(PrefViewView::Field::TagName)->setModified(false);
         editor->doneButton()->click();
+    });
+
+    // The export dialog over the starred tiles, then as it looks while a REFI-QDA project is
+    // written (the state is set by hand: the real save panel would stop the tour).
+    ExportDialog* exporter = nullptr;
+    tour.add([&] {
+        w->starButton()->click();
+        w->exportAction()->trigger();
+        exporter = dynamic_cast<ExportDialog*>(w->exportDialog());
+    });
+    tour.add([&] {
+        if (exporter)
+            tour.shoot(exporter, QStringLiteral("20-export"));
+    });
+    tour.add([&] {
+        if (!exporter)
+            return;
+        exporter->formatPop()->setCurrentIndex(5);
+        exporter->setRunning(true);
+        exporter->setProgressValue(0.42);
+    });
+    tour.add([&] {
+        if (exporter)
+            tour.shoot(exporter, QStringLiteral("21-export-running"));
+    });
+    tour.add([&] {
+        if (exporter) {
+            exporter->setRunning(false);
+            exporter->reject();
+        }
+        w->starButton()->click();
     });
     tour.add([&] {
         DocumentSession* session = controller->openUntitledDocumentAndDisplay();
