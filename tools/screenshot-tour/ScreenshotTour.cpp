@@ -333,7 +333,7 @@ int main(int argc, char** argv)
     tour.add([&] { settings = showSettingsWindow(w); });
     tour.add([&] {
         if (settings)
-            tour.shoot(settings, QStringLiteral("16-settings"));
+            tour.shoot(settings, QStringLiteral("18-settings"));
     });
     tour.add([&] {
         if (settings)
