@@ -182,7 +182,7 @@ TEST_F(CliAdd, ASignalStopsTheWorkAndLeavesTheProjectAsItWas)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temporary);
         cli.setProcessEnvironment(environment);
-        cli.start(kCli, {QStringLiteral("add"), m_project, longAudio, QStringLiteral("--model"), QStringLiteral("speaking.bin")});
+        cli.start(test::kCli, {QStringLiteral("add"), m_project, longAudio, QStringLiteral("--model"), QStringLiteral("speaking.bin")});
         ASSERT_TRUE(cli.waitForStarted());
         QByteArray err;
         while (!err.contains(c.stage) && cli.state() == QProcess::Running) {
