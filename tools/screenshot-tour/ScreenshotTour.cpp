@@ -212,6 +212,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     if (argc < 2) {
         std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR [RECORDING [INTERVIEW-AUDIO...]]\n");
