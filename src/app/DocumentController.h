@@ -39,7 +39,9 @@ public:
     // Asked when another program changed the file of a document with changes to write (a
     // message box unless told otherwise).
     void setChangedOnDiskQuestion(ChangedOnDiskQuestion question) { m_changedQuestion = std::move(question); }
-    void setAutosaveDelay(int ms) { m_autosaveDelay = ms; }
+    // The delay of every autosave after an edit (tests shorten it). Documents whose edit journal
+    // keeps their changes otherwise wait for a longer quiet spell before the file is rewritten.
+    void setAutosaveDelay(int ms) { m_autosaveDelay = m_journalledAutosaveDelay = ms; }
 
     DocumentSession* openUntitledDocumentAndDisplay();
     // Reads on a reader thread (project files one at a time) and calls back on this thread.
@@ -92,6 +94,8 @@ private:
     // The user's version beside the file, when theirs is reloaded: its path, or empty with an alert.
     QString keepCopyOfMine(DocumentSession* session);
     void showSaveError(DocumentSession* session, const QString& error);
+    // Unsaved changes the open found in the project's journal: recovered, or kept aside.
+    void tellAboutJournal(DocumentSession* session);
 
     QList<DocumentSession*> m_documents;
     DocumentSession::WindowFactory m_windowFactory;
@@ -101,6 +105,7 @@ private:
     // Closing and quitting ask about a changed file themselves, after their own write.
     bool m_closing = false;
     int m_autosaveDelay = 2000;
+    int m_journalledAutosaveDelay = 30000;
     bool m_terminating = false;
     QThreadPool m_readers;
 };
