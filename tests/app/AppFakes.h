@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/DocumentController.h"
 #include "platform/Alerts.h"
 #include "platform/FilePanels.h"
 
 #include <QStringList>
 #include <QtCore/qtestsupport_core.h>
+
+#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -64,6 +67,21 @@ template <class Predicate>
 bool waitUntil(Predicate predicate, int timeoutMs = 10000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+// Opens a document and waits for the controller's answer: the document, or null when it failed.
+inline DocumentSession* openAndWait(DocumentController& c, const QString& path, bool* called = nullptr)
+{
+    DocumentSession* opened = nullptr;
+    bool done = false;
+    c.openDocument(path, [&](DocumentSession* s) {
+        opened = s;
+        done = true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return done; }));
+    if (called)
+        *called = done;
+    return opened;
 }
 
 } // namespace quorvel::test

@@ -67,18 +67,6 @@ QString writeStudy()
     return path;
 }
 
-DocumentSession* openAndWait(DocumentController& c, const QString& path)
-{
-    DocumentSession* opened = nullptr;
-    bool done = false;
-    c.openDocument(path, [&](DocumentSession* s) {
-        opened = s;
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done; }));
-    return opened;
-}
-
 // What the journal beside `path` replays to, as far as it was written; nothing without one.
 std::optional<Project> journalled(const QString& path)
 {
