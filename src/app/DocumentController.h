@@ -40,6 +40,8 @@ public:
     // message box unless told otherwise).
     void setChangedOnDiskQuestion(ChangedOnDiskQuestion question) { m_changedQuestion = std::move(question); }
     void setAutosaveDelay(int ms) { m_autosaveDelay = ms; }
+    // How long quitting waits for the transcriptions it stopped (an engine stops within a second).
+    void setTranscriptionStopTimeout(int ms) { m_transcriptionStopTimeoutMs = ms; }
 
     DocumentSession* openUntitledDocumentAndDisplay();
     // Reads on a reader thread (project files one at a time) and calls back on this thread.
@@ -62,8 +64,21 @@ public:
     // content. False keeps the window open.
     bool documentShouldClose(DocumentSession* session);
     // Quit: every document is written (untitled ones into the recovery folder, to come back at
-    // the next start) and every window closes. False when a write failed and quitting stopped.
+    // the next start) and every window closes. A running transcription is stopped first, after
+    // asking. False when the user keeps the transcriptions running or a write failed: then
+    // nothing closes.
     bool terminate();
+    // The same when the application ends without a say (the event loop has ended): running
+    // transcriptions stop without a question.
+    bool terminateWithoutAsking();
+    // The desktop session is ending: transcriptions stop (after asking when mayAsk) and every
+    // document with changes is written; nothing closes. False when the user keeps the
+    // transcriptions running, which asks the session to go on.
+    bool commitData(bool mayAsk);
+    // Asks whether to stop the running transcriptions (when mayAsk), then stops them and waits
+    // until their engines have stopped and their last tiles are in the documents. False when the
+    // user keeps them running.
+    bool stopTranscriptions(bool mayAsk);
 
     QList<DocumentSession*> documents() const { return m_documents; }
     DocumentSession* documentForPath(const QString& path) const;
@@ -92,6 +107,7 @@ private:
     // The user's version beside the file, when theirs is reloaded: its path, or empty with an alert.
     QString keepCopyOfMine(DocumentSession* session);
     void showSaveError(DocumentSession* session, const QString& error);
+    bool endApplication(bool mayAsk);
 
     QList<DocumentSession*> m_documents;
     DocumentSession::WindowFactory m_windowFactory;
@@ -101,6 +117,7 @@ private:
     // Closing and quitting ask about a changed file themselves, after their own write.
     bool m_closing = false;
     int m_autosaveDelay = 2000;
+    int m_transcriptionStopTimeoutMs = 30000;
     bool m_terminating = false;
     QThreadPool m_readers;
 };

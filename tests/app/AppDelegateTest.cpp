@@ -42,7 +42,7 @@ TEST(AppDelegate, ClosingTheOnlyWindowOfAnEmptyUntitledDocumentQuits)
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(c->documents().isEmpty());
-    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+    EXPECT_TRUE(fakes.quiet());
 }
 
 TEST(AppDelegate, LaunchGivesTheSharedHttpClientTheCloudTimeouts)
@@ -76,7 +76,7 @@ TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
         InstalledFakes fakes;
         delegate.applicationDidFinishLaunching({good, missing});
         DocumentController* c = delegate.documentController();
-        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.shown.size() == 1 && c->documents().size() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.alerts.size() == 1 && c->documents().size() == 1; }));
         EXPECT_EQ(c->documents().constFirst()->content()->project()->client, QStringLiteral("Acme"));
         c->terminate();
     }
@@ -96,6 +96,6 @@ TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
     guard.start(20000);
     EXPECT_EQ(QApplication::exec(), 1);
     EXPECT_FALSE(timedOut);
-    EXPECT_EQ(fakes.alerts.shown.size(), 1);
+    EXPECT_EQ(fakes.alerts.alerts.size(), 1u);
     EXPECT_TRUE(delegate.documentController()->documents().isEmpty());
 }

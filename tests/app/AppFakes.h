@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Alerts.h"
 #include "platform/FilePanels.h"
+#include "support/RecordingAlerts.h"
 
 #include <QStringList>
 #include <QtCore/qtestsupport_core.h>
@@ -9,26 +9,6 @@
 #include <optional>
 
 namespace quorvel::test {
-
-// Records alerts instead of showing them; confirmations answer as told.
-class RecordingAlerts final : public Alerts {
-public:
-    struct Shown {
-        QString title;
-        QString message;
-    };
-    QList<Shown> shown;
-    bool confirm = false;
-    void showAlert(const QString& title, const QString& message, const QString&) override
-    {
-        shown.append({title, message});
-    }
-    bool confirmAlert(const QString& message, const QString& informative, const QString&) override
-    {
-        shown.append({message, informative});
-        return confirm;
-    }
-};
 
 // Panels that answer with the next prepared path (nothing: cancelled).
 class ScriptedPanels final : public FilePanels {
@@ -45,19 +25,14 @@ public:
 };
 
 // Installs the fakes for one test and takes them out again.
+// The alerts answer confirmations with "Cancel" unless told otherwise.
 struct InstalledFakes {
-    RecordingAlerts alerts;
+    RecordingAlerts alerts{false};
     ScriptedPanels panels;
-    InstalledFakes()
-    {
-        Alerts::install(&alerts);
-        FilePanels::install(&panels);
-    }
-    ~InstalledFakes()
-    {
-        Alerts::install(nullptr);
-        FilePanels::install(nullptr);
-    }
+    InstalledFakes() { FilePanels::install(&panels); }
+    ~InstalledFakes() { FilePanels::install(nullptr); }
+    // Nothing was shown and nothing was asked.
+    bool quiet() const { return alerts.alerts.empty() && alerts.confirmations.empty(); }
 };
 
 template <class Predicate>
