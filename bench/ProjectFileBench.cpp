@@ -158,6 +158,11 @@ int main(int argc, char** argv)
         Tile tile = benchTile(1, 1);
         tile.text = QStringLiteral(" Une phrase de plus dans l'entretien. ");
         const Project held = *content.project(); // what the document last wrote
+        // The first append after a save detaches the tile list from the copy the save holds:
+        // one copy of the list per save, timed apart from the appends that follow it.
+        timer.start();
+        content.appendTile(tile);
+        const double first = timer.nsecsElapsed() / 1e9;
         timer.start();
         for (int i = 0; i < appends; ++i)
             content.appendTile(tile);
@@ -167,7 +172,7 @@ int main(int argc, char** argv)
         Project changed = copy;
         changed.tiles.append(tile); // detaches: the whole list is copied
         const double perCopy = timer.nsecsElapsed() / 1e9;
-        std::printf("seconds=%.9f cpu=0 copy=%.6f tiles=%lld held=%lld\n", perAppend, perCopy,
+        std::printf("seconds=%.9f cpu=0 copy=%.6f first=%.6f tiles=%lld held=%lld\n", perAppend, perCopy, first,
                     static_cast<long long>(content.project()->tiles.size()), static_cast<long long>(held.tiles.size()));
         return 0;
     }

@@ -1,6 +1,8 @@
 #include "document/ProjectSchema.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -45,6 +47,33 @@ void adviseHugePages(void* data, size_t bytes)
         ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #else
     Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+void adviseHugePagesForSmallBlocks(size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(__GLIBC__)
+    // The heap hands out small blocks from its top, which it grows from the system as needed and
+    // which is faulted in one 4 KiB page at a time. A block larger than the allocator's mmap
+    // threshold is mapped apart; freeing it raises the threshold to its size, so the same request
+    // made again is served from the heap, which grows by it. Freed, it joins the top (below the
+    // trim threshold, which rose with it) where the small blocks are carved out next: advised
+    // for huge pages, tens of thousands of strings cost a few faults rather than thousands.
+    // Above 32 MiB the allocator keeps mapping blocks apart and the advice goes nowhere.
+    constexpr size_t huge = size_t(2) << 20;
+    constexpr size_t most = size_t(32) << 20;
+    if (bytes < 2 * huge)
+        return;
+    bytes = std::min(bytes, most);
+    void* volatile probe = std::malloc(bytes); // volatile: the compiler may drop a malloc freed unused
+    std::free(probe);
+    void* block = std::malloc(bytes);
+    if (!block)
+        return;
+    adviseHugePages(block, bytes);
+    std::free(block);
+#else
     Q_UNUSED(bytes);
 #endif
 }

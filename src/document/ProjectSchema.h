@@ -43,6 +43,10 @@ constexpr qint64 legacyModelCount = 5; // tiny, base, small, medium, large
 // tens of megabytes 4 KiB at a time costs more than decoding what goes into them. Advice only.
 void adviseHugePages(void* data, size_t bytes);
 
+// The same for the many small blocks about to be allocated (one text per tile): makes room for
+// about `bytes` at the top of the heap and advises it. Advice only.
+void adviseHugePagesForSmallBlocks(size_t bytes);
+
 // Reads the keys of one record's dictionary; the first problem is kept, later calls do nothing.
 template<typename V, typename D> class Fields {
 public:
@@ -258,6 +262,7 @@ template<typename V, typename D> ProjectReadResult projectFrom(const V& root, Mo
     const size_t tileCount = tiles->arraySize();
     project.tiles.reserve(qsizetype(tileCount));
     adviseHugePages(project.tiles.data(), tileCount * sizeof(Tile));
+    adviseHugePagesForSmallBlocks(tileCount * 256); // a tile's text and tags, about
     for (size_t i = 0; i < tileCount; ++i) {
         const V item = tiles->arrayItem(i);
         // Built only on failure: a project holds tens of thousands of tiles.

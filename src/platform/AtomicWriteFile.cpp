@@ -154,6 +154,7 @@ bool AtomicWriteFile::write(const char* data, qint64 size)
         done += n;
     }
     m_written += size;
+    startWriteback();
     return true;
 }
 
@@ -202,7 +203,20 @@ bool AtomicWriteFile::copyFrom(const ReadOnlyFile& source, qint64 offset, qint64
         left -= n;
     }
     m_written += size;
+    startWriteback();
     return true;
+}
+
+void AtomicWriteFile::startWriteback()
+{
+    // A project is mostly audio copied inside the kernel; left alone, all of it reaches the disk
+    // only at the final fsync. Asking for the writeback as the file grows lets the disk work while
+    // the rest is still being copied and serialised, so the fsync has little left to wait for.
+    constexpr qint64 batch = qint64(8) << 20;
+    if (m_written - m_writebackStarted < batch)
+        return;
+    ::sync_file_range(m_fd, m_writebackStarted, m_written - m_writebackStarted, SYNC_FILE_RANGE_WRITE);
+    m_writebackStarted = m_written;
 }
 
 bool AtomicWriteFile::commit()

@@ -59,6 +59,7 @@ public:
     static int removeStaleSiblings(const QString& path);
 
 private:
+    void startWriteback();
     bool fail(const QString& reason);
     bool copyThroughMemory(const ReadOnlyFile& source, qint64 offset, qint64 size);
 
@@ -66,6 +67,7 @@ private:
     QString m_sibling;
     int m_fd = -1;
     qint64 m_written = 0;
+    qint64 m_writebackStarted = 0; // bytes below this offset are already on their way to the disk
     int m_forcedMode = -1;
     bool m_committed_ok = false;
     QString m_error;
