@@ -10,6 +10,7 @@
 #include "platform/HttpClient.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/RegularFile.h"
 #include "platform/TemporaryFiles.h"
 #include "transcription/AudioPreparation.h"
@@ -208,7 +209,7 @@ private:
 
 // The audio of a media file as the new-interview dialog stores it (a normalised mono m4a), or
 // an error message.
-std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& progress,
+std::variant<SharedBytes, QString> prepareAudio(const QString& media, Progress& progress,
                                                const std::shared_ptr<FFmpegCancelToken>& cancel)
 {
     const TemporaryFileResult copy = copyToTemporaryFile(media, QFileInfo(media).suffix());
@@ -258,12 +259,16 @@ std::variant<QByteArray, QString> prepareAudio(const QString& media, Progress& p
     }
     if (!completed || !success)
         return QStringLiteral("cannot prepare the audio of %1: %2").arg(media, failure);
+    // Kept open and its name removed at once: the engine and the save read it where it lies (a
+    // long recording is not held in memory beside its samples), and nothing is left behind
+    // however the command ends.
     QString error;
-    std::optional<QByteArray> bytes = readRegularFile(normalised, &error);
+    std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(normalised, &error);
     QFile::remove(normalised);
-    if (!bytes)
+    if (!file)
         return QStringLiteral("cannot read the normalised audio: %1").arg(error);
-    return std::move(*bytes);
+    const qint64 size = file->size();
+    return SharedBytes(std::move(file), 0, size);
 }
 
 // GLADIA_API_KEY first, so that a script can pass a key without a command-line argument (which
@@ -376,7 +381,7 @@ int runAdd(const QStringList& args)
             return interrupted();
         if (const QString* error = std::get_if<QString>(&audio))
             return fail(*error);
-        interview.audioData = SharedBytes(std::get<QByteArray>(std::move(audio)));
+        interview.audioData = std::get<SharedBytes>(std::move(audio));
     }
 
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/SharedBytes.h"
 #include "transcription/FFmpegRunner.h"
 
 #include <QByteArrayView>
@@ -84,6 +85,9 @@ struct SamplesResult {
 // memory: the same samples as FFmpeg's conversion to a 16-bit PCM WAV, without the temporary
 // files and without a second copy of the recording. A cancelled token stops the decoding.
 SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCancelToken> cancel = {});
+// The same from stored bytes, read piece by piece where they lie (a recording in the project file
+// is not brought into memory whole beside its samples).
+SamplesResult convertToSamples(const SharedBytes& audio, std::shared_ptr<FFmpegCancelToken> cancel = {});
 // The samples of a 16-bit PCM WAV file: the data chunk is found by walking the RIFF chunks,
 // since FFmpeg puts a LIST chunk before it.
 std::vector<float> decodeWavSamples(QByteArrayView wav);

@@ -53,4 +53,10 @@ std::optional<double> probeAudioDataDuration(QByteArrayView bytes)
     return media.format() ? durationOf(media.format()) : std::nullopt;
 }
 
+std::optional<double> probeAudioDataDuration(const SharedBytes& bytes)
+{
+    const MemoryMedia media(bytes);
+    return media.format() ? durationOf(media.format()) : std::nullopt;
+}
+
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SharedBytes.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -11,5 +13,7 @@ namespace quorvel {
 // none when it holds no audio stream that can be decoded. Synchronous, unlike the player.
 std::optional<double> probeAudioDuration(const QString& path);
 std::optional<double> probeAudioDataDuration(QByteArrayView bytes);
+// Reads only the container's header and index, not the whole recording.
+std::optional<double> probeAudioDataDuration(const SharedBytes& bytes);
 
 } // namespace quorvel

@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace quorvel {
@@ -21,10 +22,24 @@ void quietLibav()
 }
 
 MemoryMedia::MemoryMedia(QByteArrayView bytes)
-    : m_reader{bytes, 0}
+{
+    m_reader.bytes = bytes;
+    m_reader.size = bytes.size();
+    open();
+}
+
+MemoryMedia::MemoryMedia(SharedBytes stored)
+{
+    m_reader.size = stored.size();
+    m_reader.stored = std::move(stored);
+    m_reader.fromStored = true;
+    open();
+}
+
+void MemoryMedia::open()
 {
     quietLibav();
-    if (bytes.isEmpty())
+    if (m_reader.size == 0)
         return;
     constexpr int bufferSize = 64 * 1024;
     auto* buffer = static_cast<unsigned char*>(av_malloc(bufferSize));
@@ -58,11 +73,19 @@ MemoryMedia::~MemoryMedia()
 int MemoryMedia::read(void* opaque, unsigned char* buffer, int size)
 {
     auto* r = static_cast<Reader*>(opaque);
-    const qint64 left = r->bytes.size() - r->position;
+    const qint64 left = r->size - r->position;
     if (left <= 0)
         return AVERROR_EOF;
-    const int n = int(std::min<qint64>(left, size));
-    std::memcpy(buffer, r->bytes.data() + r->position, size_t(n));
+    int n = int(std::min<qint64>(left, size));
+    if (r->fromStored) {
+        // A file changed under us reads as an error, which ends the decoding.
+        const qint64 got = r->stored.read(r->position, reinterpret_cast<char*>(buffer), n);
+        if (got <= 0)
+            return got == 0 ? AVERROR_EOF : AVERROR(EIO);
+        n = int(got);
+    } else {
+        std::memcpy(buffer, r->bytes.data() + r->position, size_t(n));
+    }
     r->position += n;
     return n;
 }
@@ -71,15 +94,15 @@ std::int64_t MemoryMedia::seek(void* opaque, std::int64_t offset, int whence)
 {
     auto* r = static_cast<Reader*>(opaque);
     if (whence == AVSEEK_SIZE)
-        return r->bytes.size();
+        return r->size;
     qint64 target = offset;
     switch (whence & ~AVSEEK_FORCE) {
     case SEEK_SET: break;
     case SEEK_CUR: target = r->position + offset; break;
-    case SEEK_END: target = r->bytes.size() + offset; break;
+    case SEEK_END: target = r->size + offset; break;
     default: return -1;
     }
-    if (target < 0 || target > r->bytes.size())
+    if (target < 0 || target > r->size)
         return -1;
     r->position = target;
     return target;

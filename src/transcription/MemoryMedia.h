@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SharedBytes.h"
+
 #include <QByteArrayView>
 
 #include <cstdint>
@@ -14,6 +16,9 @@ namespace quorvel {
 class MemoryMedia {
 public:
     explicit MemoryMedia(QByteArrayView bytes);
+    // Stored bytes, read piece by piece where they lie (a range of the project file is not
+    // brought into memory whole).
+    explicit MemoryMedia(SharedBytes stored);
     ~MemoryMedia();
     MemoryMedia(const MemoryMedia&) = delete;
     MemoryMedia& operator=(const MemoryMedia&) = delete;
@@ -24,8 +29,12 @@ public:
 private:
     struct Reader {
         QByteArrayView bytes;
+        SharedBytes stored; // read from instead of `bytes` when `fromStored`
+        bool fromStored = false;
+        qint64 size = 0;
         qint64 position = 0;
     };
+    void open();
     static int read(void* opaque, unsigned char* buffer, int size);
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
 

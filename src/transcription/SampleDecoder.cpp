@@ -1,4 +1,4 @@
-// convertToSamples: the stored audio decoded in this process, straight from memory.
+// convertToSamples: the stored audio decoded in this process, straight from where it lies.
 
 #include "transcription/AudioPreparation.h"
 
@@ -56,15 +56,30 @@ bool appendConverted(SwrContext* resampler, const AVFrame* frame, std::vector<qi
     return true;
 }
 
+SamplesResult decodeSamples(MemoryMedia& media, const std::shared_ptr<FFmpegCancelToken>& cancel);
+
 } // namespace
 
 SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCancelToken> cancel)
+{
+    MemoryMedia media(audio);
+    return decodeSamples(media, cancel);
+}
+
+SamplesResult convertToSamples(const SharedBytes& audio, std::shared_ptr<FFmpegCancelToken> cancel)
+{
+    MemoryMedia media(audio);
+    return decodeSamples(media, cancel);
+}
+
+namespace {
+
+SamplesResult decodeSamples(MemoryMedia& media, const std::shared_ptr<FFmpegCancelToken>& cancel)
 {
     const auto failure = [](const char* what) {
         qCWarning(lcTranscription) << "conv ERROR" << what;
         return SamplesResult{{}, QString::fromLatin1(what)};
     };
-    MemoryMedia media(audio);
     AVFormatContext* format = media.format();
     if (!format || avformat_find_stream_info(format, nullptr) < 0)
         return failure("unreadable audio");
@@ -133,5 +148,7 @@ SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCance
     qCInfo(lcTranscription) << "DATA audio found";
     return {std::move(samples), std::nullopt};
 }
+
+} // namespace
 
 } // namespace quorvel

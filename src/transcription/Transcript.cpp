@@ -96,7 +96,7 @@ struct Transcript::State : std::enable_shared_from_this<State> {
 
     // Recognition of stored audio with the current context; a failed or stopped conversion
     // skips the run.
-    void recognise(const QByteArrayView audio, Language language, const WhisperRun& run = {},
+    void recognise(const SharedBytes& audio, Language language, const WhisperRun& run = {},
                    std::shared_ptr<FFmpegCancelToken> stop = {})
     {
         if (auto ctx = currentContext()) {
@@ -309,7 +309,7 @@ void Transcript::transcribeInterview(const Interview& interview)
     {
         // An unreadable audio leaves no length; a stale one from an earlier run would report a
         // progress that belongs to another interview.
-        const auto seconds = probeAudioDataDuration(audio.view());
+        const auto seconds = probeAudioDataDuration(audio);
         std::lock_guard lock(state->mutex);
         state->totalTime = seconds ? *seconds * 100 : 0;
         state->stop = stop;
@@ -325,7 +325,7 @@ void Transcript::transcribeInterview(const Interview& interview)
         WhisperRun run;
         run.segment = [&state](const Tile& tile) { state.received(tile); };
         run.shouldStop = [stop] { return stop->isCancelled(); };
-        state.recognise(audio.view(), language, run, stop);
+        state.recognise(audio, language, run, stop);
         state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
     });
 }
@@ -406,7 +406,7 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         exported.close();
 
         state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state.recognise(span, language);
+        state.recognise(SharedBytes(span), language);
         state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
         QFile::remove(in);
         QFile::remove(out);

@@ -41,7 +41,7 @@ std::unique_ptr<AudioPlayer> GstAudioBackend::createPlayer(const SharedBytes& au
         return nullptr;
     // Decodable or not is known here, before the current player is given up; and the slider
     // needs the length at once, which the pipeline only finds out later.
-    const std::optional<double> duration = probeAudioDataDuration(audio.view());
+    const std::optional<double> duration = probeAudioDataDuration(audio);
     if (!duration)
         return nullptr;
     m_output = probeOutput();

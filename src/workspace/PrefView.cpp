@@ -61,7 +61,7 @@ QList<InterviewItem> PrefView::interviewItems(const Project& project)
             const QPair<qint64, qsizetype> key(interview.id, interview.audioData->size());
             auto cached = m_durations.constFind(key);
             if (cached == m_durations.constEnd())
-                cached = m_durations.insert(key, probeAudioDataDuration(interview.audioData->view()));
+                cached = m_durations.insert(key, probeAudioDataDuration(*interview.audioData));
             item.durationSeconds = *cached;
         }
         items.append(item);

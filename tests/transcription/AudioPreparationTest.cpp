@@ -3,6 +3,7 @@
 
 #include "TranscriptionTestSupport.h"
 #include "platform/Alerts.h"
+#include "platform/ReadOnlyFile.h"
 #include "support/RecordingAlerts.h"
 #include "support/TestSupport.h"
 
@@ -299,6 +300,46 @@ TEST_F(AudioPreparation, ConvertToSamplesMatchesFFmpegsOwnPcmExactly)
         ASSERT_EQ(result.samples[i], std::min(1.0f, std::max(-1.0f, float(s) / 32767.0f))) << i;
     }
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(AudioPreparation, ConvertToSamplesReadsStoredAudioWhereItLiesAndNoticesAFileCutShort)
+{
+    // The recording as a project file holds it: a range of a larger file, moov first so that a
+    // file cut short fails in the middle of the samples rather than at the container's index.
+    const QString m4a = path(QStringLiteral("speech.m4a"));
+    const QString fast = path(QStringLiteral("fast.m4a"));
+    test::makeSpeech(m4a, QStringLiteral("Ask not what your country can do for you."));
+    test::ffmpeg({QStringLiteral("-i"), m4a, QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
+                  QStringLiteral("+faststart"), fast});
+    const QByteArray audio = test::readFile(fast);
+    QFile::remove(m4a);
+    QFile::remove(fast);
+    const QString project = path(QStringLiteral("project.bin"));
+    const QByteArray before(4096, 'p');
+    {
+        QFile out(project);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(before + audio + QByteArray(100, 'q'));
+    }
+    const std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(project);
+    ASSERT_TRUE(file);
+    const SharedBytes stored(file, before.size(), audio.size());
+
+    const SamplesResult fromMemory = convertToSamples(audio);
+    const SamplesResult fromFile = convertToSamples(stored);
+    ASSERT_FALSE(fromMemory.error);
+    ASSERT_FALSE(fromFile.error) << fromFile.error->toStdString();
+    EXPECT_EQ(fromFile.samples, fromMemory.samples);
+    EXPECT_EQ(probeAudioDataDuration(stored), probeAudioDataDuration(audio));
+    EXPECT_FALSE(stored.isInMemory());
+
+    // Another program cuts the file in the middle of the recording: an error, never a shorter
+    // interview passed off as the whole one.
+    ASSERT_TRUE(QFile::resize(project, before.size() + audio.size() / 2));
+    const SamplesResult cut = convertToSamples(stored);
+    EXPECT_TRUE(cut.error);
+    EXPECT_TRUE(cut.samples.empty()) << cut.error.value_or(QString()).toStdString();
+    QFile::remove(project);
 }
 
 TEST_F(AudioPreparation, ConvertToSamplesReportsUnreadableAudio)
