@@ -3,7 +3,9 @@
 #include "platform/FilePanels.h"
 #include "support/RecordingAlerts.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
 #include <optional>
@@ -34,6 +36,22 @@ struct InstalledFakes {
     // Nothing was shown and nothing was asked.
     bool quiet() const { return alerts.alerts.empty() && alerts.confirmations.empty(); }
 };
+
+// Runs the application's event loop until it quits and returns its status; past timeoutMs the
+// loop is ended with 7 and timedOut is set. The guard dies with the call, so it cannot fire into
+// a later test.
+inline int runApplication(int timeoutMs, bool* timedOut)
+{
+    *timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [timedOut] {
+        *timedOut = true;
+        QCoreApplication::exit(7);
+    });
+    guard.start(timeoutMs);
+    return QApplication::exec();
+}
 
 template <class Predicate>
 bool waitUntil(Predicate predicate, int timeoutMs = 10000)

@@ -186,14 +186,7 @@ TEST(QuitWhileTranscribing, TheApplicationAsksStopsTheEngineAndWritesItsTilesBef
 
     bool timedOut = false;
     QTimer::singleShot(0, window, [window] { window->quitAction()->trigger(); });
-    QTimer guard; // dies with the test, so it cannot fire into a later one
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(7);
-    });
-    guard.start(120000);
-    const int status = QApplication::exec();
+    const int status = runApplication(120000, &timedOut);
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(fakes.alerts.confirmations.size(), 1u);
