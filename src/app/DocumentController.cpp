@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopedValueRollback>
@@ -88,6 +89,7 @@ DocumentSession* DocumentController::newSession()
 {
     auto* session = new DocumentSession(this);
     session->setAutosaveDelay(m_autosaveDelay);
+    session->setJournalledAutosaveDelay(m_journalledAutosaveDelay);
     return session;
 }
 
@@ -199,6 +201,7 @@ void DocumentController::openDocument(const QString& path, OpenCompletion comple
                 session->setFilePath(file);
                 noteRecentDocument(file);
                 adopt(session);
+                tellAboutJournal(session);
                 if (completion)
                     completion(session);
             },
@@ -397,6 +400,26 @@ bool DocumentController::saveAsWithPanel(DocumentSession* session, bool wait, bo
             showSaveError(s, error);
     });
     return true;
+}
+
+void DocumentController::tellAboutJournal(DocumentSession* session)
+{
+    using Outcome = EditJournal::Recovery::Outcome;
+    const DocumentSession::JournalNotice notice = session->takeJournalNotice();
+    if (notice.outcome != Outcome::Applied && notice.outcome != Outcome::SetAside)
+        return;
+    const QString when = QLocale().toString(notice.changedAt.toLocalTime(), QLocale::ShortFormat);
+    if (notice.outcome == Outcome::Applied) {
+        Alerts::current().showAlert(
+            tr("Unsaved changes to “%1” from %2 were recovered.").arg(session->displayName(), when),
+            tr("They had been kept beside the project when the application stopped before saving them."));
+        return;
+    }
+    const QString kept = notice.setAsidePath.isEmpty()
+                             ? tr("They were left beside the project.")
+                             : tr("They were kept in “%1”, beside the project.").arg(QFileInfo(notice.setAsidePath).fileName());
+    Alerts::current().showAlert(tr("Unsaved changes to “%1” from %2 could not be recovered.").arg(session->displayName(), when),
+                                tr("They do not fit the project as it is now (%1). %2").arg(notice.reason, kept));
 }
 
 void DocumentController::showSaveError(DocumentSession* session, const QString& error)

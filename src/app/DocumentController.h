@@ -39,7 +39,9 @@ public:
     // Asked when another program changed the file of a document with changes to write (a
     // message box unless told otherwise).
     void setChangedOnDiskQuestion(ChangedOnDiskQuestion question) { m_changedQuestion = std::move(question); }
-    void setAutosaveDelay(int ms) { m_autosaveDelay = ms; }
+    // The delay of every autosave after an edit (tests shorten it). Documents whose edit journal
+    // keeps their changes otherwise wait for a longer quiet spell before the file is rewritten.
+    void setAutosaveDelay(int ms) { m_autosaveDelay = m_journalledAutosaveDelay = ms; }
     // How long quitting waits for the transcriptions it stopped (an engine stops within a second).
     void setTranscriptionStopTimeout(int ms) { m_transcriptionStopTimeoutMs = ms; }
 
@@ -107,6 +109,8 @@ private:
     // The user's version beside the file, when theirs is reloaded: its path, or empty with an alert.
     QString keepCopyOfMine(DocumentSession* session);
     void showSaveError(DocumentSession* session, const QString& error);
+    // Unsaved changes the open found in the project's journal: recovered, or kept aside.
+    void tellAboutJournal(DocumentSession* session);
     bool endApplication(bool mayAsk);
 
     QList<DocumentSession*> m_documents;
@@ -117,6 +121,7 @@ private:
     // Closing and quitting ask about a changed file themselves, after their own write.
     bool m_closing = false;
     int m_autosaveDelay = 2000;
+    int m_journalledAutosaveDelay = 30000;
     int m_transcriptionStopTimeoutMs = 30000;
     bool m_terminating = false;
     QThreadPool m_readers;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -22,12 +23,24 @@ const QString projectSuffix = QStringLiteral(".quorvel");
 // Edits that register no undo step (transcribed tiles, project fields) tell nobody; a slow
 // look at the project now and then keeps them from living only in memory.
 constexpr int safetyAutosaveMs = 30000;
+// A burst of changes (tiles arriving, keys pressed in a field) makes one journal write; a change
+// is on disk at most this long plus one sync after it was made.
+constexpr int journalDelayMs = 250;
 // Writers of their own: a long job elsewhere on the global pool must not hold back a save.
 QThreadPool& writerPool()
 {
     static QThreadPool pool;
     return pool;
 }
+
+class EditTrigger final : public ContentEditObserver {
+public:
+    explicit EditTrigger(std::function<void()> changed) : m_changed(std::move(changed)) {}
+    void projectMayHaveChanged() override { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
+};
 
 } // namespace
 
@@ -39,7 +52,7 @@ DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
     m_undo.setOnChange([this] { undoStateChanged(); });
 
     m_autosaveTimer.setSingleShot(true);
-    m_autosaveTimer.setInterval(2000);
+    m_autosaveTimer.setInterval(m_autosaveDelay);
     connect(&m_autosaveTimer, &QTimer::timeout, this, [this] {
         autosave([](const QString& error) {
             if (!error.isEmpty())
@@ -48,10 +61,21 @@ DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
     });
     m_safetyTimer.setInterval(safetyAutosaveMs);
     connect(&m_safetyTimer, &QTimer::timeout, this, [this] {
+        recordJournal();
+        // With the journal keeping every change, the file is rewritten only after a quiet spell:
+        // not every few seconds of a transcription that delivers tiles for an hour.
+        if (m_journal.isHealthy() && m_sinceLastChange.isValid() && m_sinceLastChange.elapsed() < m_journalledAutosaveDelay)
+            return;
         if (!m_writing && !m_changedOnDisk && !m_setAside && hasUnwrittenChanges())
             m_autosaveTimer.start(0);
     });
     m_safetyTimer.start();
+
+    m_journalTimer.setSingleShot(true);
+    m_journalTimer.setInterval(journalDelayMs);
+    connect(&m_journalTimer, &QTimer::timeout, this, &DocumentSession::recordJournal);
+    m_editObserver = std::make_shared<EditTrigger>([this] { projectMayHaveChanged(); });
+    content()->editObservers().add(m_editObserver);
 }
 
 DocumentSession::~DocumentSession()
@@ -59,6 +83,9 @@ DocumentSession::~DocumentSession()
     // A write still running only holds its own copy of the project; its completion is dropped
     // with this object. Callers that care wait first (closing, quitting).
     m_undo.setOnChange({});
+    // A journal whose changes never reached the file stays for the next open.
+    recordJournal();
+    m_journal.stop(!hasUnwrittenChanges());
 }
 
 QString DocumentSession::recoveryFolder()
@@ -77,10 +104,52 @@ void DocumentSession::makeRecoveryFolder()
 void DocumentSession::setFilePath(const QString& path)
 {
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_lastWritten = snapshot();
+    // Changes replayed from the journal are not in the file yet.
+    m_lastWritten = m_readProject ? *std::exchange(m_readProject, std::nullopt) : snapshot();
     if (openedFile())
         m_fileIdentity = openedFile()->identity();
+    // Another running program keeps this project's journal: it is left to that one, and this
+    // document saves soon after each edit instead.
+    m_journalElsewhere = m_recovery && m_recovery->outcome == EditJournal::Recovery::Outcome::InUse;
+    startJournal(m_recovery ? &*m_recovery : nullptr, snapshot());
+    m_recovery.reset();
     emit stateChanged();
+}
+
+void DocumentSession::startJournal(EditJournal::Recovery* continued, const Project& base)
+{
+    if (isUntitled() || !openedFile() || m_setAside || m_journalElsewhere)
+        return;
+    m_journal.start(m_filePath, openedFile(), base, continued);
+}
+
+void DocumentSession::projectMayHaveChanged()
+{
+    // Reading a file fills the Content on a reader thread, before there is anything to journal.
+    if (QThread::currentThread() != thread() || !m_journal.isActive())
+        return;
+    if (!m_journalTimer.isActive())
+        m_journalTimer.start();
+}
+
+void DocumentSession::recordJournal()
+{
+    m_journalTimer.stop();
+    if (m_journal.isActive() && !m_setAside && m_journal.record(snapshot()))
+        m_sinceLastChange.restart();
+}
+
+int DocumentSession::currentAutosaveDelay() const
+{
+    return !isUntitled() && m_journal.isHealthy() ? m_journalledAutosaveDelay : m_autosaveDelay;
+}
+
+void DocumentSession::setAside()
+{
+    m_setAside = true;
+    m_autosaveTimer.stop();
+    // The user's version went to a copy of its own (or there was nothing unsaved).
+    m_journal.stop(true);
 }
 
 void DocumentSession::setUntitledNumber(int number)
@@ -110,7 +179,7 @@ void DocumentSession::setDisplayName(const QString& name)
 
 bool DocumentSession::isDocumentEdited() const
 {
-    return m_undo.hasUnsavedChanges() || (isUntitled() && m_recovered);
+    return m_undo.hasUnsavedChanges() || (isUntitled() && m_recovered) || m_journalRecovered;
 }
 
 bool DocumentSession::hasUnwrittenChanges() const
@@ -125,7 +194,23 @@ bool DocumentSession::isEmptyUntitled() const
 
 bool DocumentSession::readFromFile(const QString& path, QString* error)
 {
-    return Document::readFromFile(path, error);
+    if (!Document::readFromFile(path, error))
+        return false;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    // A recovery copy of an untitled document has no journal: it is its own.
+    if (!openedFile() || file == m_recoveryPath)
+        return true;
+    m_readProject = snapshot();
+    EditJournal::Recovery recovery = EditJournal::recover(file, *openedFile(), *m_readProject, EditJournal::Mode::Take);
+    m_journalNotice = {recovery.outcome, recovery.changedAt, recovery.setAsidePath, recovery.reason};
+    if (recovery.outcome == EditJournal::Recovery::Outcome::Applied) {
+        content()->setProject(*recovery.project);
+        recovery.project.reset();
+        m_journalRecovered = true;
+        qCInfo(lcApp).noquote() << "unsaved changes recovered from the edit journal of" << file;
+    }
+    m_recovery = std::move(recovery);
+    return true;
 }
 
 bool DocumentSession::ensureRecoveryLock()
@@ -384,14 +469,28 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
             m_changedOnDisk = false;
             m_conflictUnasked = false;
             m_undo.markSavedAt(changeCount);
+            const QString previousPath = m_filePath;
             if (request.kind == WriteKind::SaveAs) {
                 const bool wasUntitled = isUntitled();
                 m_filePath = target;
+                m_journalElsewhere = false;
                 m_displayNameOverride.clear();
                 if (wasUntitled)
                     discardRecovery();
             }
             m_recovered = false;
+            // The file holds what was written: the journal starts again from there (beside the
+            // new file after a Save As; the old file's journal goes, its file is as it was).
+            if (m_journal.isActive() && previousPath == m_filePath && saved.file) {
+                m_journal.restart(saved.file, *m_lastWritten);
+            } else {
+                m_journal.stop(true);
+                startJournal(nullptr, *m_lastWritten);
+            }
+            if (request.kind != WriteKind::Autosave)
+                m_journalRecovered = false;
+            // Edits made while the file was being written.
+            recordJournal();
         }
         emit stateChanged();
     } else if (!error.isEmpty()) {
@@ -410,11 +509,12 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
 void DocumentSession::undoStateChanged()
 {
     emit stateChanged();
+    projectMayHaveChanged();
     // Debounced: a burst of edits makes one write. Whether there is anything to write is
     // decided when the autosave starts. Not while another program's file waits for the user's
     // word.
     if (!m_changedOnDisk && !m_setAside)
-        m_autosaveTimer.start();
+        m_autosaveTimer.start(currentAutosaveDelay());
 }
 
 DocumentWindow* DocumentSession::makeWindowControllers(const WindowFactory& factory)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "document/Document.h"
+#include "document/EditJournal.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/UndoManager.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -21,8 +24,11 @@ class DocumentWindow;
 
 // One open project as the application manages it: the Document with its file (or none yet),
 // its display name, its undo manager and its saving. Saving takes a copy of the project on the
-// main thread and encodes and writes it on a worker, one write at a time; documents with a file
-// autosave in place, untitled ones into the recovery folder so that a crash loses nothing.
+// main thread and encodes and writes it on a worker, one write at a time. Untitled documents
+// autosave into the recovery folder so that a crash loses nothing; documents with a file keep
+// each change in their edit journal within a fraction of a second and rewrite the file itself
+// after a quiet spell (or soon after each edit, as untitled ones do, when the journal cannot be
+// written).
 class DocumentSession : public QObject, public Document {
     Q_OBJECT
 public:
@@ -55,9 +61,20 @@ public:
     // An untitled document nobody has changed: closing it needs no question.
     bool isEmptyUntitled() const;
 
-    // Reads and decodes the file. Thread-agnostic: the controller runs it on a reader thread
-    // while no window exists yet, so nothing else touches the Content meanwhile.
+    // Reads and decodes the file, and replays the edit journal found beside it. Thread-agnostic:
+    // the controller runs it on a reader thread while no window exists yet, so nothing else
+    // touches the Content meanwhile.
     bool readFromFile(const QString& path, QString* error);
+    // What the read found beside the file: unsaved changes replayed, or set aside. Taken once,
+    // by whoever tells the user.
+    struct JournalNotice {
+        EditJournal::Recovery::Outcome outcome = EditJournal::Recovery::Outcome::None;
+        QDateTime changedAt;
+        QString setAsidePath;
+        QString reason;
+    };
+    JournalNotice takeJournalNotice() { return std::exchange(m_journalNotice, {}); }
+    EditJournal& journal() { return m_journal; }
 
     // The recovery copy of an untitled document (a file that need not exist yet).
     QString recoveryPath() const { return m_recoveryPath; }
@@ -99,7 +116,7 @@ public:
     // The user's "keep my version": written in place over the other program's file.
     QString saveOverChangedFileAndWait();
     // The document gives way to a fresh read of its file: it writes nothing any more.
-    void setAside() { m_setAside = true; m_autosaveTimer.stop(); }
+    void setAside();
     bool isSetAside() const { return m_setAside; }
     static QString changedOnDiskError();
 
@@ -107,8 +124,12 @@ public:
     // Lets queued completions arrive until every write of this document has ended.
     void waitForWrites();
 
-    // Delay between the last edit and the autosave it causes.
-    void setAutosaveDelay(int ms) { m_autosaveTimer.setInterval(ms); }
+    // Delay between the last edit and the autosave it causes: for untitled documents (and for
+    // those whose journal cannot be written), and for those whose journal keeps their edits.
+    void setAutosaveDelay(int ms) { m_autosaveDelay = ms; }
+    void setJournalledAutosaveDelay(int ms) { m_journalledAutosaveDelay = ms; }
+    // Writes what changed since the journal last did, now. Normally a moment after each change.
+    void recordJournal();
 
     // Builds the document's window: attach it, give it the Content, set its document, then
     // autosave. Nothing when the factory makes no window.
@@ -139,6 +160,9 @@ private:
     QString waitFor(WriteKind kind, const QString& path);
     void undoStateChanged();
     bool ensureRecoveryLock();
+    void projectMayHaveChanged();
+    int currentAutosaveDelay() const;
+    void startJournal(EditJournal::Recovery* continued, const Project& base);
 
     UndoManager m_undo;
     QString m_filePath;
@@ -157,6 +181,19 @@ private:
     bool m_writing = false;
     QTimer m_autosaveTimer;
     QTimer m_safetyTimer;
+    int m_autosaveDelay = 2000;
+    int m_journalledAutosaveDelay = 30000;
+    EditJournal m_journal;
+    QTimer m_journalTimer;
+    QElapsedTimer m_sinceLastChange;
+    // The project as the file holds it, kept by a read until setFilePath takes it.
+    std::optional<Project> m_readProject;
+    std::optional<EditJournal::Recovery> m_recovery;
+    JournalNotice m_journalNotice;
+    // Replayed from the journal: unsaved work until the user saves.
+    bool m_journalRecovered = false;
+    bool m_journalElsewhere = false;
+    std::shared_ptr<ContentEditObserver> m_editObserver;
     QList<QPointer<DocumentWindow>> m_windows;
 };
 

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CliJournal.h"
 #include "cli/CommandLine.h"
 #include "cli/Interruption.h"
 
@@ -51,7 +52,10 @@ const char* const addUsage =
     "\n"
     "With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the\n"
     "environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the\n"
-    "application's settings.\n";
+    "application's settings.\n"
+    "\n"
+    "Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the\n"
+    "new interview, and the journal is then removed.\n";
 
 // Progress on stderr: one self-overwriting bar on a terminal, plain lines otherwise.
 class Progress {
@@ -338,6 +342,9 @@ int runAdd(const QStringList& args)
     // Said now, not after a transcription of an hour that could not be kept.
     if (const QString reason = AtomicWriteFile::whyNotWritable(projectPath); !reason.isEmpty())
         return fail(QStringLiteral("cannot save %1: %2").arg(projectPath, reason));
+    // Unsaved changes the application kept beside the project go into what this saves.
+    CliJournal journal("add", EditJournal::Mode::Take);
+    journal.apply(projectPath, read);
     // The project goes through the same store as in the application; it reaches the file only
     // when everything has worked.
     Content content(std::move(read.project));
@@ -438,6 +445,7 @@ int runAdd(const QStringList& args)
     QString error;
     if (!writeProjectFile(*content.project(), projectPath, &error))
         return fail(error);
+    journal.saved(projectPath);
     // No name: what identifies a participant stays out of terminals and logs.
     std::fprintf(stdout, "added interview %lld with %lld tiles\n", static_cast<long long>(interview.id),
                  static_cast<long long>(tiles.size()));

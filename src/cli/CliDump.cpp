@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CliJournal.h"
 #include "cli/CommandLine.h"
 
 #include "document/Project.h"
@@ -21,7 +22,9 @@ const char* const dumpUsage =
     "Prints the project in FILE as JSON: its fields by their record names, absent\n"
     "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
     "audio and Word bytes as {\"size\": N}.\n\n"
-    "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n";
+    "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n\n"
+    "Unsaved changes the application kept beside FILE (FILE.journal) are included, as the\n"
+    "application would show them; a line on stderr says so. Nothing is written.\n";
 
 // A small writer that keeps the records' field order (QJsonObject would sort the keys).
 class JsonWriter {
@@ -286,7 +289,10 @@ int runDump(const QStringList& args)
         return *stop;
     const bool hash = line.isSet(QStringLiteral("hash"));
     const QString file = line.positional().constFirst();
-    const ProjectReadResult result = readProjectFile(file);
+    ProjectReadResult result = readProjectFile(file);
+    // What the application would show: with the unsaved changes it kept beside the project.
+    CliJournal journal("dump", EditJournal::Mode::ReadOnly);
+    journal.apply(file, result);
     if (!result) {
         const QString reason = result.error.simplified();
         std::fprintf(stderr, "quorvel-cli dump: %s: %s\n", qPrintable(file),

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CliJournal.h"
 #include "cli/CommandLine.h"
 
 #include "document/ProjectFile.h"
@@ -148,6 +149,9 @@ int runExport(const QStringList& args)
         const QString reason = read.error.simplified();
         return fail(QStringLiteral("%1: %2").arg(projectPath, reason.isEmpty() ? QStringLiteral("not a project file") : reason));
     }
+    // The project as the application would show it: with the unsaved changes kept beside it.
+    CliJournal journal("export", EditJournal::Mode::ReadOnly);
+    journal.apply(projectPath, read);
     const Project& project = *read.project;
 
     ExportRequest request{.format = *format};

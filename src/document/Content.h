@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ContentDelegate.h"
+#include "document/ContentEditObserver.h"
 #include "document/MulticastDelegate.h"
 #include "document/Project.h"
 
@@ -35,9 +36,15 @@ public:
 
     // Copy it to keep it: the lists inside share their data until written, so a copy is cheap.
     const std::optional<Project>& project() const { return m_project; }
-    void setProject(std::optional<Project> project) { m_project = std::move(project); }
+    void setProject(std::optional<Project> project)
+    {
+        m_project = std::move(project);
+        edited();
+    }
 
     MulticastDelegate<ContentDelegate>& delegates() { return m_delegates; }
+    // Observers of every change, announced or not (see ContentEditObserver).
+    MulticastDelegate<ContentEditObserver>& editObservers() { return m_editObservers; }
 
     UndoManager* undoManager() const { return m_undoManager; }
     void setUndoManager(UndoManager* undoManager) { m_undoManager = undoManager; }
@@ -52,7 +59,11 @@ public:
     // what the step changes, for the Edit menu and the window's messages ("tags", "merge").
     bool registerUndo(std::function<void()> undo, std::function<void()> redo, const QString& name);
     // Step 5: every live observer, on this thread.
-    void notify(const std::function<void(ContentDelegate&)>& call) { m_delegates.invoke(call); }
+    void notify(const std::function<void(ContentDelegate&)>& call)
+    {
+        m_delegates.invoke(call);
+        edited();
+    }
 
     // ---- Tiles. Indexes are positions in the project's tiles; lists come ascending from a selection.
     void updateText(qint64 index, const QString& text);
@@ -132,12 +143,17 @@ public:
     void makeInterviewNamesUnique();
 
 private:
+    void edited()
+    {
+        m_editObservers.invoke([](ContentEditObserver& o) { o.projectMayHaveChanged(); });
+    }
     bool tileOperationAllowed(qint64 index) const;
     // The common shape of the single-field edits: apply, and an undo step that runs restore; its
     // redo runs apply again.
     void editTile(qint64 index, const QString& name, std::function<void(Tile&)> apply, std::function<void(Tile&)> restore);
 
     MulticastDelegate<ContentDelegate> m_delegates;
+    MulticastDelegate<ContentEditObserver> m_editObservers;
     UndoManager* m_undoManager = nullptr;
     Preferences* m_defaults;
     std::optional<Project> m_project;

@@ -52,6 +52,7 @@ std::optional<qint64> Content::nextInterviewId()
     // Never reused: lastID survives the deletion of every interview.
     const qint64 id = m_project->lastID ? *m_project->lastID + 1 : 0;
     m_project->lastID = id;
+    edited();
     return id;
 }
 
@@ -85,8 +86,10 @@ QString Content::documentName()
 {
     if (!m_project)
         return QString();
-    if (m_project->phase && m_project->phase->isEmpty())
+    if (m_project->phase && m_project->phase->isEmpty()) {
         m_project->phase.reset();
+        edited();
+    }
     QString name = m_project->client + u'_' + m_project->projectName;
     if (m_project->phase)
         name += u'_' + *m_project->phase;
@@ -103,6 +106,7 @@ bool Content::deleteInterview(qint64 position)
     const qint64 id = interview.id;
     m_project->tiles.removeIf([id](const Tile& t) { return t.interviewId == id; });
     m_project->interviews.removeAt(position);
+    edited();
     return true;
 }
 
@@ -116,6 +120,7 @@ bool Content::deleteCategory(const QString& name)
         if (interview.category == name)
             interview.category.reset();
     }
+    edited();
     return true;
 }
 
@@ -129,6 +134,7 @@ bool Content::removeTag(const QString& tag)
         if (tile.tags.contains(tag))
             tile.tags.removeAll(tag);
     }
+    edited();
     return true;
 }
 
@@ -144,6 +150,7 @@ bool Content::registerSnapshotUndo(const Project& before, std::function<void()> 
         [this, before, reload, undone] {
             *undone = m_project;
             m_project = before;
+            edited();
             if (reload)
                 reload();
         },
@@ -151,6 +158,7 @@ bool Content::registerSnapshotUndo(const Project& before, std::function<void()> 
             if (!*undone)
                 return;
             m_project = **undone;
+            edited();
             if (reload)
                 reload();
         });
@@ -166,6 +174,7 @@ void Content::renameCategory(const std::optional<QString>& oldName, const std::o
         if (interview.category == oldName)
             interview.category = newName;
     }
+    edited();
 }
 
 void Content::renameTag(const QString& oldTag, const QString& newTag)
@@ -177,6 +186,7 @@ void Content::renameTag(const QString& oldTag, const QString& newTag)
         if (at >= 0)
             tile.tags[at] = newTag;
     }
+    edited();
 }
 
 bool Content::renameInterview(qint64 position, const QString& newName)
@@ -188,6 +198,7 @@ bool Content::renameInterview(qint64 position, const QString& newName)
     if (m_project->interviewNamed(newName))
         return false;
     m_project->interviews[position].name = newName;
+    edited();
     return true;
 }
 
@@ -203,6 +214,7 @@ void Content::updateInterviewDetails(qint64 position, const std::optional<QStrin
     interview.comment = presentUnlessEmpty(comment);
     interview.date = date;
     interview.category = presentUnlessEmpty(category);
+    edited();
 }
 
 void Content::makeInterviewNamesUnique()
@@ -217,6 +229,7 @@ void Content::makeInterviewNamesUnique()
         interview.name = name;
         seen.append(name);
     }
+    edited();
 }
 
 } // namespace quorvel

@@ -347,6 +347,7 @@ void Content::addTagToTiles(const QList<qint64>& indexes, const QString& tag, co
             return;
         for (qint64 i : indexes)
             m_project->tiles[i].tags.append(tag);
+        edited();
     };
     m_undoManager->registerUndo(
         undoTarget ? undoTarget : this,
@@ -357,6 +358,7 @@ void Content::addTagToTiles(const QList<qint64>& indexes, const QString& tag, co
                 if (validIndex(*m_project, distinct.at(k)))
                     m_project->tiles[distinct.at(k)] = kept.at(k);
             }
+            edited();
         },
         tagAll);
     m_undoManager->setActionName(QStringLiteral("tags"));
@@ -442,6 +444,7 @@ void Content::appendTile(const Tile& tile)
     // A transcription always fills the newest interview.
     stored.interviewId = m_project->lastID;
     m_project->tiles.append(stored);
+    edited();
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DocumentController.h"
 #include "platform/FilePanels.h"
 #include "support/RecordingAlerts.h"
 
@@ -7,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QtCore/qtestsupport_core.h>
+
+#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -57,6 +60,21 @@ template <class Predicate>
 bool waitUntil(Predicate predicate, int timeoutMs = 10000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+// Opens a document and waits for the controller's answer: the document, or null when it failed.
+inline DocumentSession* openAndWait(DocumentController& c, const QString& path, bool* called = nullptr)
+{
+    DocumentSession* opened = nullptr;
+    bool done = false;
+    c.openDocument(path, [&](DocumentSession* s) {
+        opened = s;
+        done = true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return done; }));
+    if (called)
+        *called = done;
+    return opened;
 }
 
 } // namespace quorvel::test

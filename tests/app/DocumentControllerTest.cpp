@@ -60,20 +60,6 @@ void editClient(DocumentSession& s, const QString& client)
     content->setProject(changed);
 }
 
-DocumentSession* openAndWait(DocumentController& c, const QString& path, bool* called = nullptr)
-{
-    DocumentSession* opened = nullptr;
-    bool done = false;
-    c.openDocument(path, [&](DocumentSession* s) {
-        opened = s;
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done; }));
-    if (called)
-        *called = done;
-    return opened;
-}
-
 int documentWindowCount()
 {
     int n = 0;

@@ -1,7 +1,13 @@
 #include "ContentFixtures.h"
 
+#include "document/EditJournal.h"
+#include "document/ProjectFile.h"
 #include "platform/PreferenceKeys.h"
+#include "platform/ReadOnlyFile.h"
+#include "support/TestSupport.h"
 #include "platform/UndoManager.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +32,8 @@ public:
     {
         const Project original = randomProject();
         content.setProject(original);
+        if (started)
+            started(original);
         content.setUndoManager(&undo);
         content.setDefaults(prefs);
         content.delegates().add(observer);
@@ -43,18 +51,26 @@ public:
                 undoAndRedo(uniform(2, qint64(std::min<std::size_t>(m_history.size(), 12))));
             else
                 applyOne(step);
+            if (stepped)
+                stepped();
         }
 
         // Back to the start, forward to the end, and back again.
         while (!m_undone.empty() && !::testing::Test::HasFatalFailure())
             redoLast();
         const Project last = project();
-        while (!m_history.empty() && !::testing::Test::HasFatalFailure())
+        while (!m_history.empty() && !::testing::Test::HasFatalFailure()) {
             undoLast();
+            if (stepped)
+                stepped();
+        }
         EXPECT_FALSE(undo.canUndo());
         EXPECT_EQ(project(), original);
-        while (!m_undone.empty() && !::testing::Test::HasFatalFailure())
+        while (!m_undone.empty() && !::testing::Test::HasFatalFailure()) {
             redoLast();
+            if (stepped)
+                stepped();
+        }
         EXPECT_FALSE(undo.canRedo());
         EXPECT_EQ(project(), last);
     }
@@ -441,6 +457,9 @@ private:
     std::vector<Event> m_expectedEvents;
 
 public:
+    // Told of the project the walk starts from, and after each of its steps.
+    std::function<void(const Project&)> started;
+    std::function<void()> stepped;
     Content content;
     UndoManager undo;
     MemoryPreferences prefs;
@@ -454,6 +473,42 @@ TEST(ContentProperty, EveryOperationUndoesAndRedoesExactlyWithTheNotificationsOf
         SCOPED_TRACE("seed " + std::to_string(seed));
         Walk walk(seed);
         walk.run(400);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+// Whatever a walk does, undos and redos included, the edit journal keeps: replayed onto the
+// project as it was saved when the walk began, it gives the project where the walk ended.
+TEST(ContentProperty, TheEditJournalOfAWalkReplaysToWhereTheWalkEnded)
+{
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const QString path = QDir(freshDir(QStringLiteral("walk"))).filePath(QStringLiteral("walk.quorvel"));
+        EditJournal journal;
+        std::mt19937_64 when(seed);
+        Walk walk(seed);
+        walk.started = [&](const Project& original) {
+            SavedProjectFile saved;
+            ASSERT_TRUE(writeProjectFile(original, path, nullptr, &saved));
+            journal.start(path, saved.file, original);
+        };
+        // Sometimes after one step, sometimes after several: a burst makes one record.
+        walk.stepped = [&] {
+            if (std::bernoulli_distribution(0.3)(when))
+                journal.record(*walk.content.project());
+        };
+        walk.run(300);
+        journal.record(*walk.content.project());
+        journal.waitForWrites();
+        ASSERT_TRUE(journal.isHealthy());
+
+        const ProjectReadResult read = readProjectFile(path);
+        ASSERT_TRUE(read);
+        const EditJournal::Recovery recovery =
+            EditJournal::recover(path, *read.file, *read.project, EditJournal::Mode::ReadOnly);
+        EXPECT_EQ(recovery.project.value_or(*read.project), *walk.content.project());
+        journal.stop(true);
         if (::testing::Test::HasFailure())
             break;
     }

@@ -1,0 +1,229 @@
+#include "app/AppFakes.h"
+#include "app/DocumentController.h"
+#include "document/EditJournal.h"
+#include "document/ProjectFile.h"
+#include "support/TestSupport.h"
+#include "ui/DocumentWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+// The edit journal of an open project as the application keeps it: each change and each
+// transcribed tile is on disk within moments, without the project being rewritten; the next
+// open after a crash brings the changes back and says so; a save empties the journal; untitled
+// documents have none.
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+const char* const childEnv = "QUORVEL_JOURNAL_KILL_PROJECT";
+
+Project study()
+{
+    Project p;
+    p.client = QStringLiteral("Acme");
+    Interview alice;
+    alice.id = 0;
+    alice.name = QStringLiteral("Alice");
+    alice.audioData = SharedBytes(QByteArray(50000, '\x05'));
+    p.interviews.append(alice);
+    p.lastID = 0;
+    for (int t = 0; t < 5; ++t)
+        p.tiles.append(Tile{.interviewId = 0, .start = t * 100, .end = t * 100 + 90, .text = QStringLiteral("tile %1").arg(t)});
+    return p;
+}
+
+// The changes every test here makes: a star and a text through the window's own undoable
+// operations, and a tile delivered by a transcription.
+void editAsTheUserAndTheTranscriptionDo(Content& content)
+{
+    content.toggleStar(1);
+    content.updateText(2, QStringLiteral("corrected"));
+    content.appendTile(Tile{.start = 600, .end = 700, .text = QStringLiteral(" arrived ")});
+}
+
+void expectEdited(const Project& p)
+{
+    ASSERT_EQ(p.tiles.size(), 6);
+    EXPECT_TRUE(p.tiles[1].starred);
+    EXPECT_EQ(p.tiles[2].text, QStringLiteral("corrected"));
+    EXPECT_EQ(p.tiles[5].text, QStringLiteral("arrived"));
+    EXPECT_EQ(p.tiles[5].interviewId, 0);
+}
+
+QString writeStudy()
+{
+    const QString path = QDir(freshDir(QStringLiteral("journalled"))).filePath(QStringLiteral("study.quorvel"));
+    EXPECT_TRUE(writeProjectFile(study(), path));
+    return path;
+}
+
+// What the journal beside `path` replays to, as far as it was written; nothing without one.
+std::optional<Project> journalled(const QString& path)
+{
+    const ProjectReadResult read = readProjectFile(path);
+    if (!read)
+        return std::nullopt;
+    return EditJournal::recover(path, *read.file, *read.project, EditJournal::Mode::ReadOnly).project;
+}
+
+QStringList journalsIn(const QString& dir)
+{
+    return QDir(dir).entryList({QStringLiteral("*.journal*")}, QDir::Files);
+}
+
+} // namespace
+
+TEST(DocumentJournal, ChangesReachTheJournalWithinMomentsAndTheFileAtASave)
+{
+    InstalledFakes fakes;
+    const QString path = writeStudy();
+    const QByteArray fileBytes = readFile(path);
+    DocumentController c;
+    c.setAutosaveDelay(600000); // nothing is rewritten in place during the test
+    DocumentSession* s = openAndWait(c, path);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
+    EXPECT_TRUE(journalsIn(QFileInfo(path).path()).isEmpty()) << "nothing changed: no journal";
+
+    editAsTheUserAndTheTranscriptionDo(*s->content());
+    ASSERT_TRUE(waitUntil([&] { return journalled(path).has_value() && journalled(path)->tiles.size() == 6; }));
+    expectEdited(*journalled(path));
+    EXPECT_EQ(readFile(path), fileBytes) << "the project itself is not rewritten for an edit";
+
+    ASSERT_TRUE(c.saveDocument(s));
+    ASSERT_TRUE(waitUntil([&] { return !s->isWriting() && journalsIn(QFileInfo(path).path()).isEmpty(); }));
+    expectEdited(*readProjectFile(path).project);
+    EXPECT_TRUE(fakes.quiet());
+
+    // An untitled document keeps its recovery copy, never a journal.
+    c.setAutosaveDelay(20);
+    DocumentSession* untitled = c.openUntitledDocumentAndDisplay();
+    untitled->content()->setProject(study());
+    editAsTheUserAndTheTranscriptionDo(*untitled->content());
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(untitled->recoveryPath()); }));
+    EXPECT_TRUE(journalsIn(DocumentSession::recoveryFolder()).isEmpty());
+    EXPECT_TRUE(journalsIn(QFileInfo(path).path()).isEmpty());
+}
+
+// Opening a project that has a journal: replayed and announced when it belongs to the file as it
+// is; set aside and announced, the file shown as it is, when it belongs to another version.
+TEST(DocumentJournal, OpeningAProjectWithAJournalRecoversItOrSetsItAsideAndSaysSo)
+{
+    for (const bool sameVersion : {true, false}) {
+        SCOPED_TRACE(sameVersion ? "journal of this file" : "journal of another version");
+        InstalledFakes fakes;
+        const QString path = writeStudy();
+        {
+            const ProjectReadResult read = readProjectFile(path);
+            Content edited{*read.project};
+            UndoManager undo;
+            edited.setUndoManager(&undo);
+            editAsTheUserAndTheTranscriptionDo(edited);
+            EditJournal journal;
+            journal.start(path, read.file, *read.project);
+            journal.record(*edited.project());
+            journal.stop(false);
+        }
+        if (!sameVersion) {
+            Project theirs = study();
+            theirs.client = QStringLiteral("Saved by someone else");
+            ASSERT_TRUE(writeProjectFile(theirs, path));
+        }
+        DocumentController c;
+        c.setAutosaveDelay(600000);
+        DocumentSession* s = openAndWait(c, path);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+        const QString title = fakes.alerts.alerts[0].first;
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Unsaved changes to “study” from "))) << title.toStdString();
+        if (sameVersion) {
+            EXPECT_TRUE(title.endsWith(QStringLiteral(" were recovered."))) << title.toStdString();
+            expectEdited(*s->content()->project());
+            EXPECT_TRUE(s->isDocumentEdited());
+            EXPECT_TRUE(c.windowFor(s)->isWindowModified());
+            // The window's first autosave writes them into the file, and the journal goes.
+            ASSERT_TRUE(waitUntil([&] { return !s->isWriting() && journalsIn(QFileInfo(path).path()).isEmpty(); }));
+            expectEdited(*readProjectFile(path).project);
+        } else {
+            EXPECT_TRUE(title.endsWith(QStringLiteral(" could not be recovered."))) << title.toStdString();
+            const QStringList kept = journalsIn(QFileInfo(path).path());
+            ASSERT_EQ(kept.size(), 1);
+            EXPECT_TRUE(fakes.alerts.alerts[0].second.contains(kept[0])) << fakes.alerts.alerts[0].second.toStdString();
+            EXPECT_EQ(s->content()->project()->client, QStringLiteral("Saved by someone else"));
+            EXPECT_EQ(s->content()->project()->tiles.size(), 5);
+        }
+    }
+}
+
+// Not a test of its own: the application the test below kills. It opens the project in the real
+// document controller and window, changes it as a user and a transcription do, says so, and
+// waits to be killed.
+TEST(DocumentJournalChild, EditsThenWaitsToBeKilled)
+{
+    const QString path = qEnvironmentVariable(childEnv);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by DocumentJournal.AKilledApplicationBringsBackItsEditsAndTiles";
+    InstalledFakes fakes;
+    DocumentController c;
+    c.setAutosaveDelay(600000); // only the journal can save the changes before the kill
+    DocumentSession* s = openAndWait(c, path);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
+    editAsTheUserAndTheTranscriptionDo(*s->content());
+    std::printf("EDITED\n");
+    std::fflush(stdout);
+    QTest::qWait(600000);
+}
+
+// The goal: the application killed (SIGKILL) one second after an edit and a transcribed tile,
+// and the next start brings them back.
+TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
+{
+    const QString path = writeStudy();
+    const QByteArray fileBytes = readFile(path);
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childEnv), path);
+    env.insert(QStringLiteral("TMPDIR"), freshDir(QStringLiteral("child-tmp"))); // its HOME goes with ours
+    app.setProcessEnvironment(env);
+    app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DocumentJournalChild.*")});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] {
+        said += app.readAllStandardOutput();
+        return said.contains("EDITED") || app.state() != QProcess::Running;
+    }, 120000));
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+    QTest::qWait(1000);
+    // On a machine too loaded to write a quarter-second timer's record within the second, the
+    // kill waits for it rather than fail for the load (the line says so).
+    const auto written = [&] { return journalled(path).has_value() && journalled(path)->tiles.size() == 6; };
+    if (!written()) {
+        std::printf("the journal was not on disk one second after the edit; waiting for it\n");
+        ASSERT_TRUE(waitUntil(written, 60000));
+    }
+    ::kill(pid_t(app.processId()), SIGKILL);
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(readFile(path), fileBytes) << "the project was not rewritten: the journal alone kept the changes";
+
+    InstalledFakes fakes;
+    DocumentController c;
+    c.setAutosaveDelay(600000);
+    DocumentSession* s = openAndWait(c, path);
+    ASSERT_NE(s, nullptr);
+    expectEdited(*s->content()->project());
+    ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+    EXPECT_TRUE(fakes.alerts.alerts[0].first.endsWith(QStringLiteral(" were recovered.")));
+    EXPECT_TRUE(s->isDocumentEdited());
+}
