@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSessionManager>
 
 namespace quorvel {
 
@@ -49,11 +50,23 @@ void AppDelegate::applicationWillFinishLaunching()
             [this] { applicationShouldTerminateAfterLastWindowClosed(); });
     connect(m_controller.get(), &DocumentController::shouldTerminate, this,
             [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-    // Ended some other way (the session manager): write what is unwritten all the same.
+    // The desktop session ends: the user may keep a running transcription, which keeps the
+    // session going; otherwise it stops and everything is written before the session goes.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!m_controller)
+            return;
+        const bool mayAsk = manager.allowsInteraction();
+        if (!m_controller->commitData(mayAsk))
+            manager.cancel();
+        if (mayAsk)
+            manager.release();
+    });
+    // Ended some other way (the session manager): write what is unwritten all the same. Nobody
+    // can keep the application running any more, so nothing is asked.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         applicationWillTerminate();
         if (m_controller)
-            m_controller->terminate();
+            m_controller->terminateWithoutAsking();
     });
 }
 

@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <QThread>
 
 #include <algorithm>
 
@@ -475,10 +477,77 @@ void DocumentController::windowClosed(DocumentSession* session)
         emit lastWindowClosed();
 }
 
+bool DocumentController::stopTranscriptions(bool mayAsk)
+{
+    QList<QPointer<DocumentWindow>> running;
+    for (DocumentSession* session : std::as_const(m_documents)) {
+        for (DocumentWindow* w : session->windows()) {
+            if (w->isTranscribing())
+                running << w;
+        }
+    }
+    if (running.isEmpty())
+        return true;
+    if (mayAsk) {
+        const QString question = running.size() == 1
+                                     ? tr("A transcription is running. Stop it and quit?")
+                                     : tr("%n transcriptions are running. Stop them and quit?", nullptr, int(running.size()));
+        if (!Alerts::current().confirmAlert(question, tr("The tiles received so far stay in the project."),
+                                            tr("Stop and Quit")))
+            return false;
+    }
+    qCInfo(lcApp).noquote() << "stopping" << running.size() << "transcription(s) before quitting";
+    for (const QPointer<DocumentWindow>& w : std::as_const(running))
+        w->stopTranscription();
+    // The engines stop within a second; their last tiles come through the event loop. Only the
+    // user's input waits, so that nothing starts anew meanwhile.
+    const auto stillRunning = [&running] {
+        return std::any_of(running.cbegin(), running.cend(), [](const QPointer<DocumentWindow>& w) { return w && w->isTranscribing(); });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    // Events rather than a nested loop: this also runs once the application's loop has ended.
+    while (stillRunning() && waited.elapsed() < m_transcriptionStopTimeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(5);
+    }
+    if (stillRunning())
+        qCWarning(lcApp) << "a transcription did not stop in time; its last tiles are lost";
+    return true;
+}
+
+bool DocumentController::commitData(bool mayAsk)
+{
+    if (!stopTranscriptions(mayAsk))
+        return false;
+    for (DocumentSession* session : std::as_const(m_documents)) {
+        session->waitForWrites();
+        if (session->isSetAside() || session->isEmptyUntitled() || !session->hasUnwrittenChanges())
+            continue;
+        const QString error = session->autosaveAndWait();
+        if (!error.isEmpty())
+            qCWarning(lcApp).noquote() << "cannot write" << session->displayName() << "before the session ends:" << error;
+    }
+    return true;
+}
+
 bool DocumentController::terminate()
+{
+    return endApplication(true);
+}
+
+bool DocumentController::terminateWithoutAsking()
+{
+    return endApplication(false);
+}
+
+bool DocumentController::endApplication(bool mayAsk)
 {
     if (m_terminating)
         return true;
+    // Before anything is written: the tiles the engines still deliver belong in the files.
+    if (!stopTranscriptions(mayAsk))
+        return false;
     const QScopedValueRollback closing(m_closing, true);
     for (DocumentSession* session : std::as_const(m_documents)) {
         session->waitForWrites();

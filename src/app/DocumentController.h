@@ -42,6 +42,8 @@ public:
     // The delay of every autosave after an edit (tests shorten it). Documents whose edit journal
     // keeps their changes otherwise wait for a longer quiet spell before the file is rewritten.
     void setAutosaveDelay(int ms) { m_autosaveDelay = m_journalledAutosaveDelay = ms; }
+    // How long quitting waits for the transcriptions it stopped (an engine stops within a second).
+    void setTranscriptionStopTimeout(int ms) { m_transcriptionStopTimeoutMs = ms; }
 
     DocumentSession* openUntitledDocumentAndDisplay();
     // Reads on a reader thread (project files one at a time) and calls back on this thread.
@@ -64,8 +66,21 @@ public:
     // content. False keeps the window open.
     bool documentShouldClose(DocumentSession* session);
     // Quit: every document is written (untitled ones into the recovery folder, to come back at
-    // the next start) and every window closes. False when a write failed and quitting stopped.
+    // the next start) and every window closes. A running transcription is stopped first, after
+    // asking. False when the user keeps the transcriptions running or a write failed: then
+    // nothing closes.
     bool terminate();
+    // The same when the application ends without a say (the event loop has ended): running
+    // transcriptions stop without a question.
+    bool terminateWithoutAsking();
+    // The desktop session is ending: transcriptions stop (after asking when mayAsk) and every
+    // document with changes is written; nothing closes. False when the user keeps the
+    // transcriptions running, which asks the session to go on.
+    bool commitData(bool mayAsk);
+    // Asks whether to stop the running transcriptions (when mayAsk), then stops them and waits
+    // until their engines have stopped and their last tiles are in the documents. False when the
+    // user keeps them running.
+    bool stopTranscriptions(bool mayAsk);
 
     QList<DocumentSession*> documents() const { return m_documents; }
     DocumentSession* documentForPath(const QString& path) const;
@@ -96,6 +111,7 @@ private:
     void showSaveError(DocumentSession* session, const QString& error);
     // Unsaved changes the open found in the project's journal: recovered, or kept aside.
     void tellAboutJournal(DocumentSession* session);
+    bool endApplication(bool mayAsk);
 
     QList<DocumentSession*> m_documents;
     DocumentSession::WindowFactory m_windowFactory;
@@ -106,6 +122,7 @@ private:
     bool m_closing = false;
     int m_autosaveDelay = 2000;
     int m_journalledAutosaveDelay = 30000;
+    int m_transcriptionStopTimeoutMs = 30000;
     bool m_terminating = false;
     QThreadPool m_readers;
 };

@@ -2,6 +2,8 @@
 
 #include "document/Interview.h"
 
+#include <functional>
+
 namespace quorvel {
 
 class TranscriptDelegate;
@@ -10,8 +12,14 @@ class TranscriptDelegate;
 // delegate on the main thread, ending with finishTranscript or cancelTranscript.
 class CloudTranscriber {
 public:
+    // Stops one transcription at the user's request: what is under way with the service is
+    // abandoned, its temporary files go, and the transcription ends with finishTranscript, never
+    // cancelTranscript, so the interview and its audio stay. Callable from any thread; nothing
+    // happens once the transcription has ended.
+    using Stop = std::function<void()>;
+
     virtual ~CloudTranscriber() = default;
-    virtual void transcribe(const Interview& interview, TranscriptDelegate* delegate) = 0;
+    virtual Stop transcribe(const Interview& interview, TranscriptDelegate* delegate) = 0;
 
     // The installed service, or null when none is; installing does not pass ownership.
     static CloudTranscriber* installed();

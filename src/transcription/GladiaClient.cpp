@@ -19,8 +19,11 @@
 #include <QJsonValue>
 #include <QNetworkReply>
 
+#include <QPointer>
+
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace quorvel {
 
@@ -58,6 +61,39 @@ bool isTransportError(const QNetworkReply& reply)
     return !(answered && statusError);
 }
 
+// One request under way, shared by the reply's handler and whoever may stop it from any thread.
+struct Request {
+    std::mutex mutex;
+    QPointer<QNetworkReply> reply; // set while the request runs
+    bool stopped = false;
+    bool ended = false;
+};
+
+CloudTranscriber::Stop stopperOf(const std::shared_ptr<Request>& request)
+{
+    return [request] {
+        QPointer<QNetworkReply> reply;
+        {
+            std::lock_guard lock(request->mutex);
+            if (request->stopped || request->ended)
+                return;
+            request->stopped = true;
+            reply = request->reply;
+        }
+        if (!reply)
+            return;
+        // The reply lives on the main thread: aborted there, at once when this is it. Its
+        // finished handler then ends the transcription.
+        QMetaObject::invokeMethod(
+            reply.data(),
+            [reply] {
+                if (reply)
+                    reply->abort();
+            },
+            Qt::AutoConnection);
+    };
+}
+
 // Seconds to hundredths, truncated toward zero; nothing when the result has no 64-bit value.
 std::optional<qint64> hundredths(double seconds, double offset)
 {
@@ -79,12 +115,13 @@ GladiaClient::GladiaClient(KeySource keySource)
 {
 }
 
-void GladiaClient::transcribe(const Interview& interview, TranscriptDelegate* delegate)
+CloudTranscriber::Stop GladiaClient::transcribe(const Interview& interview, TranscriptDelegate* delegate)
 {
-    transcribeWithGladia(interview.id, interview.audioData.value_or(SharedBytes()), delegate);
+    return transcribeWithGladia(interview.id, interview.audioData.value_or(SharedBytes()), delegate);
 }
 
-void GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& audio, TranscriptDelegate* delegate)
+CloudTranscriber::Stop GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& audio,
+                                                          TranscriptDelegate* delegate)
 {
     if (delegate)
         delegate->startTranscript();
@@ -93,23 +130,23 @@ void GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& a
     if (!written) {
         qCWarning(lcTranscription).noquote() << QStringLiteral("cannot write %1: %2").arg(written.path, *written.error);
         cancel(delegate);
-        return;
+        return [] {};
     }
 
-    uploadToGladia(written.path, delegate, [interviewId, delegate](const QJsonObject& response) {
+    return uploadToGladia(written.path, delegate, [interviewId, delegate](const QJsonObject& response) {
         tilesFromGladiaResponse(response, interviewId, delegate);
     });
 }
 
-void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
-                                  std::function<void(const QJsonObject&)> completion)
+CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
+                                                    std::function<void(const QJsonObject&)> completion)
 {
     const std::optional<QString> key = m_keySource ? m_keySource() : std::nullopt;
     if (!key) {
         qCWarning(lcTranscription) << "No Gladia key: nothing is sent";
         QFile::remove(filePath);
         cancel(delegate);
-        return;
+        return [] {};
     }
 
     const QUrl endpoint(prefs::gladiaBase(Preferences::standard()) + QLatin1String(transcriptionPath));
@@ -120,7 +157,7 @@ void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* d
         QFile::remove(filePath);
         postAlert(QStringLiteral("GLADIA ERROR 01"), reason);
         cancel(delegate);
-        return;
+        return [] {};
     }
 
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -162,9 +199,25 @@ void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* d
 
     QNetworkReply* reply = client.post(request, multiPart);
     multiPart->setParent(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, filePath, delegate, completion = std::move(completion)] {
+    auto running = std::make_shared<Request>();
+    running->reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, filePath, delegate, running,
+                                                              completion = std::move(completion)] {
         reply->deleteLater();
         QFile::remove(filePath);
+        bool stopped;
+        {
+            std::lock_guard lock(running->mutex);
+            running->ended = true;
+            stopped = running->stopped;
+        }
+        if (stopped) {
+            // The user's stop: nothing is said, and the interview keeps its audio for another go.
+            qCInfo(lcTranscription) << "Gladia transcription stopped";
+            if (delegate)
+                delegate->finishTranscript();
+            return;
+        }
 
         if (isTransportError(*reply)) {
             qCWarning(lcTranscription).noquote() << QStringLiteral("Gladia upload failed:") << reply->errorString();
@@ -205,6 +258,7 @@ void GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* d
         if (completion)
             completion(value.toObject());
     });
+    return stopperOf(running);
 }
 
 void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 interviewId, TranscriptDelegate* delegate)

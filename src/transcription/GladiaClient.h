@@ -28,12 +28,15 @@ public:
     GladiaClient();
     explicit GladiaClient(KeySource keySource);
 
-    void transcribe(const Interview& interview, TranscriptDelegate* delegate) override;
+    Stop transcribe(const Interview& interview, TranscriptDelegate* delegate) override;
 
-    void transcribeWithGladia(qint64 interviewId, const SharedBytes& audio, TranscriptDelegate* delegate);
+    // The returned function stops the transcription (see CloudTranscriber::Stop).
+    Stop transcribeWithGladia(qint64 interviewId, const SharedBytes& audio, TranscriptDelegate* delegate);
     // Sends the file and removes it once the request has ended. The completion receives the
-    // answer only when it is a JSON object; every other outcome ends with cancelTranscript.
-    void uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
+    // answer only when it is a JSON object; every other outcome ends with cancelTranscript,
+    // except a stop through the returned function, which aborts the request and ends with
+    // finishTranscript.
+    Stop uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
                         std::function<void(const QJsonObject&)> completion);
     static void tilesFromGladiaResponse(const QJsonObject& response, qint64 interviewId, TranscriptDelegate* delegate);
 

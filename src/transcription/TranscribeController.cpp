@@ -104,7 +104,9 @@ void TranscribeController::load()
         return;
     }
     if (lastInterviewPending()) {
-        m_view.setActionLabel(QStringLiteral("The last interview has no transcript yet."));
+        // The document window's bar above the tiles offers both ways out.
+        m_view.setActionLabel(QStringLiteral("The last interview has no transcript yet.")
+                              + QStringLiteral(" Transcribe it or remove it from the bar in the document window."));
         return;
     }
     m_state = State::Choosing;
@@ -304,6 +306,7 @@ void TranscribeController::appendInterview(Interview interview)
     Project project = *m_content->project();
     project.interviews << std::move(interview);
     m_content->setProject(std::move(project));
+    m_appended = true;
 }
 
 void TranscribeController::finishPreparation(bool success)
@@ -395,8 +398,11 @@ void TranscribeController::closeTranscribeWindow()
 {
     if (m_state == State::Closed)
         return;
-    // An interview appended here but never confirmed would stay without tiles for good.
-    if (lastInterviewPending() && !m_content->project()->interviews.isEmpty()) {
+    // An interview appended here but never confirmed would stay without tiles for good. One that
+    // was pending before the dialog opened is not the dialog's to drop: its recording may be all
+    // that is left of it, and the window offers to transcribe or remove it, with a question and
+    // an undo step.
+    if (m_appended && lastInterviewPending() && !m_content->project()->interviews.isEmpty()) {
         Project project = *m_content->project();
         project.interviews.removeLast();
         m_content->setProject(std::move(project));

@@ -87,6 +87,8 @@ private:
     State m_state = State::Blocked;
     // The interview being prepared; it joins the project once its audio is ready.
     std::optional<Interview> m_interview;
+    // This dialog appended the newest interview: closing before the transcribe action drops it.
+    bool m_appended = false;
     // The file being prepared, as the user chose it.
     QString m_chosen;
     // Stops the running FFmpeg when the dialog closes; it would otherwise run on for minutes.

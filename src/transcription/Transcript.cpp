@@ -39,6 +39,18 @@ struct Transcript::State : std::enable_shared_from_this<State> {
     // The stop switch of the run under way: each run gets its own, so a cancel asked after a
     // run has ended never stops the next one.
     std::shared_ptr<FFmpegCancelToken> stop;
+    // How to stop the cloud transcription under way, while one runs (its switch is `stop`).
+    CloudTranscriber::Stop cloudStop;
+
+    // The cloud transcription whose switch is `token` has ended: nothing is left to stop.
+    void cloudRunEnded(const std::shared_ptr<FFmpegCancelToken>& token)
+    {
+        std::lock_guard lock(mutex);
+        if (stop == token) {
+            stop.reset();
+            cloudStop = {};
+        }
+    }
 
     template<typename F>
     void tell(F&& call)
@@ -192,10 +204,18 @@ std::optional<WhisperError> Transcript::loadModel(const QString& modelPath)
 
 bool Transcript::cancel()
 {
-    std::lock_guard lock(m_state->mutex);
-    if (!m_state->stop)
-        return false;
-    m_state->stop->cancel();
+    CloudTranscriber::Stop cloud;
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (!m_state->stop)
+            return false;
+        m_state->stop->cancel();
+        cloud = m_state->cloudStop;
+    }
+    // Outside the lock: the service may end the transcription at once, and its end comes back
+    // here through the relay.
+    if (cloud)
+        cloud();
     return true;
 }
 
@@ -211,9 +231,11 @@ void Transcript::transcribeInterview(const Interview& interview)
     const std::shared_ptr<State> state = m_state;
 
     if (interview.model == QStringView(cloudModelName)) {
+        auto token = std::make_shared<FFmpegCancelToken>();
         {
             std::lock_guard lock(state->mutex);
-            state->stop.reset();
+            state->stop = token;
+            state->cloudStop = {};
         }
         if (CloudTranscriber* cloud = CloudTranscriber::installed()) {
             // The answer may arrive after the window that asked has closed, so the service talks
@@ -221,7 +243,10 @@ void Transcript::transcribeInterview(const Interview& interview)
             // delegate that is gone). The relay ends itself with the request's last call.
             class CloudRelay final : public TranscriptDelegate {
             public:
-                explicit CloudRelay(std::weak_ptr<State> state) : m_state(std::move(state)) {}
+                CloudRelay(std::weak_ptr<State> state, std::shared_ptr<FFmpegCancelToken> token)
+                    : m_state(std::move(state)), m_token(std::move(token))
+                {
+                }
                 void startTranscript() override
                 {
                     relay([](TranscriptDelegate& d) { d.startTranscript(); });
@@ -232,11 +257,13 @@ void Transcript::transcribeInterview(const Interview& interview)
                 }
                 void finishTranscript() override
                 {
+                    end();
                     relay([](TranscriptDelegate& d) { d.finishTranscript(); });
                     delete this;
                 }
                 void cancelTranscript() override
                 {
+                    end();
                     relay([](TranscriptDelegate& d) { d.cancelTranscript(); });
                     delete this;
                 }
@@ -247,11 +274,23 @@ void Transcript::transcribeInterview(const Interview& interview)
                     if (auto state = m_state.lock())
                         state->tell(call);
                 }
+                // Before the delegate hears of the end, so that it finds nothing left to stop.
+                void end()
+                {
+                    if (auto state = m_state.lock())
+                        state->cloudRunEnded(m_token);
+                }
                 std::weak_ptr<State> m_state;
+                std::shared_ptr<FFmpegCancelToken> m_token;
             };
-            cloud->transcribe(interview, new CloudRelay(state));
+            CloudTranscriber::Stop stopCloud = cloud->transcribe(interview, new CloudRelay(state, token));
+            std::lock_guard lock(state->mutex);
+            // Unless the transcription has ended already (a missing key ends it at once).
+            if (state->stop == token)
+                state->cloudStop = std::move(stopCloud);
         } else {
             qCWarning(lcTranscription) << "No cloud transcription service available";
+            state->cloudRunEnded(token);
             state->tell([](TranscriptDelegate& d) { d.cancelTranscript(); });
         }
         return;
@@ -274,6 +313,7 @@ void Transcript::transcribeInterview(const Interview& interview)
         std::lock_guard lock(state->mutex);
         state->totalTime = seconds ? *seconds * 100 : 0;
         state->stop = stop;
+        state->cloudStop = {};
     }
     // The new-interview dialog always sets a language; an interview from elsewhere gets the
     // user's preferred one.

@@ -46,10 +46,10 @@ public:
     // before the recognition fails.
     void retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
                              std::function<void(const QString& text)> completion);
-    // Stops the local run of transcribeInterview under way: the conversion or the engine ends
-    // within a second, the tiles already delivered stay delivered, and the job ends with
-    // finishTranscript as usual. Callable from any thread. False when there was no local run to
-    // stop (none started, or a cloud transcription, which runs to its end).
+    // Stops the run of transcribeInterview under way: locally the conversion or the engine ends
+    // within a second; a cloud transcription's request is abandoned. The tiles already delivered
+    // stay delivered, and the job ends with finishTranscript as usual, never cancelTranscript.
+    // Callable from any thread. False when there was no run to stop.
     bool cancel();
     std::optional<WhisperError> loadModel(const QString& modelPath);
     // A segment of this job's own run: the delegate gets it with its progress. The engine calls

@@ -42,6 +42,12 @@ public:
     // Asked before the window closes (unsaved work); false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
+    // A transcription is running in this window: quitting asks before it stops it.
+    virtual bool isTranscribing() const { return false; }
+    // The user chose to stop it (to quit): the engine stops, and isTranscribing turns false once
+    // the tiles it delivered are in the document. The window closes without asking again.
+    virtual void stopTranscription() {}
+
     // The menu commands, for the window's own use and for tests that drive them.
     QAction* newAction() const { return m_newAction; }
     QAction* openAction() const { return m_openAction; }

@@ -25,6 +25,7 @@ class Content;
 class HiddenRowsProxy;
 class KanbanWindow;
 class NewFileArea;
+class PendingInterviewBar;
 class PlaybackMenu;
 class PlayerControls;
 class ProjectEditorDialog;
@@ -82,6 +83,7 @@ public:
     bool isSearchLoopIndicatorShown() const;
     double progressValue() const;
     TranscriptionProgress* transcriptionProgress() const { return m_transcriptionProgress; }
+    PendingInterviewBar* pendingInterviewBar() const { return m_pendingBar; }
     // The tile indexes the table shows, in order.
     QList<qint64> shownRows() const;
 
@@ -96,6 +98,7 @@ public:
     void setRetranscribeOverlayVisible(bool visible) override;
     void setTranscriptionRunning(bool running) override;
     void showStatusMessage(const QString& text) override;
+    void setPendingInterviewBar(const QString& text, bool canTranscribe) override;
     void showSearchLoopIndicator() override;
     void setSearchLoopIndicatorVisible(bool visible) override;
     void setPopupTitles(Popup popup, const QStringList& titles) override;
@@ -120,6 +123,9 @@ public:
     void selectAndCenterRow(qint64 row, bool animated) override;
     void scrollRowToVisible(qint64 row) override;
     void commitPendingEdit() override;
+
+    bool isTranscribing() const override;
+    void stopTranscription() override;
 
     // The new-interview dialog, while it is open.
     QDialog* newInterviewDialog() const { return m_dialog.data(); }
@@ -167,6 +173,7 @@ private:
     QLineEdit* m_searchField = nullptr;
     QLabel* m_searchCount = nullptr;
     TranscriptionProgress* m_transcriptionProgress = nullptr;
+    PendingInterviewBar* m_pendingBar = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QProgressBar* m_activity = nullptr;
     QWidget* m_retranscribeView = nullptr;
@@ -187,6 +194,8 @@ private:
     std::unique_ptr<WindowMemory> m_memory;
     // The user chose to stop the transcription and close: the window closes when it has ended.
     bool m_closeAfterTranscription = false;
+    // The user has already said to stop the transcription (quitting): closing asks no more.
+    bool m_stopAgreed = false;
     bool m_transcriptionRunning = false;
     QPointer<QDialog> m_dialog;
     QPointer<KanbanWindow> m_board;

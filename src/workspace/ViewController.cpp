@@ -158,15 +158,21 @@ void ViewController::interviewDialogFinished(Content* content)
     const Interview* added = project.lastID ? project.interviewWithId(*project.lastID) : nullptr;
     if (!added || !m_transcript)
         return;
-    if (added->audioData) {
-        if (added->model == QStringLiteral("GladIA.bin"))
+    m_keepInterviewOnCancel = false;
+    startTranscription(Interview(*added));
+}
+
+void ViewController::startTranscription(const Interview& interview)
+{
+    if (interview.audioData) {
+        if (interview.model == QStringLiteral("GladIA.bin"))
             m_view.setRetranscribeOverlayVisible(true);
         setTranscribing(true);
-        m_transcript->transcribeInterview(*added);
-    } else if (added->textData) {
+        m_transcript->transcribeInterview(interview);
+    } else if (interview.textData) {
         setTranscribing(true);
         // The import reads the bytes before it returns.
-        m_transcript->importWordText(added->textData->view(), *project.lastID);
+        m_transcript->importWordText(interview.textData->view(), interview.id);
     }
 }
 
@@ -191,6 +197,8 @@ void ViewController::reloadFilterPopups()
         if (kept)
             m_view.selectPopupTitle(popup, *kept);
     }
+    // The interviews may have changed: the newest one may be left without a transcript now.
+    refreshPendingInterview();
 }
 
 QString ViewController::popupChoice(Popup popup) const
@@ -652,6 +660,7 @@ void ViewController::tilesRemoved(const QList<qint64>& indexes, bool keepFirst, 
     if (selectPrevious && first >= 1)
         m_view.selectRows({first - 1});
     updateCountLabel();
+    refreshPendingInterview();
 }
 
 void ViewController::tilesInserted(const QList<qint64>& indexes)
@@ -670,6 +679,7 @@ void ViewController::tilesInserted(const QList<qint64>& indexes)
     m_view.selectAndCenterRow(indexes.first(), true);
     m_view.selectRows(indexes);
     updateCountLabel();
+    refreshPendingInterview();
 }
 
 void ViewController::tilesUpdated(const QList<qint64>& indexes)
@@ -731,6 +741,7 @@ void ViewController::newTile(const Tile& tile, double progress)
 void ViewController::stopTranscriptDisplay()
 {
     m_stopRequested = false;
+    m_keepInterviewOnCancel = false;
     m_view.setProgressBarVisible(false);
     showActivity(false);
     setTranscribing(false);
@@ -740,6 +751,7 @@ void ViewController::setTranscribing(bool running)
 {
     m_transcribing = running;
     m_view.setTranscriptionRunning(running);
+    refreshPendingInterview();
 }
 
 void ViewController::finishTranscript()
@@ -764,7 +776,8 @@ void ViewController::cancelTranscript()
 {
     qCInfo(lcWorkspace, "cancel transcript");
     onMainThread([](ViewController& self) {
-        if (self.m_content && self.m_content->project() && !self.m_content->project()->interviews.isEmpty()) {
+        if (!self.m_keepInterviewOnCancel && self.m_content && self.m_content->project()
+            && !self.m_content->project()->interviews.isEmpty()) {
             Project project = *self.m_content->project();
             project.interviews.removeLast();
             self.m_content->setProject(std::move(project));

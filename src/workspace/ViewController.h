@@ -116,6 +116,16 @@ public:
     // The rows of a selection tagging were taken back or tagged again: redraw their tags.
     void tilesReplayed(const QList<qint64>& rows);
 
+    // ---- An interview left without a transcript (the window closed or the transcription was
+    // stopped before its first tile). The bar follows the project on its own; these are its
+    // buttons.
+    void refreshPendingInterview();
+    // "Transcribe now": the interview's stored audio with its stored model and language (another
+    // available model when its own is gone), or its Word text.
+    void transcribePendingInterview();
+    // "Remove interview": asks first; one undo step puts it back.
+    void removePendingInterview();
+
     // ---- Audio player (the shared one, through the window's own controls).
     PlayerController& player() const { return *m_player; }
     // The user changed the table's selection (selections made here do not call it).
@@ -159,6 +169,8 @@ private:
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();
+    // Starts the job on an interview of the project: its audio, or its Word text.
+    void startTranscription(const Interview& interview);
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
     // Loads the audio of the tile's interview whatever is playing; false without a player.
@@ -184,6 +196,9 @@ private:
     std::optional<QString> m_lastTag;
     bool m_transcribing = false;
     bool m_stopRequested = false;
+    // The running transcription is of an interview the project kept before ("Transcribe now"):
+    // a failure leaves it in place rather than removing it with its audio.
+    bool m_keepInterviewOnCancel = false;
     ProgressEstimate m_estimate;
     HiddenReplayReport m_replayReport;
 };

@@ -38,6 +38,14 @@ public:
     // A transcription of the newest interview runs: the new-interview dialog must not open, since
     // closing it would remove the interview whose tiles are still arriving.
     virtual void setTranscriptionRunning(bool running) { (void)running; }
+    // The newest interview has no tile and nothing transcribes it: a bar says so ("<name> has no
+    // transcript yet") with "Transcribe now" and "Remove interview". An empty text hides it;
+    // without canTranscribe only the removal is offered.
+    virtual void setPendingInterviewBar(const QString& text, bool canTranscribe)
+    {
+        (void)text;
+        (void)canTranscribe;
+    }
     // A passing message in the window's status line.
     virtual void showStatusMessage(const QString& text) { (void)text; }
     // Shows the wrap-around indicator; the window fades it out by itself after a moment.

@@ -31,18 +31,11 @@ TEST(AppDelegate, ClosingTheOnlyWindowOfAnEmptyUntitledDocumentQuits)
 
     bool timedOut = false;
     QTimer::singleShot(0, c, [&] { c->windowFor(s)->close(); });
-    QTimer guard; // dies with the test, so it cannot fire into a later one
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(7);
-    });
-    guard.start(20000);
-    const int status = QApplication::exec();
+    const int status = runApplication(20000, &timedOut);
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(c->documents().isEmpty());
-    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+    EXPECT_TRUE(fakes.quiet());
 }
 
 TEST(AppDelegate, LaunchGivesTheSharedHttpClientTheCloudTimeouts)
@@ -76,7 +69,7 @@ TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
         InstalledFakes fakes;
         delegate.applicationDidFinishLaunching({good, missing});
         DocumentController* c = delegate.documentController();
-        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.shown.size() == 1 && c->documents().size() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.alerts.size() == 1 && c->documents().size() == 1; }));
         EXPECT_EQ(c->documents().constFirst()->content()->project()->client, QStringLiteral("Acme"));
         c->terminate();
     }
@@ -87,15 +80,8 @@ TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
     InstalledFakes fakes;
     delegate.applicationDidFinishLaunching({missing});
     bool timedOut = false;
-    QTimer guard; // dies with the test, so it cannot fire into a later one
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(7);
-    });
-    guard.start(20000);
-    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_EQ(runApplication(20000, &timedOut), 1);
     EXPECT_FALSE(timedOut);
-    EXPECT_EQ(fakes.alerts.shown.size(), 1);
+    EXPECT_EQ(fakes.alerts.alerts.size(), 1u);
     EXPECT_TRUE(delegate.documentController()->documents().isEmpty());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/DocumentController.h"
-#include "platform/Alerts.h"
 #include "platform/FilePanels.h"
+#include "support/RecordingAlerts.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
@@ -12,26 +14,6 @@
 #include <optional>
 
 namespace quorvel::test {
-
-// Records alerts instead of showing them; confirmations answer as told.
-class RecordingAlerts final : public Alerts {
-public:
-    struct Shown {
-        QString title;
-        QString message;
-    };
-    QList<Shown> shown;
-    bool confirm = false;
-    void showAlert(const QString& title, const QString& message, const QString&) override
-    {
-        shown.append({title, message});
-    }
-    bool confirmAlert(const QString& message, const QString& informative, const QString&) override
-    {
-        shown.append({message, informative});
-        return confirm;
-    }
-};
 
 // Panels that answer with the next prepared path (nothing: cancelled).
 class ScriptedPanels final : public FilePanels {
@@ -48,20 +30,31 @@ public:
 };
 
 // Installs the fakes for one test and takes them out again.
+// The alerts answer confirmations with "Cancel" unless told otherwise.
 struct InstalledFakes {
-    RecordingAlerts alerts;
+    RecordingAlerts alerts{false};
     ScriptedPanels panels;
-    InstalledFakes()
-    {
-        Alerts::install(&alerts);
-        FilePanels::install(&panels);
-    }
-    ~InstalledFakes()
-    {
-        Alerts::install(nullptr);
-        FilePanels::install(nullptr);
-    }
+    InstalledFakes() { FilePanels::install(&panels); }
+    ~InstalledFakes() { FilePanels::install(nullptr); }
+    // Nothing was shown and nothing was asked.
+    bool quiet() const { return alerts.alerts.empty() && alerts.confirmations.empty(); }
 };
+
+// Runs the application's event loop until it quits and returns its status; past timeoutMs the
+// loop is ended with 7 and timedOut is set. The guard dies with the call, so it cannot fire into
+// a later test.
+inline int runApplication(int timeoutMs, bool* timedOut)
+{
+    *timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [timedOut] {
+        *timedOut = true;
+        QCoreApplication::exit(7);
+    });
+    guard.start(timeoutMs);
+    return QApplication::exec();
+}
 
 template <class Predicate>
 bool waitUntil(Predicate predicate, int timeoutMs = 10000)

@@ -105,7 +105,7 @@ TEST(DocumentController, NewDocumentsGetAWindowAndTheDesktopsUntitledNames)
     // An untitled, never-edited document closes without a question; its name is free again.
     window->close();
     ASSERT_TRUE(waitUntil([&] { return c.documents().size() == 1; }));
-    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+    EXPECT_TRUE(fakes.quiet());
     EXPECT_EQ(c.openUntitledDocumentAndDisplay()->displayName(), QStringLiteral("Untitled"));
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }
@@ -200,9 +200,9 @@ TEST(DocumentController, AFileThatCannotBeOpenedIsReportedAndOpensNothing)
         EXPECT_EQ(s, nullptr);
         EXPECT_TRUE(c.documents().isEmpty());
         EXPECT_EQ(documentWindowCount(), windowsBefore);
-        ASSERT_EQ(fakes.alerts.shown.size(), 1);
-        EXPECT_TRUE(fakes.alerts.shown[0].title.contains(QFileInfo(path).fileName()));
-        EXPECT_FALSE(fakes.alerts.shown[0].message.trimmed().isEmpty());
+        ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+        EXPECT_TRUE(fakes.alerts.alerts[0].first.contains(QFileInfo(path).fileName()));
+        EXPECT_FALSE(fakes.alerts.alerts[0].second.trimmed().isEmpty());
     }
 }
 
@@ -222,7 +222,7 @@ TEST(DocumentController, SaveAsThenReopenGivesTheSameProject)
         ASSERT_TRUE(c.saveDocument(s)); // untitled: Save asks where
         EXPECT_EQ(fakes.panels.saveAsked, 1);
         ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
-        EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+        EXPECT_TRUE(fakes.quiet());
         savedPath = s->filePath();
         EXPECT_EQ(QFileInfo(savedPath).fileName(), QStringLiteral("study.quorvel"));
         EXPECT_EQ(s->displayName(), QStringLiteral("study"));
@@ -347,13 +347,13 @@ TEST(DocumentController, AFailedSaveIsReportedAndKeepsTheWindowOpen)
     ASSERT_NE(window, nullptr);
     window->importAction()->trigger();
     EXPECT_EQ(window->findChild<TranscribeDialog*>(), nullptr);
-    ASSERT_EQ(fakes.alerts.shown.size(), 1);
-    EXPECT_EQ(fakes.alerts.shown[0].title, QStringLiteral("The project “doc” cannot be saved (No such file or directory)."));
+    ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+    EXPECT_EQ(fakes.alerts.alerts[0].first, QStringLiteral("The project “doc” cannot be saved (No such file or directory)."));
     editClient(*s, QStringLiteral("Initech"));
     EXPECT_FALSE(c.windowFor(s)->close());
     EXPECT_EQ(c.documents().size(), 1);
-    ASSERT_EQ(fakes.alerts.shown.size(), 2);
-    EXPECT_TRUE(fakes.alerts.shown[1].title.contains(QStringLiteral("doc")));
+    ASSERT_EQ(fakes.alerts.alerts.size(), 2u);
+    EXPECT_TRUE(fakes.alerts.alerts[1].first.contains(QStringLiteral("doc")));
     EXPECT_TRUE(s->isDocumentEdited());
 }
 
@@ -567,8 +567,8 @@ TEST(DocumentController, AFileReplacedByAnotherProgramIsNeverOverwrittenWithoutA
             EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
             const QString copy = dir + QStringLiteral("/shared (my changes).quorvel");
             EXPECT_EQ(readBack(copy).client, QStringLiteral("Mine"));
-            ASSERT_EQ(fakes.alerts.shown.size(), 1);
-            EXPECT_TRUE(fakes.alerts.shown[0].title.contains(QStringLiteral("shared (my changes).quorvel")));
+            ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+            EXPECT_TRUE(fakes.alerts.alerts[0].first.contains(QStringLiteral("shared (my changes).quorvel")));
             break;
         }
         }
@@ -618,7 +618,7 @@ TEST(DocumentController, AFileShortenedInPlaceStillGivesItsTextsAndTilesElsewher
     EXPECT_EQ(rescued.interviews[0].name, QStringLiteral("Alice"));
     EXPECT_FALSE(rescued.interviews[0].audioData.has_value());
     EXPECT_EQ(QFileInfo(path).size(), 1000);
-    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+    EXPECT_TRUE(fakes.quiet());
 }
 
 TEST(DocumentController, RecoveryCopiesAreForTheirOwnerAlone)

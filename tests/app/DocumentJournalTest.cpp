@@ -103,7 +103,7 @@ TEST(DocumentJournal, ChangesReachTheJournalWithinMomentsAndTheFileAtASave)
     ASSERT_TRUE(c.saveDocument(s));
     ASSERT_TRUE(waitUntil([&] { return !s->isWriting() && journalsIn(QFileInfo(path).path()).isEmpty(); }));
     expectEdited(*readProjectFile(path).project);
-    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+    EXPECT_TRUE(fakes.quiet());
 
     // An untitled document keeps its recovery copy, never a journal.
     c.setAutosaveDelay(20);
@@ -143,8 +143,8 @@ TEST(DocumentJournal, OpeningAProjectWithAJournalRecoversItOrSetsItAsideAndSaysS
         c.setAutosaveDelay(600000);
         DocumentSession* s = openAndWait(c, path);
         ASSERT_NE(s, nullptr);
-        ASSERT_EQ(fakes.alerts.shown.size(), 1);
-        const QString title = fakes.alerts.shown[0].title;
+        ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+        const QString title = fakes.alerts.alerts[0].first;
         EXPECT_TRUE(title.startsWith(QStringLiteral("Unsaved changes to “study” from "))) << title.toStdString();
         if (sameVersion) {
             EXPECT_TRUE(title.endsWith(QStringLiteral(" were recovered."))) << title.toStdString();
@@ -158,7 +158,7 @@ TEST(DocumentJournal, OpeningAProjectWithAJournalRecoversItOrSetsItAsideAndSaysS
             EXPECT_TRUE(title.endsWith(QStringLiteral(" could not be recovered."))) << title.toStdString();
             const QStringList kept = journalsIn(QFileInfo(path).path());
             ASSERT_EQ(kept.size(), 1);
-            EXPECT_TRUE(fakes.alerts.shown[0].message.contains(kept[0])) << fakes.alerts.shown[0].message.toStdString();
+            EXPECT_TRUE(fakes.alerts.alerts[0].second.contains(kept[0])) << fakes.alerts.alerts[0].second.toStdString();
             EXPECT_EQ(s->content()->project()->client, QStringLiteral("Saved by someone else"));
             EXPECT_EQ(s->content()->project()->tiles.size(), 5);
         }
@@ -223,7 +223,7 @@ TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
     DocumentSession* s = openAndWait(c, path);
     ASSERT_NE(s, nullptr);
     expectEdited(*s->content()->project());
-    ASSERT_EQ(fakes.alerts.shown.size(), 1);
-    EXPECT_TRUE(fakes.alerts.shown[0].title.endsWith(QStringLiteral(" were recovered.")));
+    ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+    EXPECT_TRUE(fakes.alerts.alerts[0].first.endsWith(QStringLiteral(" were recovered.")));
     EXPECT_TRUE(s->isDocumentEdited());
 }

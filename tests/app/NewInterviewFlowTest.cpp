@@ -122,7 +122,7 @@ TEST_F(NewInterviewFlowTest, AnAudioFileBecomesRowsAndReachesTheSavedFile)
     ASSERT_EQ(saved.project->tiles.size(), 2);
     EXPECT_EQ(saved.project->tiles.at(0).interviewId, interview.id);
     EXPECT_EQ(saved.project->tiles.at(1).end, 324);
-    EXPECT_TRUE(fakes.alerts.shown.isEmpty());
+    EXPECT_TRUE(fakes.quiet());
 }
 
 TEST_F(NewInterviewFlowTest, AWordDocumentDroppedOnTheWindowBecomesOneRowPerParagraph)

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -33,6 +35,7 @@ public:
         QByteArray contentType = "application/octet-stream";
         bool hangUp = false; // close the connection without a byte of answer
         int delayMs = 0;     // wait this long before answering
+        bool slowUpload = false; // take the request's body in small bites, as over a slow uplink
     };
 
     // One request as it arrived: the header lines keep their order and spelling.
@@ -114,18 +117,55 @@ public:
         QMutexLocker lock(&m_lock);
         return m_received;
     }
+    // The paths of the requests whose headers have arrived, bodies complete or not.
+    QStringList started() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_started;
+    }
+    // Connections that neither side has closed yet.
+    int openConnections() const { return m_open.load(); }
 
 private:
     void serve(QTcpSocket* socket)
     {
         socket->setParent(m_context);
+        ++m_open;
+        QObject::connect(socket, &QObject::destroyed, [this] { --m_open; });
         auto buffer = std::make_shared<QByteArray>();
+        auto started = std::make_shared<bool>(false);
+        auto slow = std::make_shared<bool>(false);
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-            buffer->append(socket->readAll());
+        auto take = std::make_shared<std::function<void(const QByteArray&)>>();
+        *take = [this, socket, buffer, started, slow, take](const QByteArray& bytes) {
+            buffer->append(bytes);
             const qsizetype end = buffer->indexOf("\r\n\r\n");
             if (end < 0)
                 return;
+            if (!*started) {
+                // Headers in: the request has started, whether or not its body ever arrives.
+                *started = true;
+                const QByteArray target = buffer->left(buffer->indexOf('\n')).trimmed().split(' ').value(1);
+                const QString path = QString::fromUtf8(target.left(target.contains('?') ? target.indexOf('?') : target.size()));
+                bool slowRoute;
+                {
+                    QMutexLocker lock(&m_lock);
+                    m_started << path;
+                    slowRoute = m_routes.value(path).slowUpload;
+                }
+                if (slowRoute) {
+                    // Qt stops reading from the line once its buffer is full: the sender waits.
+                    *slow = true;
+                    socket->setReadBufferSize(64 * 1024);
+                    auto* bites = new QTimer(socket);
+                    std::weak_ptr<std::function<void(const QByteArray&)>> weakTake = take;
+                    QObject::connect(bites, &QTimer::timeout, socket, [socket, weakTake] {
+                        if (auto t = weakTake.lock())
+                            (*t)(socket->read(64 * 1024));
+                    });
+                    bites->start(10);
+                }
+            }
             Request request;
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
@@ -164,7 +204,13 @@ private:
                 return;
             }
             respond(socket, route);
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, slow, take] {
+            if (!*slow)
+                (*take)(socket->readAll());
         });
+        // The handler holds itself through its connections; it goes with the socket.
+        QObject::connect(socket, &QObject::destroyed, [take] { *take = nullptr; });
     }
 
     static void respond(QTcpSocket* socket, const Route& route)
@@ -205,7 +251,9 @@ private:
     QTcpServer* m_server = nullptr;
     quint16 m_port = 0;
     mutable QMutex m_lock;
+    std::atomic<int> m_open{0};
     QHash<QString, Route> m_routes;
+    QStringList m_started;
     QStringList m_requests;
     QList<Request> m_received;
 };

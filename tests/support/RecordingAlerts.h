@@ -5,6 +5,7 @@
 #include "platform/Alerts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -33,6 +34,15 @@ public:
     {
         confirmations.push_back({message, informative, action});
         return answer;
+    }
+
+    // The alerts shown, each as "title|message|button", for comparing with a list at once.
+    QStringList joined() const
+    {
+        QStringList out;
+        for (const Shown& a : alerts)
+            out << a.first + QLatin1Char('|') + a.second + QLatin1Char('|') + a.button;
+        return out;
     }
 
     bool answer;

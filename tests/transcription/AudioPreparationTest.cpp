@@ -4,6 +4,7 @@
 #include "TranscriptionTestSupport.h"
 #include "platform/Alerts.h"
 #include "platform/ReadOnlyFile.h"
+#include "support/RecordingAlerts.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -39,15 +40,6 @@ protected:
 
     std::unique_ptr<test::TemporaryFolderOverride> m_tmpOverride;
     QString m_tmp;
-};
-
-struct RecordingAlerts final : Alerts {
-    QStringList shown;
-    void showAlert(const QString& title, const QString& message, const QString& button) override
-    {
-        shown << title + QLatin1Char('|') + message + QLatin1Char('|') + button;
-    }
-    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
 };
 
 struct FakeHost final : NormalisationHost {
@@ -250,14 +242,12 @@ TEST_F(AudioPreparation, AudioOverTheLimitIsRefusedAndLeftInPlace)
     test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                   QStringLiteral("anullsrc=r=1000:cl=mono"), QStringLiteral("-t"), QStringLiteral("7141"),
                   QStringLiteral("-c:a"), QStringLiteral("pcm_u8"), input});
-    RecordingAlerts alerts;
-    Alerts::install(&alerts);
+    test::RecordingAlerts alerts{false};
     FakeHost host;
     QObject context;
     bool called = false;
     checkDurationAndNormalise(input, host, &context, [&](bool, const QString&) { called = true; });
-    Alerts::install(nullptr);
-    EXPECT_EQ(alerts.shown, QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
                                                        "(durée trouvée : 119 min)|OK")});
     EXPECT_EQ(host.closed, 1);
     EXPECT_EQ(host.time, 7141);

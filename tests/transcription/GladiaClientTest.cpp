@@ -7,6 +7,7 @@
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
 #include "support/LocalHttpServer.h"
+#include "support/RecordingAlerts.h"
 #include "support/TestSupport.h"
 #include "support/TestWait.h"
 
@@ -22,19 +23,6 @@ namespace {
 
 const QString kKey = QStringLiteral("k3y-S3CRET-7f");
 const QString kPath = QString::fromLatin1(GladiaClient::transcriptionPath);
-
-class RecordingAlerts final : public Alerts {
-public:
-    struct Shown {
-        QString title, message, button;
-    };
-    QList<Shown> shown;
-    void showAlert(const QString& title, const QString& message, const QString& button) override
-    {
-        shown << Shown{title, message, button};
-    }
-    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
-};
 
 struct Part {
     QByteArray disposition, contentType, body;
@@ -89,11 +77,9 @@ protected:
         m_tmpOverride = std::make_unique<test::TemporaryFolderOverride>(QStringLiteral("gladia tmp"));
         m_tmp = m_tmpOverride->path();
         Preferences::standard().setString(prefs::gladiaBaseURL, server.base() + QStringLiteral("/"));
-        Alerts::install(&alerts);
     }
     void TearDown() override
     {
-        Alerts::install(nullptr);
         Preferences::standard().remove(prefs::gladiaBaseURL);
         replaceSharedHTTPSession(nullptr);
         m_tmpOverride.reset();
@@ -123,13 +109,13 @@ protected:
     QStringList kindsAndAlert() const
     {
         QStringList out = delegate->kinds();
-        for (const auto& a : alerts.shown)
-            out << a.title;
+        for (const auto& a : alerts.alerts)
+            out << a.first;
         return out;
     }
 
     LocalHttpServer server;
-    RecordingAlerts alerts;
+    test::RecordingAlerts alerts;
     std::unique_ptr<test::RecordingDelegate> delegate = std::make_unique<test::RecordingDelegate>();
     std::unique_ptr<test::TemporaryFolderOverride> m_tmpOverride;
     QString m_tmp;
@@ -191,7 +177,7 @@ TEST_F(Gladia, UploadsTheAudioAsTheServiceExpectsAndDeliversTheTiles)
         EXPECT_TRUE(t.tags.isEmpty());
         EXPECT_EQ(events[i + 1].progress, 1.0);
     }
-    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_TRUE(alerts.alerts.empty());
     EXPECT_TRUE(log.lines().contains(QStringLiteral("Succesfully uploaded")));
     EXPECT_TRUE(log.lines().contains(QStringLiteral("get 3 TILES")));
     for (const QString& line : log.lines())
@@ -242,17 +228,17 @@ TEST_F(Gladia, AnswersThatAreNotTranscriptionsEndWithTheirAlert)
         SCOPED_TRACE(c.what);
         server.route(kPath, c.route);
         delegate = std::make_unique<test::RecordingDelegate>();
-        alerts.shown.clear();
+        alerts.alerts.clear();
         test::LogCapture log;
         run(audioBytes(1000));
         EXPECT_EQ(kindsAndAlert(), c.expected);
-        ASSERT_EQ(alerts.shown.size(), 1);
-        EXPECT_EQ(alerts.shown[0].button, QStringLiteral("OK"));
+        ASSERT_EQ(alerts.alerts.size(), 1u);
+        EXPECT_EQ(alerts.alerts[0].button, QStringLiteral("OK"));
         if (c.message.isEmpty())
-            EXPECT_FALSE(alerts.shown[0].message.isEmpty());
+            EXPECT_FALSE(alerts.alerts[0].second.isEmpty());
         else
-            EXPECT_EQ(alerts.shown[0].message, c.message);
-        EXPECT_FALSE(alerts.shown[0].message.contains(kKey));
+            EXPECT_EQ(alerts.alerts[0].second, c.message);
+        EXPECT_FALSE(alerts.alerts[0].second.contains(kKey));
         for (const QString& line : log.lines())
             EXPECT_FALSE(line.contains(kKey)) << line.toStdString();
         EXPECT_TRUE(QDir(m_tmp).isEmpty()) << "the upload file stays behind";
@@ -280,7 +266,7 @@ TEST_F(Gladia, OnlyAMissingKeyStopsTheRequest)
     EXPECT_TRUE(QDir(m_tmp).isEmpty());
 
     delegate = std::make_unique<test::RecordingDelegate>();
-    alerts.shown.clear();
+    alerts.alerts.clear();
     run(audioBytes(10), QString());
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_TRUE(server.received()[0].hasHeader("x-gladia-key"));
@@ -306,7 +292,7 @@ TEST_F(Gladia, MalformedSegmentsAreSkippedAndCounted)
     EXPECT_EQ(tile.start, -1); // truncated toward zero
     EXPECT_EQ(tile.end, 399);
     EXPECT_TRUE(log.lines().contains(QStringLiteral("get 1 TILES, 6 malformed segments skipped")));
-    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_TRUE(alerts.alerts.empty());
 }
 
 TEST_F(Gladia, AudioAboveTheInMemoryLimitStreamsFromTheFileUnchanged)
@@ -348,8 +334,63 @@ TEST_F(Gladia, AnAddressInTheClearElsewhereIsRefusedBeforeAnythingIsSent)
     Preferences::standard().setString(prefs::gladiaBaseURL, QStringLiteral("http://gladia.example.org"));
     run(audioBytes(10));
     EXPECT_EQ(kindsAndAlert(), (QStringList{QStringLiteral("start"), QStringLiteral("cancel"), QStringLiteral("GLADIA ERROR 01")}));
-    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("the Gladia address must use https (or be on this machine): "
+    EXPECT_EQ(alerts.alerts[0].second, QStringLiteral("the Gladia address must use https (or be on this machine): "
                                                       "http://gladia.example.org/audio/text/audio-transcription/"));
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_TRUE(QDir(m_tmp).isEmpty());
+}
+
+// The user stops the transcription while the recording goes up, and while the service works on
+// it: the request is abandoned there and then, the transcription ends as finished (the interview
+// keeps its audio), nothing is said, and nothing more reaches the service.
+TEST_F(Gladia, AStopAbandonsTheRequestAndEndsAsFinished)
+{
+    const QByteArray answered = R"({"prediction_raw":{"transcription":[{"time_begin":0,"time_end":1,"transcription":"late"}]}})";
+    struct Case {
+        const char* what;
+        bool slowUpload;
+        int delayMs;
+        qsizetype audioSize;
+        int receivedWhole; // requests whose body the service had in full when the stop came
+    };
+    // Far more than the socket buffers hold, so the upload is still under way when it stops.
+    const qsizetype large = 48 * 1024 * 1024;
+    const Case cases[] = {
+        {"during the upload", true, 0, large, 0},
+        {"while the service works", false, 120000, 1000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LocalHttpServer service;
+        Preferences::standard().setString(prefs::gladiaBaseURL, service.base() + QStringLiteral("/"));
+        LocalHttpServer::Route route;
+        route.body = answered;
+        route.contentType = "application/json";
+        route.slowUpload = c.slowUpload;
+        route.delayMs = c.delayMs;
+        service.route(kPath, route);
+        delegate = std::make_unique<test::RecordingDelegate>();
+        alerts.alerts.clear();
+
+        GladiaClient client([] { return std::optional<QString>(kKey); });
+        const CloudTranscriber::Stop stop = client.transcribeWithGladia(42, SharedBytes(audioBytes(c.audioSize)), delegate.get());
+        if (c.receivedWhole == 0)
+            ASSERT_TRUE(test::waitFor([&] { return service.started().size() == 1; }));
+        else
+            ASSERT_TRUE(test::waitFor([&] { return service.received().size() == 1; }));
+        EXPECT_EQ(delegate->kinds(), QStringList{QStringLiteral("start")}) << "still under way";
+
+        stop();
+        ASSERT_TRUE(test::waitFor([&] { return delegate->kinds().size() == 2; }));
+        EXPECT_EQ(delegate->kinds(), (QStringList{QStringLiteral("start"), QStringLiteral("finish")}));
+        EXPECT_TRUE(QDir(m_tmp).isEmpty()) << "the upload file stays behind";
+        // The connection is given up, so what the service had not taken never arrives.
+        ASSERT_TRUE(test::waitFor([&] { return service.openConnections() == 0; }, 60000));
+        stop(); // a second stop, after the end, does nothing
+        QCoreApplication::processEvents();
+        EXPECT_EQ(service.started().size(), 1);
+        EXPECT_EQ(service.received().size(), c.receivedWhole);
+        EXPECT_EQ(delegate->kinds().size(), 2);
+        EXPECT_TRUE(alerts.alerts.empty());
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/FilePanels.h"
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/ModelsFolder.h"
+#include "support/RecordingAlerts.h"
 #include "support/TestSupport.h"
 #include "support/TestWait.h"
 
@@ -95,15 +96,6 @@ public:
     std::optional<QString> saveFile(const QString&, const QString&, const QStringList&) override { return {}; }
 };
 
-class RecordingAlerts final : public Alerts {
-public:
-    QStringList shown;
-    void showAlert(const QString& title, const QString& message, const QString& button) override
-    {
-        shown << title + QLatin1Char('|') + message + QLatin1Char('|') + button;
-    }
-    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
-};
 
 Interview interview(qint64 id, const QString& name, std::optional<QString> model = {},
                     std::optional<QString> category = {})
@@ -147,13 +139,11 @@ protected:
         // listLocalModels orders by size: base before small.
         test::writeFile(QDir(modelsFolderPath()).filePath(QStringLiteral("ggml-small.bin")), QByteArray(20, 's'));
         test::writeFile(QDir(modelsFolderPath()).filePath(QStringLiteral("ggml-base.bin")), QByteArray(10, 'b'));
-        Alerts::install(&alerts);
         FilePanels::install(&panel);
     }
     void TearDown() override
     {
         controller.reset();
-        Alerts::install(nullptr);
         FilePanels::install(nullptr);
         QDir(modelsFolderPath()).removeRecursively();
         m_tmp.reset();
@@ -187,7 +177,7 @@ protected:
     std::unique_ptr<test::TemporaryFolderOverride> m_tmp;
     QString m_files;
     std::unique_ptr<SettingsPreferences> prefs;
-    RecordingAlerts alerts;
+    test::RecordingAlerts alerts{false};
     ScriptedPanel panel;
     FakeTranscribeView view;
     std::unique_ptr<Content> content;
@@ -257,10 +247,13 @@ TEST_F(TranscribeControllerTest, AnEmptyProjectOpensThePanelAtOnceAndACancelLeav
     EXPECT_TRUE(project().interviews.isEmpty());
 }
 
-TEST_F(TranscribeControllerTest, APendingInterviewBlocksTheDialogAndClosingDiscardsIt)
+// The pending interview is the document window's to transcribe or remove (with a question and an
+// undo step): the dialog says where, and closing it drops nothing it did not add itself.
+TEST_F(TranscribeControllerTest, APendingInterviewBlocksTheDialogAndClosingKeepsIt)
 {
     Project p;
     p.interviews << interview(0, QStringLiteral("done")) << interview(1, QStringLiteral("waiting"));
+    p.interviews.last().audioData = SharedBytes(QByteArray("recording"));
     p.tiles << tileOf(0);
     p.lastID = 1;
     open(p);
@@ -270,11 +263,15 @@ TEST_F(TranscribeControllerTest, APendingInterviewBlocksTheDialogAndClosingDisca
     EXPECT_FALSE(view.transcribeEnabled);
     EXPECT_FALSE(view.fieldsEnabled);
     EXPECT_TRUE(view.modelHidden);
+    ASSERT_FALSE(view.labels.isEmpty());
+    EXPECT_TRUE(view.labels.last().startsWith(QStringLiteral("The last interview has no transcript yet.")));
+    EXPECT_TRUE(view.labels.last().contains(QStringLiteral("document window")));
 
     controller->closeTranscribeWindow();
     EXPECT_EQ(view.closed, 1);
-    ASSERT_EQ(project().interviews.size(), 1);
-    EXPECT_EQ(project().interviews[0].name, QStringLiteral("done"));
+    ASSERT_EQ(project().interviews.size(), 2);
+    EXPECT_EQ(project().interviews[1].name, QStringLiteral("waiting"));
+    EXPECT_TRUE(project().interviews[1].audioData.has_value());
     EXPECT_EQ(project().tiles.size(), 1);
 }
 
@@ -327,7 +324,7 @@ TEST_F(TranscribeControllerTest, AWordDocumentHidesThePopUpsYetStoresTheirChoice
 
     EXPECT_EQ(handedBack, QList<Content*>{content.get()});
     EXPECT_EQ(view.closed, 1);
-    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_TRUE(alerts.joined().isEmpty());
     const Interview& stored = project().interviews.last();
     EXPECT_EQ(stored.model, QStringLiteral("ggml-small.bin"));
     EXPECT_EQ(stored.language, Language::en);
@@ -370,7 +367,7 @@ TEST_F(TranscribeControllerTest, ADuplicateNameIsRefusedUntilTheUserChangesIt)
     ASSERT_EQ(controller->state(), State::Ready);
 
     controller->transcribeAction();
-    EXPECT_EQ(alerts.shown, QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
     EXPECT_EQ(view.closed, 0);
     EXPECT_TRUE(handedBack.isEmpty());
     EXPECT_TRUE(view.transcribeEnabled);
@@ -379,7 +376,7 @@ TEST_F(TranscribeControllerTest, ADuplicateNameIsRefusedUntilTheUserChangesIt)
 
     view.nameText = QStringLiteral("Entretien (suite)");
     controller->transcribeAction();
-    EXPECT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.joined().size(), 1);
     EXPECT_EQ(view.closed, 1);
     EXPECT_EQ(handedBack.size(), 1);
     EXPECT_EQ(project().interviews.last().name, QStringLiteral("Entretien (suite)"));
@@ -403,7 +400,7 @@ TEST_F(TranscribeControllerTest, AFileWithoutAudioIsNamedInAnAlertAndAnotherCanB
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        alerts.shown.clear();
+        alerts.alerts.clear();
         panel.answer = c.file;
         open(Project{});
         ASSERT_TRUE(prepared());
@@ -411,10 +408,10 @@ TEST_F(TranscribeControllerTest, AFileWithoutAudioIsNamedInAnAlertAndAnotherCanB
         EXPECT_EQ(controller->state(), State::Blocked);
         EXPECT_EQ(view.closed, 0) << "the dialog stays open";
         EXPECT_EQ(view.fileName, QFileInfo(c.file).fileName());
-        ASSERT_EQ(alerts.shown.size(), 1);
-        EXPECT_TRUE(alerts.shown[0].startsWith(QStringLiteral("“%1” cannot be imported|").arg(QFileInfo(c.file).fileName())))
-            << alerts.shown[0].toStdString();
-        EXPECT_TRUE(alerts.shown[0].contains(c.reason)) << alerts.shown[0].toStdString();
+        ASSERT_EQ(alerts.joined().size(), 1);
+        EXPECT_TRUE(alerts.joined()[0].startsWith(QStringLiteral("“%1” cannot be imported|").arg(QFileInfo(c.file).fileName())))
+            << alerts.joined()[0].toStdString();
+        EXPECT_TRUE(alerts.joined()[0].contains(c.reason)) << alerts.joined()[0].toStdString();
         EXPECT_TRUE(view.chooseEnabled);
         EXPECT_FALSE(view.transcribeEnabled);
         EXPECT_TRUE(project().interviews.isEmpty());
@@ -554,8 +551,8 @@ TEST_F(TranscribeControllerTest, AMovieWithoutSoundLeavesTheDialogBlockedAndNoFi
     open(Project{});
     EXPECT_EQ(controller->state(), State::Blocked);
     EXPECT_EQ(view.closed, 0);
-    ASSERT_EQ(alerts.shown.size(), 1);
-    EXPECT_TRUE(alerts.shown[0].startsWith(QStringLiteral("“silent film.mp4” cannot be imported|")));
+    ASSERT_EQ(alerts.joined().size(), 1);
+    EXPECT_TRUE(alerts.joined()[0].startsWith(QStringLiteral("“silent film.mp4” cannot be imported|")));
     EXPECT_TRUE(view.chooseEnabled);
     EXPECT_FALSE(view.transcribeEnabled);
     EXPECT_TRUE(project().interviews.isEmpty());
@@ -594,7 +591,7 @@ TEST_F(TranscribeControllerTest, AudioOverTheLimitIsRefusedAndItsCopyRemoved)
     open(Project{});
     EXPECT_EQ(controller->state(), State::Closed);
     EXPECT_EQ(view.closed, 1);
-    EXPECT_EQ(alerts.shown, QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
                                                        "(durée trouvée : 119 min)|OK")});
     EXPECT_TRUE(project().interviews.isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();

@@ -41,10 +41,16 @@ QByteArray paragraph(const QByteArray& text)
 struct FakeCloud final : CloudTranscriber {
     QList<qint64> interviews;
     TranscriptDelegate* delegate = nullptr;
-    void transcribe(const Interview& interview, TranscriptDelegate* d) override
+    int stops = 0;
+    Stop transcribe(const Interview& interview, TranscriptDelegate* d) override
     {
         interviews << interview.id;
         delegate = d;
+        // As the service does: a stop ends the transcription with finish.
+        return [this] {
+            ++stops;
+            delegate->finishTranscript();
+        };
     }
 };
 
@@ -140,6 +146,30 @@ TEST_F(TranscriptJob, ACloudAnswerAfterTheJobIsGoneReachesNobody)
     cloud.delegate->newTile(Tile{.text = QStringLiteral("late")}, 1);
     cloud.delegate->cancelTranscript();
     EXPECT_TRUE(delegate.events().isEmpty());
+}
+
+TEST_F(TranscriptJob, ACancelStopsTheCloudTranscriptionUnderWayOnly)
+{
+    FakeCloud cloud;
+    CloudTranscriber::install(&cloud);
+    Transcript job(*m_preferences);
+    test::RecordingDelegate delegate;
+    job.setDelegate(&delegate);
+    EXPECT_FALSE(job.cancel()) << "nothing runs yet";
+
+    job.transcribeInterview(interviewWithAudio(1, QStringLiteral("GladIA.bin")));
+    cloud.delegate->startTranscript();
+    EXPECT_TRUE(job.cancel());
+    EXPECT_EQ(cloud.stops, 1);
+    EXPECT_EQ(delegate.kinds(), (QStringList{QStringLiteral("start"), QStringLiteral("finish")}));
+    EXPECT_FALSE(job.cancel()) << "the stopped transcription has ended";
+
+    // One that ended by itself leaves nothing to stop either.
+    job.transcribeInterview(interviewWithAudio(1, QStringLiteral("GladIA.bin")));
+    cloud.delegate->cancelTranscript();
+    EXPECT_FALSE(job.cancel());
+    CloudTranscriber::install(nullptr);
+    EXPECT_EQ(cloud.stops, 1);
 }
 
 TEST_F(TranscriptJob, APreferenceNamingTheCloudIsLoadedAsAFileAndEndsWithFinishAlone)

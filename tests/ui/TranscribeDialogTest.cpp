@@ -6,6 +6,7 @@
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/ModelsFolder.h"
 #include "transcription/TranscribeController.h"
+#include "support/RecordingAlerts.h"
 #include "support/TestSupport.h"
 #include "support/TestWait.h"
 
@@ -40,16 +41,6 @@ public:
     std::optional<QString> saveFile(const QString&, const QString&, const QStringList&) override { return {}; }
 };
 
-class RecordingAlerts final : public Alerts {
-public:
-    QStringList shown;
-    void showAlert(const QString& title, const QString& message, const QString& button) override
-    {
-        shown << title + QLatin1Char('|') + message + QLatin1Char('|') + button;
-    }
-    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
-};
-
 template<typename W> W* child(QWidget* window, const char* name)
 {
     W* w = window->findChild<W*>(QString::fromLatin1(name));
@@ -75,13 +66,11 @@ protected:
         QDir(modelsFolderPath()).removeRecursively();
         QDir().mkpath(modelsFolderPath());
         test::writeFile(QDir(modelsFolderPath()).filePath(QStringLiteral("ggml-base.bin")), QByteArray(10, 'b'));
-        Alerts::install(&alerts);
         FilePanels::install(&panel);
     }
     void TearDown() override
     {
         delete dialog.data();
-        Alerts::install(nullptr);
         FilePanels::install(nullptr);
         QDir(modelsFolderPath()).removeRecursively();
         m_tmp.reset();
@@ -126,7 +115,7 @@ protected:
     std::unique_ptr<test::TemporaryFolderOverride> m_tmp;
     QString m_files;
     std::unique_ptr<SettingsPreferences> prefs;
-    RecordingAlerts alerts;
+    test::RecordingAlerts alerts{false};
     ScriptedPanel panel;
     std::unique_ptr<Content> content;
     QPointer<TranscribeDialog> dialog;
@@ -227,7 +216,7 @@ TEST_F(TranscribeDialogTest, AnAudioFileIsPreparedByFFmpegAndADuplicateNameIsRef
 
     auto* transcribe = child<QPushButton>(dialog, "transcribeBtn");
     transcribe->click();
-    EXPECT_EQ(alerts.shown, QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(handedBack.isEmpty());
 

@@ -51,6 +51,16 @@ public:
     }
     void setSearchLoopIndicatorVisible(bool v) override { loopIndicator = v; }
     void showStatusMessage(const QString& text) override { statusMessages << text; }
+    // The bar of an interview left without a transcript: empty when hidden.
+    QString pendingBar;
+    bool pendingCanTranscribe = false;
+    void setPendingInterviewBar(const QString& text, bool canTranscribe) override
+    {
+        pendingBar = text;
+        pendingCanTranscribe = canTranscribe;
+    }
+    bool running = false; // the window's transcription-running state
+    void setTranscriptionRunning(bool r) override { running = r; }
 
     void setPopupTitles(Popup p, const QStringList& t) override
     {
