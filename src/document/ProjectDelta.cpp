@@ -52,6 +52,33 @@ QDataStream& operator<<(QDataStream& out, const Tile& tile)
     return out;
 }
 
+// Qt's own reading of a list reserves whatever count the stream declares, so a damaged journal
+// could ask for gigabytes before the stream runs out. Each element takes at least `minimum`
+// bytes of what is left, which bounds the count.
+template <class T>
+void readBoundedList(QDataStream& in, QList<T>& out, qint64 minimum)
+{
+    quint32 first = 0;
+    in >> first;
+    qint64 count = first;
+    if (first == 0xfffffffe) // the long form of a size
+        in >> count;
+    else if (first == 0xffffffff)
+        count = -1;
+    const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
+    if (in.status() != QDataStream::Ok || count < 0 || count > left / minimum) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    out.clear();
+    out.reserve(count);
+    for (qint64 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
+        T value;
+        in >> value;
+        out.append(std::move(value));
+    }
+}
+
 QDataStream& operator>>(QDataStream& in, Tile& tile)
 {
     readOptional(in, tile.interviewId);
@@ -59,7 +86,7 @@ QDataStream& operator>>(QDataStream& in, Tile& tile)
     readOptional(in, tile.end);
     in >> tile.text >> tile.starred;
     readOptional(in, tile.notes);
-    in >> tile.tags;
+    readBoundedList(in, tile.tags, 4); // a string is at least its length
     readOptional(in, tile.done);
     return in;
 }
@@ -364,7 +391,7 @@ bool ProjectDelta::applyOrder(const QByteArray& head)
     Decoder d(head);
     QDataStream& in = d.in;
     QList<qint64> order;
-    in >> order;
+    readBoundedList(in, order, 8);
     if (in.status() != QDataStream::Ok)
         return false;
     QList<Interview> interviews;

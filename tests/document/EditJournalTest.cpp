@@ -1,16 +1,20 @@
 #include "ContentFixtures.h"
 
 #include "document/EditJournal.h"
+#include "document/ProjectDelta.h"
 #include "document/ProjectFile.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/UndoManager.h"
 #include "support/TestSupport.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -211,6 +215,46 @@ TEST(EditJournal, ATornOrDamagedLastRecordIsLeftOut)
 // program, or a copy that did not keep its times) makes it not apply: it is kept under a dated
 // name, never applied to what it does not fit, never deleted. A project moved or copied with its
 // times, together with its journal, keeps its changes.
+TEST(EditJournal, ARecordDeclaringAHugeListIsRefusedWithoutAskingForTheMemory)
+{
+    // Found by fuzzing: a count of a few billion in a record's head made the replay reserve that
+    // many elements (tens of gigabytes) and the next open of the project died.
+    const auto head = [](const std::function<void(QDataStream&)>& write) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        write(out);
+        return bytes;
+    };
+    const QByteArray hugeOrder = head([](QDataStream& out) { out << quint32(0xf0000000); });
+    const QByteArray hugeLongOrder = head([](QDataStream& out) { out << quint32(0xfffffffe) << (qint64(1) << 40); });
+    // A splice inserting one tile whose tag list declares 4,000 million tags.
+    const QByteArray hugeTags = head([](QDataStream& out) {
+        out << qint64(0) << qint64(0) << qint64(1);
+        out << quint8(0) << qint64(0) << quint8(0) << QString() << false << quint8(0);
+        out << quint32(0xee6b2800);
+    });
+    const struct {
+        const char* name;
+        journal::RecordType type;
+        QByteArray head;
+    } cases[] = {
+        {"interview order", journal::RecordType::InterviewOrder, hugeOrder},
+        {"interview order, long size", journal::RecordType::InterviewOrder, hugeLongOrder},
+        {"tags of a spliced tile", journal::RecordType::TileSplice, hugeTags},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project;
+        project.tiles.append(Tile{});
+        ProjectDelta delta(project, nullptr);
+        QString error;
+        EXPECT_FALSE(delta.apply(journal::IncomingRecord{c.type, c.head, 0, 0}, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(delta.project().tiles.size(), 1);
+    }
+}
+
 TEST(EditJournal, AJournalOfAnotherVersionOfTheFileIsSetAsideNotApplied)
 {
     struct Case {
