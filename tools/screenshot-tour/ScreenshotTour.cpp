@@ -475,6 +475,21 @@ int main(int argc, char** argv)
             empty->playerControls()->setSpeedSliderValue(14);
         });
         tour.add([&] { tour.shoot(empty, QStringLiteral("15-player-paused-faster")); });
+
+        // An interview whose transcription was stopped before its first tile: the window offers
+        // to transcribe it now or to remove it.
+        tour.add([&] {
+            Content* content = empty->controller().content();
+            Project project = *content->project();
+            Interview again = project.interviews.first();
+            again.id = project.lastID.value_or(0) + 1;
+            again.name = QStringLiteral("Entretien avec Karim");
+            project.interviews.append(again);
+            project.lastID = again.id;
+            content->setProject(std::move(project));
+            empty->controller().refreshPendingInterview();
+        });
+        tour.add([&] { tour.shoot(empty, QStringLiteral("22-no-transcript-yet")); });
     }
     QTimer::singleShot(800, &tour, [&] { tour.start(); });
     const int status = QApplication::exec();
