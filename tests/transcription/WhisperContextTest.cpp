@@ -4,11 +4,14 @@
 #include "TranscriptionTestSupport.h"
 #include "support/TestSupport.h"
 
+#include <whisper.h>
+
 #include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -93,6 +96,29 @@ TEST(WhisperContext, ARunWithoutSegmentsPostsNothingAndHasNoText)
     EXPECT_TRUE(lines.contains(QStringLiteral("language selected : en")));
     EXPECT_TRUE(lines.contains(QStringLiteral("About to run whisper_full")));
     EXPECT_FALSE(lines.contains(QStringLiteral("Failed to run the model")));
+}
+
+TEST(WhisperContext, AStopIsHeardWhileTheSpectrogramOfTheWholeRecordingIsComputed)
+{
+    // The engine computes the spectrogram of the whole recording before its first window (26 s
+    // for two hours on one thread): a stop asked then must end the run there, not after it.
+    whisper_context* ctx = whisper_init_from_file_with_params(QFile::encodeName(test::speakingModel()).constData(),
+                                                              whisper_context_default_params());
+    ASSERT_NE(ctx, nullptr);
+    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    params.n_threads = 1;
+    int asked = 0;
+    params.abort_callback = [](void* data) {
+        ++*static_cast<int*>(data);
+        return true;
+    };
+    params.abort_callback_user_data = &asked;
+    const std::vector<float> tenMinutes(16000 * 600, 0.0f);
+    // -2 is the engine's "failed to compute log mel spectrogram"; a stop heard only at the first
+    // window would end with the encoder's failure instead.
+    EXPECT_EQ(whisper_full(ctx, params, tenMinutes.data(), int(tenMinutes.size())), -2);
+    EXPECT_EQ(asked, 1);
+    whisper_free(ctx);
 }
 
 TEST(WhisperContext, EverySegmentIsAnnouncedOnceInOrderFromTheEngineThread)
