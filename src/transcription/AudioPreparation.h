@@ -84,9 +84,8 @@ struct SamplesResult {
 // The stored audio as 16 kHz mono float samples in [-1, 1], decoded in this process straight from
 // memory: the same samples as FFmpeg's conversion to a 16-bit PCM WAV, without the temporary
 // files and without a second copy of the recording. A cancelled token stops the decoding.
-SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCancelToken> cancel = {});
-// The same from stored bytes, read piece by piece where they lie (a recording in the project file
-// is not brought into memory whole beside its samples).
+// Read piece by piece where the bytes lie: a recording in the project file is not brought into
+// memory whole beside its samples.
 SamplesResult convertToSamples(const SharedBytes& audio, std::shared_ptr<FFmpegCancelToken> cancel = {});
 // The samples of a 16-bit PCM WAV file: the data chunk is found by walking the RIFF chunks,
 // since FFmpeg puts a LIST chunk before it.

@@ -47,12 +47,6 @@ std::optional<double> probeAudioDuration(const QString& path)
     return duration;
 }
 
-std::optional<double> probeAudioDataDuration(QByteArrayView bytes)
-{
-    const MemoryMedia media(bytes);
-    return media.format() ? durationOf(media.format()) : std::nullopt;
-}
-
 std::optional<double> probeAudioDataDuration(const SharedBytes& bytes)
 {
     const MemoryMedia media(bytes);

@@ -2,7 +2,6 @@
 
 #include "document/SharedBytes.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -12,7 +11,6 @@ namespace quorvel {
 // What the audio player would tell about a file before playing it: its length in seconds, or
 // none when it holds no audio stream that can be decoded. Synchronous, unlike the player.
 std::optional<double> probeAudioDuration(const QString& path);
-std::optional<double> probeAudioDataDuration(QByteArrayView bytes);
 // Reads only the container's header and index, not the whole recording.
 std::optional<double> probeAudioDataDuration(const SharedBytes& bytes);
 

@@ -8,7 +8,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace quorvel {
 
@@ -21,25 +20,11 @@ void quietLibav()
     (void)once;
 }
 
-MemoryMedia::MemoryMedia(QByteArrayView bytes)
-{
-    m_reader.bytes = bytes;
-    m_reader.size = bytes.size();
-    open();
-}
-
 MemoryMedia::MemoryMedia(SharedBytes stored)
-{
-    m_reader.size = stored.size();
-    m_reader.stored = std::move(stored);
-    m_reader.fromStored = true;
-    open();
-}
-
-void MemoryMedia::open()
+    : m_reader{std::move(stored), 0}
 {
     quietLibav();
-    if (m_reader.size == 0)
+    if (m_reader.stored.isEmpty())
         return;
     constexpr int bufferSize = 64 * 1024;
     auto* buffer = static_cast<unsigned char*>(av_malloc(bufferSize));
@@ -73,36 +58,27 @@ MemoryMedia::~MemoryMedia()
 int MemoryMedia::read(void* opaque, unsigned char* buffer, int size)
 {
     auto* r = static_cast<Reader*>(opaque);
-    const qint64 left = r->size - r->position;
-    if (left <= 0)
-        return AVERROR_EOF;
-    int n = int(std::min<qint64>(left, size));
-    if (r->fromStored) {
-        // A file changed under us reads as an error, which ends the decoding.
-        const qint64 got = r->stored.read(r->position, reinterpret_cast<char*>(buffer), n);
-        if (got <= 0)
-            return got == 0 ? AVERROR_EOF : AVERROR(EIO);
-        n = int(got);
-    } else {
-        std::memcpy(buffer, r->bytes.data() + r->position, size_t(n));
-    }
-    r->position += n;
-    return n;
+    // A file changed under us reads as an error, which ends the decoding.
+    const qint64 got = r->stored.read(r->position, reinterpret_cast<char*>(buffer), size);
+    if (got <= 0)
+        return got == 0 ? AVERROR_EOF : AVERROR(EIO);
+    r->position += got;
+    return int(got);
 }
 
 std::int64_t MemoryMedia::seek(void* opaque, std::int64_t offset, int whence)
 {
     auto* r = static_cast<Reader*>(opaque);
     if (whence == AVSEEK_SIZE)
-        return r->size;
+        return r->stored.size();
     qint64 target = offset;
     switch (whence & ~AVSEEK_FORCE) {
     case SEEK_SET: break;
     case SEEK_CUR: target = r->position + offset; break;
-    case SEEK_END: target = r->size + offset; break;
+    case SEEK_END: target = r->stored.size() + offset; break;
     default: return -1;
     }
-    if (target < 0 || target > r->size)
+    if (target < 0 || target > r->stored.size())
         return -1;
     r->position = target;
     return target;

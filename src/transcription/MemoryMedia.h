@@ -2,8 +2,6 @@
 
 #include "document/SharedBytes.h"
 
-#include <QByteArrayView>
-
 #include <cstdint>
 
 struct AVFormatContext;
@@ -11,13 +9,11 @@ struct AVIOContext;
 
 namespace quorvel {
 
-// A media container read by libavformat straight from bytes in memory (an interview's stored
-// audio), with no file in between. The bytes must outlive the object.
+// A media container read by libavformat straight from an interview's stored bytes, piece by
+// piece where they lie (a range of the project file is not brought into memory whole), with no
+// temporary file in between.
 class MemoryMedia {
 public:
-    explicit MemoryMedia(QByteArrayView bytes);
-    // Stored bytes, read piece by piece where they lie (a range of the project file is not
-    // brought into memory whole).
     explicit MemoryMedia(SharedBytes stored);
     ~MemoryMedia();
     MemoryMedia(const MemoryMedia&) = delete;
@@ -28,13 +24,9 @@ public:
 
 private:
     struct Reader {
-        QByteArrayView bytes;
-        SharedBytes stored; // read from instead of `bytes` when `fromStored`
-        bool fromStored = false;
-        qint64 size = 0;
+        SharedBytes stored;
         qint64 position = 0;
     };
-    void open();
     static int read(void* opaque, unsigned char* buffer, int size);
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
 

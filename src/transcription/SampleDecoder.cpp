@@ -60,12 +60,6 @@ SamplesResult decodeSamples(MemoryMedia& media, const std::shared_ptr<FFmpegCanc
 
 } // namespace
 
-SamplesResult convertToSamples(QByteArrayView audio, std::shared_ptr<FFmpegCancelToken> cancel)
-{
-    MemoryMedia media(audio);
-    return decodeSamples(media, cancel);
-}
-
 SamplesResult convertToSamples(const SharedBytes& audio, std::shared_ptr<FFmpegCancelToken> cancel)
 {
     MemoryMedia media(audio);

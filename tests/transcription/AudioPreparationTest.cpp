@@ -290,7 +290,7 @@ TEST_F(AudioPreparation, ConvertToSamplesMatchesFFmpegsOwnPcmExactly)
     QFile::remove(m4a);
     QFile::remove(raw);
 
-    const SamplesResult result = convertToSamples(audio);
+    const SamplesResult result = convertToSamples(SharedBytes(audio));
     ASSERT_FALSE(result.error);
     // FFmpeg's WAV header is longer than 44 bytes; were it read as samples, the count and the
     // first values would differ from the bare PCM.
@@ -325,12 +325,12 @@ TEST_F(AudioPreparation, ConvertToSamplesReadsStoredAudioWhereItLiesAndNoticesAF
     ASSERT_TRUE(file);
     const SharedBytes stored(file, before.size(), audio.size());
 
-    const SamplesResult fromMemory = convertToSamples(audio);
+    const SamplesResult fromMemory = convertToSamples(SharedBytes(audio));
     const SamplesResult fromFile = convertToSamples(stored);
     ASSERT_FALSE(fromMemory.error);
     ASSERT_FALSE(fromFile.error) << fromFile.error->toStdString();
     EXPECT_EQ(fromFile.samples, fromMemory.samples);
-    EXPECT_EQ(probeAudioDataDuration(stored), probeAudioDataDuration(audio));
+    EXPECT_EQ(probeAudioDataDuration(stored), probeAudioDataDuration(SharedBytes(audio)));
     EXPECT_FALSE(stored.isInMemory());
 
     // Another program cuts the file in the middle of the recording: an error, never a shorter
@@ -345,7 +345,7 @@ TEST_F(AudioPreparation, ConvertToSamplesReadsStoredAudioWhereItLiesAndNoticesAF
 TEST_F(AudioPreparation, ConvertToSamplesReportsUnreadableAudio)
 {
     test::LogCapture log({"quorvel.content", "quorvel.transcription"});
-    const SamplesResult result = convertToSamples(QByteArray("not audio"));
+    const SamplesResult result = convertToSamples(SharedBytes(QByteArray("not audio")));
     EXPECT_TRUE(result.error);
     EXPECT_TRUE(result.samples.empty());
     const QStringList lines = log.lines();
@@ -361,16 +361,16 @@ TEST_F(AudioPreparation, ProbesDurationFromFilesAndMemory)
     const auto fromFile = probeAudioDuration(wav);
     ASSERT_TRUE(fromFile);
     EXPECT_NEAR(*fromFile, 11.0, 0.01);
-    const auto fromMemory = probeAudioDataDuration(test::readFile(wav));
+    const auto fromMemory = probeAudioDataDuration(SharedBytes(test::readFile(wav)));
     ASSERT_TRUE(fromMemory);
     EXPECT_DOUBLE_EQ(*fromMemory, *fromFile);
 
     const QString m4a = path(QStringLiteral("three seconds.m4a"));
     test::makeSilence(m4a, 3);
-    const auto aac = probeAudioDataDuration(test::readFile(m4a));
+    const auto aac = probeAudioDataDuration(SharedBytes(test::readFile(m4a)));
     ASSERT_TRUE(aac);
     EXPECT_NEAR(*aac, 3.0, 0.05);
 
-    EXPECT_FALSE(probeAudioDataDuration(QByteArray("no audio here")));
+    EXPECT_FALSE(probeAudioDataDuration(SharedBytes(QByteArray("no audio here"))));
     EXPECT_FALSE(probeAudioDuration(path(QStringLiteral("absent.wav"))));
 }

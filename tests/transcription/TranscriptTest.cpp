@@ -362,7 +362,7 @@ TEST_F(TranscriptJob, SpeechIsTranscribedIntoTilesWithProgressInTheEnginesOrder)
     ASSERT_TRUE(delegate.waitForEnd());
 
     const double total = job.totalTime();
-    EXPECT_NEAR(total, *probeAudioDataDuration(interview.audioData->view()) * 100, 1e-9);
+    EXPECT_NEAR(total, *probeAudioDataDuration(*interview.audioData) * 100, 1e-9);
     EXPECT_GT(total, 170.0) << "long enough for both segments";
     const auto events = delegate.events();
     ASSERT_EQ(delegate.kinds(), (QStringList{QStringLiteral("start"), QStringLiteral("tile"), QStringLiteral("tile"),
