@@ -25,8 +25,11 @@ void UndoManager::registerUndo(const void* target, Action undo, Action redo)
 
 void UndoManager::setActionName(const QString& name)
 {
-    if (m_running == Running::None && !m_undoStack.empty())
-        m_undoStack.back().name = name;
+    if (m_running != Running::None || m_undoStack.empty() || m_undoStack.back().name == name)
+        return;
+    m_undoStack.back().name = name;
+    // The step was announced unnamed a moment ago: the Edit menu reads the name now.
+    notify();
 }
 
 QString UndoManager::undoActionName() const

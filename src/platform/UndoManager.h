@@ -20,7 +20,7 @@ public:
     // is undone: what it undid cannot be made again.
     void registerUndo(const void* target, Action undo, Action redo);
     // Names the newest group for the user ("tags", "merge"); the Edit menu and the window's
-    // messages show it. Ignored while an undo or a redo runs.
+    // messages show it, so a new name is told like a change. Ignored while an undo or a redo runs.
     void setActionName(const QString& name);
 
     bool canUndo() const { return !m_undoStack.empty(); }

@@ -72,9 +72,11 @@ InterviewList::InterviewList(QWidget* parent) : QTreeWidget(parent)
     h->setSectionResizeMode(TilesColumn, QHeaderView::ResizeToContents);
     h->setSectionResizeMode(DoneColumn, QHeaderView::Fixed);
     h->resizeSection(DoneColumn, 150);
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (!m_filling && current)
-            emit interviewChosen(indexOfTopLevelItem(current));
+    // The selection, not the current item: a mouse press makes the row current before it
+    // selects it, and the form must load the interview once it is the chosen one.
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_filling)
+            emit interviewChosen(int(selectedIndex().value_or(-1)));
     });
 }
 
@@ -116,10 +118,10 @@ void InterviewList::setItems(const QList<InterviewItem>& items)
 
 std::optional<qsizetype> InterviewList::selectedIndex() const
 {
-    QTreeWidgetItem* item = currentItem();
-    if (!item || !item->isSelected())
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
         return std::nullopt;
-    return indexOfTopLevelItem(item);
+    return indexOfTopLevelItem(selected.first());
 }
 
 void InterviewList::selectIndex(qsizetype index)

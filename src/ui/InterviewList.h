@@ -26,7 +26,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // The user chose another interview.
+    // The user chose another interview, with the mouse or the keys; -1 when none is left chosen.
     void interviewChosen(int row);
 
 private:

@@ -207,7 +207,7 @@ void PrefView::deleteInterAction()
     const std::optional<qsizetype> i = selectedInterview();
     if (!i)
         return;
-    removeWithUndo(QStringLiteral("interview deletion"), [&] { return m_content->deleteInterview(*i); });
+    removeWithUndo(QStringLiteral("Delete Interview"), [&] { return m_content->deleteInterview(*i); });
 }
 
 // ---- Categories and tags
@@ -238,7 +238,7 @@ void PrefView::deleteCatAction()
     const std::optional<QString> name = chosenName(Popup::Categories);
     if (!name)
         return;
-    removeWithUndo(QStringLiteral("category deletion"), [&] { return m_content->deleteCategory(*name); });
+    removeWithUndo(QStringLiteral("Delete Category"), [&] { return m_content->deleteCategory(*name); });
 }
 
 void PrefView::changeTagAction()
@@ -249,7 +249,7 @@ void PrefView::changeTagAction()
     const QString text = m_view.fieldText(Field::TagName);
     if (!text.isEmpty())
         m_content->renameTag(*old, text);
-    else if (removeWithUndo(QStringLiteral("tag removal"), [&] { return m_content->removeTag(*old); }))
+    else if (removeWithUndo(QStringLiteral("Delete Tag"), [&] { return m_content->removeTag(*old); }))
         return; // removed, and shown already
     refreshEditor();
 }
@@ -259,7 +259,7 @@ void PrefView::deleteTagAction()
     const std::optional<QString> tag = chosenName(Popup::Tags);
     if (!tag)
         return;
-    removeWithUndo(QStringLiteral("tag removal"), [&] { return m_content->removeTag(*tag); });
+    removeWithUndo(QStringLiteral("Delete Tag"), [&] { return m_content->removeTag(*tag); });
 }
 
 } // namespace quorvel

@@ -76,7 +76,7 @@ void ViewController::removePendingInterview()
                 self->projectReplaced();
             }
         },
-        this, QStringLiteral("interview deletion"));
+        this, QStringLiteral("Delete Interview"));
     if (m_content->project()->interviews.isEmpty()) {
         // Back to the invitation to add a first interview.
         m_view.setFilterBarVisible(false);

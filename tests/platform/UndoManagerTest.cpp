@@ -1,5 +1,7 @@
 #include "platform/UndoManager.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -159,4 +161,17 @@ TEST(UndoManager, RemoveAllActionsForTargetDropsOnlyItsStepsFromBothStacks)
     undo.undo();
     undo.removeAllActions(&b);
     EXPECT_FALSE(undo.canRedo());
+}
+
+TEST(UndoManager, NamingTheNewestStepIsToldSoTheMenuCanSayIt)
+{
+    UndoManager undo;
+    std::vector<int> ran;
+    int target = 0;
+    QStringList told;
+    undo.setOnChange([&] { told.append(undo.undoActionName()); });
+    step(undo, ran, &target, 1);
+    undo.setActionName(QStringLiteral("Delete Interview"));
+    undo.setActionName(QStringLiteral("Delete Interview")); // the same name again: nothing new
+    EXPECT_EQ(told, (QStringList{QString(), QStringLiteral("Delete Interview")}));
 }

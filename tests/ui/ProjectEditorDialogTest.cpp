@@ -201,6 +201,40 @@ TEST(ProjectEditorDialogTest, UndoAndRedoOfDeletionsFromTheEditor)
     EXPECT_EQ(s.window.shownRows(), QList<qint64>{0});
 }
 
+TEST(ProjectEditorDialogTest, AClickOnAnInterviewChoosesItAsTheKeysDoAndUndoNamesTheDeletion)
+{
+    EditorSession s;
+    // As the document does: every change of the undo steps reaches the window's title and menu.
+    s.undo.setOnChange([&s] { s.undoStepsChanged(); });
+    ProjectEditorDialog* editor = s.open();
+    ASSERT_NE(editor, nullptr);
+    InterviewList* list = editor->interviewList();
+    ASSERT_EQ(editor->field(Field::InterviewName)->text(), QStringLiteral("Anne"));
+
+    // A real click on Bob's row, away from its name.
+    const QRect bob = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(bob.right() - 20, bob.center().y()));
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(editor->field(Field::InterviewName)->text(), QStringLiteral("Bob"));
+    EXPECT_TRUE(editor->field(Field::InterviewName)->isEnabled());
+    EXPECT_TRUE(editor->field(Field::InterviewComment)->isEnabled());
+    ASSERT_TRUE(editor->deleteInterviewButton()->isEnabled());
+
+    // The arrow keys choose the same way.
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(editor->field(Field::InterviewName)->text(), QStringLiteral("Anne"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(editor->field(Field::InterviewName)->text(), QStringLiteral("Bob"));
+
+    editor->deleteInterviewButton()->click();
+    ASSERT_EQ(s.project().interviews.size(), 1);
+    EXPECT_EQ(s.project().interviews.at(0).name, QStringLiteral("Anne")) << "the clicked interview went";
+    // The editor's Edit menu says what Undo takes back.
+    ASSERT_TRUE(editor->editMenu()->actions().contains(s.window.undoAction()));
+    EXPECT_EQ(s.window.undoAction()->text().remove(QLatin1Char('&')), QStringLiteral("Undo Delete Interview"));
+    s.undo.setOnChange({});
+}
+
 TEST(ProjectEditorDialogTest, NoEditorWhileATranscriptionRuns)
 {
     EditorSession s;
