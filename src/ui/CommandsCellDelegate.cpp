@@ -252,6 +252,12 @@ QWidget* CommandsCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
         Q_EMIT self->commitData(field);
         Q_EMIT self->closeEditor(field, QAbstractItemDelegate::NoHint);
     });
+    // A tag added with Return is stored at once; the field stays open for the next one, which
+    // may complete to it.
+    connect(field, &TagField::tagsConfirmed, self, [self, field, logic] {
+        Q_EMIT self->commitData(field);
+        logic->update();
+    });
     connect(field, &TagField::editingAbandoned, self, [self, field] {
         Q_EMIT self->closeEditor(field, QAbstractItemDelegate::RevertModelCache);
     });

@@ -156,7 +156,9 @@ QWidget* KanbanWindow::buildDetailArea()
     m_tagField->setObjectName(QStringLiteral("tagsToken"));
     tagsLabel->setBuddy(m_tagField);
     m_tagField->setCompletions([this](const QString& substring) { return m_controller->completions(substring); });
-    connect(m_tagField, &TagField::editingFinished, this, [this] { m_controller->changeTag(m_tagField->tags()); });
+    // A tag added with Return is stored at once; so is the list when the field is left.
+    for (auto done : {&TagField::tagsConfirmed, &TagField::editingFinished})
+        connect(m_tagField, done, this, [this] { m_controller->changeTag(m_tagField->tags()); });
     connect(m_tagField, &TagField::editingAbandoned, this, [this] { m_tagField->setTags(m_shownTags); });
     grid->addWidget(tagsLabel, 1, 2, Qt::AlignTop);
     grid->addWidget(m_tagField, 1, 3, Qt::AlignTop);

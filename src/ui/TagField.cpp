@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QStringListModel>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -59,16 +61,13 @@ TagField::TagField(QWidget* parent)
             takeTypedText(false);
         refreshCompletions(m_edit->text());
     });
-    // While the popup is open it hands Return to the edit directly, past our event filter, and
-    // only then activates its current entry.
-    connect(m_edit, &QLineEdit::returnPressed, this, &TagField::confirm);
+    // While the list is open the keys go to it; the completer hands them to the edit directly,
+    // past the edit's filter. This filter sees them first.
+    m_completer->popup()->installEventFilter(this);
+    // A click on an offer.
     connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& tag) {
-        // After a Return, confirm() has taken this entry already.
-        if (m_finished)
-            return;
-        m_edit->clear();
         if (!tag.isEmpty())
-            changeTags(m_tags + QStringList{tag});
+            takeOffer(tag);
     });
     relayout();
 }
@@ -250,6 +249,8 @@ void TagField::mousePressEvent(QMouseEvent* event)
 
 bool TagField::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_completer->popup() && event->type() == QEvent::KeyPress)
+        return popupKey(static_cast<QKeyEvent*>(event));
     if (watched != m_edit)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -326,16 +327,52 @@ bool TagField::takeTypedText(bool all)
     return true;
 }
 
+bool TagField::popupKey(QKeyEvent* key)
+{
+    QAbstractItemView* popup = m_completer->popup();
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter && key->key() != Qt::Key_Tab)
+        return false; // the completer moves in the list, closes it on Escape, or types
+    const QModelIndex offer = popup->currentIndex();
+    if (!offer.isValid()) {
+        if (!enter) {
+            // Tab with nothing highlighted leaves the field, as it does without a list.
+            popup->hide();
+            return false;
+        }
+        popup->hide();
+        confirm();
+        return true;
+    }
+    popup->hide();
+    takeOffer(offer.data().toString());
+    return true;
+}
+
+void TagField::takeOffer(const QString& tag)
+{
+    m_completer->popup()->hide();
+    m_edit->clear();
+    changeTags(m_tags + QStringList{tag});
+    m_baseline = m_tags;
+    Q_EMIT tagsConfirmed();
+}
+
 void TagField::confirm()
 {
     const QModelIndex offer = m_completer->popup()->isVisible() ? m_completer->popup()->currentIndex() : QModelIndex();
     if (offer.isValid()) {
-        m_edit->clear();
-        changeTags(m_tags + QStringList{offer.data().toString()});
-    } else {
-        takeTypedText(true);
+        takeOffer(offer.data().toString());
+        return;
     }
-    finish(true);
+    m_completer->popup()->hide();
+    if (takeTypedText(true)) {
+        m_baseline = m_tags;
+        Q_EMIT tagsConfirmed();
+        return;
+    }
+    // Nothing typed: Return leaves, storing what the crosses and Backspace changed.
+    finish(isModified());
 }
 
 void TagField::finish(bool confirmed)
@@ -366,8 +403,19 @@ void TagField::refreshCompletions(const QString& text)
     }
     m_completer->setCompletionPrefix(text.trimmed());
     m_completer->complete();
-    // Nothing is chosen until the user moves into the list, so Return keeps what was typed.
-    m_completer->popup()->setCurrentIndex(QModelIndex());
+    // The best offer is highlighted, so Return completes "con" to "conflit": the tag typed in
+    // full (any case), else the first that begins with the text, else the first containing it.
+    const QString typed = text.trimmed();
+    qsizetype best = 0;
+    const auto found = [&](auto matches) {
+        const auto it = std::find_if(offers.cbegin(), offers.cend(), matches);
+        return it == offers.cend() ? qsizetype(-1) : qsizetype(it - offers.cbegin());
+    };
+    if (const qsizetype same = found([&](const QString& o) { return o.compare(typed, Qt::CaseInsensitive) == 0; }); same >= 0)
+        best = same;
+    else if (const qsizetype prefix = found([&](const QString& o) { return o.startsWith(typed, Qt::CaseInsensitive); }); prefix >= 0)
+        best = prefix;
+    m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(int(best), 0));
 }
 
 } // namespace quorvel

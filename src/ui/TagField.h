@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCompleter;
+class QKeyEvent;
 class QLineEdit;
 class QPainter;
 class QStringListModel;
@@ -17,8 +18,11 @@ class QStringListModel;
 namespace quorvel {
 
 // A token field: the tags as rounded chips, each with a small × that removes it, followed by a
-// line edit for the next tag. Return or a comma turns the typed text into a chip; Backspace in an
-// empty edit removes the last chip. A tile may carry a tag twice, so duplicates stay.
+// line edit for the next tag. While completions are offered the best one is highlighted, and
+// Return or Tab takes it; with none highlighted (Up past the first, or Escape closes the list)
+// Return or a comma turns the typed text into a chip. Each chip added that way is confirmed at
+// once and the field stays open for the next; an empty Return or Escape leaves it. Backspace in
+// an empty edit removes the last chip. A tile may carry a tag twice, so duplicates stay.
 //
 // The static painter draws the very same chips without a widget, so a table can show every row
 // cheaply and open a TagField only on the row being edited.
@@ -58,7 +62,10 @@ public:
 Q_SIGNALS:
     // The user changed the list: a chip added or removed.
     void tagsEdited(const QStringList& tags);
-    // Return, or the focus left the field after a change: the tags are to be stored.
+    // A chip was added by Return, Tab or a click on an offer: the tags are to be stored, and the
+    // field stays open for the next one.
+    void tagsConfirmed();
+    // An empty Return, or the focus left the field after a change: the tags are to be stored.
     void editingFinished();
     // Escape, or the focus left the field with nothing changed.
     void editingAbandoned();
@@ -84,8 +91,12 @@ private:
     void changeTags(QStringList tags);
     // Turns the typed text into chips (a comma separates several); true when any was added.
     bool takeTypedText(bool all);
-    // Return: the offer chosen in the popup, or else the typed text, becomes a chip; then finish.
+    // Return: the offer highlighted in the popup, or else the typed text, becomes a chip and is
+    // confirmed; with neither, the editing ends.
     void confirm();
+    // Keys that reach the completion list while it is open.
+    bool popupKey(QKeyEvent* key);
+    void takeOffer(const QString& tag);
     void finish(bool confirmed);
     void refreshCompletions(const QString& text);
 

@@ -118,12 +118,14 @@ struct FieldSignals {
     explicit FieldSignals(TagField* field)
     {
         QObject::connect(field, &TagField::tagsEdited, &context, [this](const QStringList& t) { edits.append(t); });
+        QObject::connect(field, &TagField::tagsConfirmed, &context, [this] { ++confirmed; });
         QObject::connect(field, &TagField::editingFinished, &context, [this] { ++finished; });
         QObject::connect(field, &TagField::editingAbandoned, &context, [this] { ++abandoned; });
     }
     QObject context;
     QStringList lastEdit() const { return edits.isEmpty() ? QStringList{QStringLiteral("<none>")} : edits.last(); }
     QList<QStringList> edits;
+    int confirmed = 0;
     int finished = 0;
     int abandoned = 0;
 };
@@ -148,7 +150,8 @@ TEST(TagField, ReturnCommaBackspaceAndTheCrossEditTheChipsAndSayWhenEditingEnds)
     EXPECT_EQ(field.tags(), (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
     EXPECT_EQ(said.lastEdit(), field.tags());
     EXPECT_TRUE(edit->text().isEmpty());
-    EXPECT_EQ(said.finished, 1);
+    EXPECT_EQ(said.confirmed, 1);
+    EXPECT_EQ(said.finished, 0) << "the field stays open for the next tag";
     EXPECT_FALSE(field.isModified()) << "Return confirms the list";
 
     // A comma ends a tag as well; what follows it stays typed. A tag may come twice.
@@ -169,6 +172,14 @@ TEST(TagField, ReturnCommaBackspaceAndTheCrossEditTheChipsAndSayWhenEditingEnds)
     EXPECT_EQ(field.tags(), (QStringList{QStringLiteral("beta")}));
     EXPECT_EQ(said.lastEdit(), field.tags());
 
+    // An empty Return leaves, storing what the cross and Backspace changed.
+    pressKey(edit, Qt::Key_Return);
+    EXPECT_EQ(said.finished, 1);
+    EXPECT_EQ(said.confirmed, 1);
+    EXPECT_FALSE(field.isModified());
+
+    // Escape leaves without them.
+    pressKey(edit, Qt::Key_Backspace);
     pressKey(edit, Qt::Key_Escape);
     EXPECT_EQ(said.abandoned, 1);
     EXPECT_EQ(said.finished, 1);
@@ -229,25 +240,48 @@ TEST(TagField, TheCompleterOffersWhatTheFunctionFindsWithoutItsEmptyEntry)
     EXPECT_EQ(offered->index(1, 0).data().toString(), QStringLiteral("xaby"));
     EXPECT_TRUE(field->completer()->popup()->isVisible());
 
-    // Return on an offer in the popup makes that offer the chip (not the typed text) and ends
-    // the editing once.
+    // The best offer is highlighted: Return takes it, not the typed text, and the field stays
+    // open for the next tag.
     FieldSignals said(field);
     QAbstractItemView* popup = field->completer()->popup();
-    popup->setCurrentIndex(offered->index(1, 0));
+    EXPECT_EQ(popup->currentIndex().data().toString(), QStringLiteral("Abc"));
     pressKey(popup, Qt::Key_Return);
-    EXPECT_EQ(field->tags(), QStringList{QStringLiteral("xaby")});
+    EXPECT_EQ(field->tags(), QStringList{QStringLiteral("Abc")});
     EXPECT_TRUE(field->lineEdit()->text().isEmpty());
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(said.edits.size(), 1);
-    EXPECT_EQ(said.finished, 1);
-    field->setFocus();
+    EXPECT_EQ(said.confirmed, 1);
+    EXPECT_EQ(said.finished, 0);
 
-    // With nothing chosen in the list, Return keeps the typed text.
+    // Down moves in the list and Tab takes the highlighted offer too.
     typeText(field->lineEdit(), QStringLiteral("ab"));
     ASSERT_TRUE(popup->isVisible());
+    pressKey(popup, Qt::Key_Down);
+    pressKey(popup, Qt::Key_Tab);
+    EXPECT_EQ(field->tags(), (QStringList{QStringLiteral("Abc"), QStringLiteral("xaby")}));
+    EXPECT_EQ(said.confirmed, 2);
+
+    // A new tag only with nothing highlighted: Up past the first offer, or Escape closing the list.
+    typeText(field->lineEdit(), QStringLiteral("ab"));
+    ASSERT_TRUE(popup->isVisible());
+    pressKey(popup, Qt::Key_Up);
     EXPECT_FALSE(popup->currentIndex().isValid());
     pressKey(popup, Qt::Key_Return);
-    EXPECT_EQ(field->tags(), (QStringList{QStringLiteral("xaby"), QStringLiteral("ab")}));
-    EXPECT_EQ(said.finished, 2);
+    typeText(field->lineEdit(), QStringLiteral("xab"));
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->currentIndex().data().toString(), QStringLiteral("xaby")) << "the one that begins so";
+    pressKey(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(said.abandoned, 0) << "Escape closed the list only";
+    pressKey(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(field->tags(), (QStringList{QStringLiteral("Abc"), QStringLiteral("xaby"), QStringLiteral("ab"),
+                                          QStringLiteral("xab")}));
+    EXPECT_EQ(said.confirmed, 4);
+    // The empty Return leaves.
+    pressKey(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(said.finished, 0) << "nothing left to store";
+    EXPECT_EQ(said.abandoned, 1);
+    field->setFocus();
 
     typeText(field->lineEdit(), QStringLiteral("q"));
     EXPECT_EQ(field->completer()->completionModel()->rowCount(), 0);
@@ -475,13 +509,19 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     ASSERT_EQ(offered->rowCount(), 2);
     EXPECT_EQ(offered->index(0, 0).data().toString(), QStringLiteral("Alphabet"));
     EXPECT_EQ(offered->index(1, 0).data().toString(), QStringLiteral("alpha"));
-    editor->lineEdit()->setText(QStringLiteral("gamma"));
-    pressKey(editor->completer()->popup()->isVisible() ? static_cast<QWidget*>(editor->completer()->popup())
-                                                       : editor->lineEdit(),
-             Qt::Key_Return);
+    // Return takes the highlighted offer and stores it; the field stays open for a new tag.
+    ASSERT_TRUE(editor->completer()->popup()->isVisible());
+    pressKey(editor->completer()->popup(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(t.tileAt(0).tags, QStringList{QStringLiteral("gamma")});
-    EXPECT_EQ(t.postedTags, QStringList{QStringLiteral("gamma")});
+    EXPECT_EQ(t.tileAt(0).tags, QStringList{QStringLiteral("Alphabet")});
+    ASSERT_TRUE(editor->isVisible());
+    typeText(editor->lineEdit(), QStringLiteral("gamma"));
+    EXPECT_FALSE(editor->completer()->popup()->isVisible()) << "no tag contains gamma";
+    pressKey(editor->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t.tileAt(0).tags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma")}));
+    EXPECT_EQ(t.postedTags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma")}));
+    EXPECT_EQ(t.undo.undoCount(), 2u) << "one step per tag";
 
     // Removing every chip stores an empty list and posts nothing.
     editor = t.openEditor(1);
@@ -491,7 +531,7 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     pressKey(editor->lineEdit(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(t.tileAt(1).tags.isEmpty());
-    EXPECT_EQ(t.postedTags, QStringList{QStringLiteral("gamma")});
+    EXPECT_EQ(t.postedTags.size(), 2);
 
     // Leaving the field stores what was typed; Escape forgets the changes.
     editor = t.openEditor(3);
@@ -522,5 +562,6 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     click(t.view.viewport(), cross);
     EXPECT_EQ(t.tileAt(2).tags, QStringList{QStringLiteral("beta")});
     // Each store posted once.
-    EXPECT_EQ(t.postedTags, (QStringList{QStringLiteral("gamma"), QStringLiteral("zz"), QStringLiteral("beta")}));
+    EXPECT_EQ(t.postedTags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma"), QStringLiteral("zz"),
+                                         QStringLiteral("beta")}));
 }

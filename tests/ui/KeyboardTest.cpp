@@ -142,18 +142,38 @@ TEST(KeyboardTest, StarDoneCopyAddAndMergeFromTheKeys)
 TEST(KeyboardTest, TagFieldAndTagPromptWithCompletion)
 {
     KeyboardWindow w;
-    w.content->setTags(0, {QStringLiteral("Enfance"), QStringLiteral("école")});
+    w.content->setTags(0, {QStringLiteral("Enfance"), QStringLiteral("école"), QStringLiteral("conflit")});
     w.window.selectRows({3});
     w.key(Qt::Key_E, Qt::ControlModifier);
     TagField* field = openEditor<TagField>(w.window.table());
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->lineEdit()->hasFocus());
-    QTest::keyClicks(field->lineEdit(), QStringLiteral("souvenir"));
-    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    // While the list of offers is open, it has the keys.
+    const auto press = [](int key) {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), QString(), Qt::NoModifier);
+    };
+    // "con" and Return: the offer "conflit", highlighted, is the tag.
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("con"));
+    ASSERT_TRUE(field->completer()->popup()->isVisible());
+    press(Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.project().tiles.at(3).tags, QStringList{QStringLiteral("souvenir")});
+    EXPECT_EQ(w.project().tiles.at(3).tags, QStringList{QStringLiteral("conflit")});
+    // The field is still open for the next tag, a new one; an empty Return closes it.
+    ASSERT_EQ(openEditor<TagField>(w.window.table()), field);
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("souvenir"));
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.project().tiles.at(3).tags, (QStringList{QStringLiteral("conflit"), QStringLiteral("souvenir")}));
+    ASSERT_EQ(openEditor<TagField>(w.window.table()), field);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openEditor<TagField>(w.window.table()), nullptr);
+    EXPECT_EQ(w.project().tiles.at(3).tags, (QStringList{QStringLiteral("conflit"), QStringLiteral("souvenir")}));
 
     // Ctrl+Shift+T asks for a tag, completing from the project's tags, and tags the selection.
+    // (The offscreen platform leaves no window active once a completion list has closed.)
+    QApplication::setActiveWindow(&w.window);
     w.window.commitPendingEdit();
     w.window.table()->setFocus();
     w.window.selectRows({6, 7});
