@@ -6,9 +6,32 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 namespace quorvel {
+
+namespace {
+
+// One icon that is outlined while its toggle is off and filled while it is on.
+QIcon toggleIcon(const QIcon& off, const QIcon& on)
+{
+    QIcon icon;
+    for (int size : {20, 40}) {
+        icon.addPixmap(off.pixmap(size, size), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(on.pixmap(size, size), QIcon::Normal, QIcon::On);
+    }
+    return icon;
+}
+
+// A filter that is on shows it with a frame as well as with its picture, so the bar tells at a
+// glance why tiles are missing.
+const char* const activeFilterStyle =
+    "QToolButton:checked, QToolButton[filterOn=\"true\"] {"
+    " background-color: rgba(47, 110, 200, 45); border: 1px solid rgba(47, 110, 200, 200);"
+    " border-radius: 4px; }";
+
+} // namespace
 
 FilterBar::FilterBar(QWidget* parent) : QWidget(parent)
 {
@@ -47,11 +70,16 @@ FilterBar::FilterBar(QWidget* parent) : QWidget(parent)
         row->addWidget(b);
         return b;
     };
-    m_btnStar = makeButton(QStringLiteral("star.fill"), tr("Starred tiles only"), QStringLiteral("btnStar"), true);
+    m_btnStar = makeButton(QStringLiteral("star"), tr("Starred tiles only"), QStringLiteral("btnStar"), true);
+    m_btnStar->setIcon(toggleIcon(symbolIcon(QStringLiteral("star")), symbolIcon(QStringLiteral("star.fill"))));
     m_btnNotes = makeButton(QStringLiteral("note.text"), tr("Tiles with notes only"), QStringLiteral("btnNotes"), true);
+    m_btnNotes->setIcon(toggleIcon(bundledSymbolIcon(QStringLiteral("note.text")),
+                                   bundledSymbolIcon(QStringLiteral("note.text.fill"))));
     m_btnCheck = makeButton(QStringLiteral("checkmark.circle"),
                             tr("Done tiles: all, only done, or none done (click to change)"),
                             QStringLiteral("btnCheck"), false);
+    for (QToolButton* b : {m_btnStar, m_btnNotes, m_btnCheck})
+        b->setStyleSheet(QString::fromLatin1(activeFilterStyle));
     connect(m_btnStar, &QToolButton::toggled, this, &FilterBar::filterChanged);
     connect(m_btnNotes, &QToolButton::toggled, this, &FilterBar::filterChanged);
     connect(m_btnCheck, &QToolButton::clicked, this, &FilterBar::doneButtonClicked);
@@ -117,6 +145,15 @@ void FilterBar::setDoneButtonSymbol(const QString& symbolName)
 {
     m_btnCheck->setIcon(symbolIcon(symbolName));
     m_btnCheck->setProperty("symbol", symbolName);
+    // Off is the plain circle; both other states filter.
+    const bool on = symbolName != QStringLiteral("checkmark.circle");
+    if (m_btnCheck->property("filterOn").toBool() != on) {
+        m_btnCheck->setProperty("filterOn", on);
+        // A style sheet reads dynamic properties only when the widget is polished again.
+        m_btnCheck->style()->unpolish(m_btnCheck);
+        m_btnCheck->style()->polish(m_btnCheck);
+        m_btnCheck->update();
+    }
 }
 
 void FilterBar::setCountLabel(const QString& text) { m_countLbl->setText(text); }

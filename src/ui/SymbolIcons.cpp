@@ -46,6 +46,8 @@ constexpr auto kSymbols = std::to_array<Symbol>({
     {u"xmark.circle", u""},
     {u"xmark.circle.fill", u""},
     {u"note.text", u"text-x-generic"},
+    // The notes filter when on: the same page, filled.
+    {u"note.text.fill", u""},
     {u"magnifyingglass", u"edit-find"},
     {u"chevron.up", u"go-up"},
     {u"chevron.down", u"go-down"},

@@ -78,6 +78,15 @@ int GrowingTextEdit::heightForText() const
     return TextCellDelegate::textHeight(toPlainText(), font(), width());
 }
 
+void GrowingTextEdit::setGivenText(const QString& text)
+{
+    m_given = text;
+    if (toPlainText() != text) {
+        setPlainText(text);
+        moveCursor(QTextCursor::End);
+    }
+}
+
 void GrowingTextEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -180,11 +189,11 @@ QWidget* TextCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void TextCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     auto* edit = static_cast<GrowingTextEdit*>(editor);
-    const QString text = index.data(Qt::EditRole).toString();
-    if (edit->toPlainText() != text) {
-        edit->setPlainText(text);
-        edit->moveCursor(QTextCursor::End);
-    }
+    // The view hands the stored text again whenever the row changes (an undo, a transcription
+    // redoing the tile): what the user is typing wins, and is what Return stores.
+    if (edit->isTyped())
+        return;
+    edit->setGivenText(index.data(Qt::EditRole).toString());
 }
 
 void TextCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

@@ -15,6 +15,10 @@ class GrowingTextEdit final : public QPlainTextEdit {
 public:
     explicit GrowingTextEdit(QWidget* parent = nullptr);
     int heightForText() const;
+    // The tile's text as the editor was given it; what differs was typed.
+    const QString& givenText() const { return m_given; }
+    void setGivenText(const QString& text);
+    bool isTyped() const { return toPlainText() != m_given; }
 
 signals:
     void commitRequested();
@@ -23,6 +27,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString m_given;
 };
 
 // Draws a text or notes cell: wrapped text, the search matches marked, done tiles in grey. The

@@ -102,18 +102,22 @@ void TileActions::openEditor(qint64 row, int column)
 
 void TileActions::onStar()
 {
+    m_window.revealSelectedRow();
     m_window.controller().starSelection();
 }
 
 void TileActions::onMarkDone()
 {
+    m_window.revealSelectedRow();
     m_window.controller().markSelectionDone();
 }
 
 void TileActions::onCopyTile()
 {
-    if (const std::optional<qint64> row = currentRow())
+    if (const std::optional<qint64> row = currentRow()) {
+        m_window.scrollRowToVisible(*row);
         m_window.controller().copyTile(*row);
+    }
 }
 
 void TileActions::onAddAfter()
@@ -123,6 +127,7 @@ void TileActions::onAddAfter()
     if (!row || !content || !content->project())
         return;
     const qsizetype before = content->project()->tiles.size();
+    m_window.scrollRowToVisible(*row);
     m_window.controller().addTileAfter(*row);
     // The new tile is empty: the user is about to type its text.
     if (content->project()->tiles.size() > before)
@@ -131,8 +136,10 @@ void TileActions::onAddAfter()
 
 void TileActions::onMergePrevious()
 {
-    if (const std::optional<qint64> row = currentRow())
+    if (const std::optional<qint64> row = currentRow()) {
+        m_window.scrollRowToVisible(*row);
         m_window.controller().mergeWithPrevious(*row);
+    }
 }
 
 void TileActions::onTagWith()
@@ -142,6 +149,7 @@ void TileActions::onTagWith()
     if (rows.isEmpty() || !content)
         return;
     m_window.commitPendingEdit();
+    m_window.revealSelectedRow();
     QStringList tags = content->allTags();
     tags.removeAll(QString());
     const std::optional<QString> tag = TagPrompt::ask(&m_window, rows.size(), tags);

@@ -4,6 +4,7 @@
 #include "document/Content.h"
 #include "document/Document.h"
 #include "platform/Alerts.h"
+#include "platform/Clipboard.h"
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "ui/CommandsCellDelegate.h"
@@ -189,6 +190,7 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
                 m_controller->selectionChanged();
             });
     connect(m_tree, &TileTreeView::userSelectionChanged, this, [this] { m_controller->tableViewSelectionIsChanging(); });
+    connect(m_tree, &TileTreeView::pendingEditLost, this, [this](const QString& typed) { pendingEditLost(typed); });
 
     m_controller->viewDidLoad();
     updateSelectionActions();
@@ -203,7 +205,22 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
 WorkspaceWindow::~WorkspaceWindow()
 {
     // The table must not ask the logic for rows while the window comes down.
+    disconnect(m_tree, nullptr, this, nullptr);
     m_tree->setModel(nullptr);
+}
+
+void WorkspaceWindow::pendingEditLost(const QString& typed)
+{
+    // Kept, and said: the tile it was typed for is gone (an undo took it back, or the list was
+    // replaced), and no other tile may receive it.
+    Clipboard::current().setString(typed);
+    qCInfo(lcWorkspace, "the tile being edited left the table: its typing went to the clipboard");
+    // After the table has finished changing; the alert also takes the keys still being typed,
+    // which would otherwise land in the table.
+    QTimer::singleShot(0, this, [] {
+        Alerts::current().showAlert(tr("The tile you were editing is gone"),
+                                    tr("What you typed there is on the clipboard."), tr("OK"));
+    });
 }
 
 void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
@@ -628,7 +645,9 @@ void WorkspaceWindow::selectRows(const QList<qint64>& rows)
         current = proxyIndex(*std::min_element(rows.cbegin(), rows.cend()));
     QItemSelectionModel* model = m_tree->selectionModel();
     model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (current.isValid())
+    // Moving the current row would close an open editor and store its text mid-change, while
+    // the user is still typing: it stays on its tile, and the selection shows what changed.
+    if (current.isValid() && !m_tree->isEditing())
         model->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
@@ -636,8 +655,16 @@ void WorkspaceWindow::selectAndCenterRow(qint64 row, bool)
 {
     selectRows({row});
     const QModelIndex index = proxyIndex(row);
-    if (index.isValid())
+    // Nor does the table scroll the editor out of sight.
+    if (index.isValid() && !m_tree->isEditing())
         m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void WorkspaceWindow::revealSelectedRow()
+{
+    const qint64 row = selectedRow();
+    if (row >= 0)
+        scrollRowToVisible(row);
 }
 
 void WorkspaceWindow::scrollRowToVisible(qint64 row)

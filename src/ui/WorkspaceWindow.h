@@ -123,6 +123,8 @@ public:
     void selectAndCenterRow(qint64 row, bool animated) override;
     void scrollRowToVisible(qint64 row) override;
     void commitPendingEdit() override;
+    // A command on the selection is about to act: the row the user is on comes into view first.
+    void revealSelectedRow();
 
     bool isTranscribing() const override;
     void stopTranscription() override;
@@ -147,6 +149,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void pendingEditLost(const QString& typed);
     void buildToolbar();
     void buildMenus();
     void updateSelectionActions();

@@ -136,7 +136,9 @@ void WorkspaceWindow::buildMenus()
         m_searchField->selectAll();
     });
     if (edit) {
-        QAction* before = edit->actions().value(1); // after Undo
+        // Undo and Redo stay together at the top, as in every editor; the search comes after them.
+        const QList<QAction*> items = edit->actions();
+        QAction* before = items.value(items.indexOf(redoAction()) + 1);
         edit->insertSeparator(before);
         edit->insertActions(before, {m_findAction, m_findNextAction, m_findPreviousAction});
     }
@@ -148,22 +150,32 @@ void WorkspaceWindow::buildMenus()
     tiles->addSeparator();
     m_multiTagAction = new QAction(tr("Tag with Last Tag"), this);
     m_multiTagAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(m_multiTagAction, &QAction::triggered, this, [this] { m_controller->multiTag(); });
+    connect(m_multiTagAction, &QAction::triggered, this, [this] {
+        revealSelectedRow();
+        m_controller->multiTag();
+    });
     m_multiMergeAction = new QAction(tr("&Merge Selected Tiles"), this);
     m_multiMergeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(m_multiMergeAction, &QAction::triggered, this, [this] {
         commitPendingEdit();
+        revealSelectedRow();
         m_controller->multiMerge();
     });
     m_transcriptAgainAction = new QAction(symbolIcon(QStringLiteral("arrow.clockwise")), tr("Transcribe &Again"), this);
     m_transcriptAgainAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    connect(m_transcriptAgainAction, &QAction::triggered, this, [this] { m_controller->transcriptAgain(); });
+    connect(m_transcriptAgainAction, &QAction::triggered, this, [this] {
+        revealSelectedRow();
+        m_controller->transcriptAgain();
+    });
     m_multiDeleteAction = new QAction(symbolIcon(QStringLiteral("trash")), tr("&Delete Selected Tiles"), this);
     m_multiDeleteAction->setShortcut(QKeySequence::Delete);
     // Only while the table has the focus: in a text field the key deletes characters.
     m_multiDeleteAction->setShortcutContext(Qt::WidgetShortcut);
     m_tree->addAction(m_multiDeleteAction);
-    connect(m_multiDeleteAction, &QAction::triggered, this, [this] { m_controller->multiDelete(); });
+    connect(m_multiDeleteAction, &QAction::triggered, this, [this] {
+        revealSelectedRow();
+        m_controller->multiDelete();
+    });
     m_tileActions = new TileActions(*this);
     m_tileActions->addTo(tiles);
     tiles->addSeparator();

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 
 namespace quorvel {
 
@@ -22,14 +23,10 @@ namespace {
 
 using Popup = ViewControllerView::Popup;
 
-// Hours, then zero-padded minutes and seconds: 0:01:05.
+// The row's time range reads like the timecode beside it and the player's label: 00:01:05.
 QString clockTime(qint64 hundredths)
 {
-    const qint64 seconds = hundredths / 100;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return PlayerController::formatPlayerTime(double(hundredths / 100));
 }
 
 bool containsSorted(const QList<qint64>& list, qint64 value)
@@ -210,6 +207,22 @@ void ViewController::filterTiles()
 {
     if (!m_content || !m_content->project())
         return;
+    // Rebuilding the table closes its editor: what is being typed goes to its tile first.
+    m_view.commitPendingEdit();
+    const QList<qint64> selected = m_view.selectedRows();
+    applyFilter();
+    // The tiles the user was on stay selected where the filter still shows them.
+    QList<qint64> kept;
+    std::copy_if(selected.cbegin(), selected.cend(), std::back_inserter(kept),
+                 [this](qint64 row) { return !isRowHidden(row); });
+    if (!kept.isEmpty())
+        m_view.selectRows(kept);
+}
+
+void ViewController::applyFilter()
+{
+    if (!m_content || !m_content->project())
+        return;
     const QList<qint64> hidden = m_content->computeFilteredIndexes(
         popupChoice(Popup::Interviews), popupChoice(Popup::Categories), popupChoice(Popup::Tags),
         m_view.isStarFilterOn(), m_view.isNotesFilterOn(), m_btnCheck.doneFilter());
@@ -367,6 +380,8 @@ void ViewController::updateSearchCount()
 
 void ViewController::searchInTilesNext()
 {
+    // The match is selected next: what is being typed in the current tile is stored first.
+    m_view.commitPendingEdit();
     const QList<qint64> selected = m_view.selectedRows();
     if (m_searchedItems.isEmpty() || selected.isEmpty())
         return;
@@ -386,6 +401,7 @@ void ViewController::searchInTilesNext()
 
 void ViewController::searchInTilesPrevious()
 {
+    m_view.commitPendingEdit();
     const QList<qint64> selected = m_view.selectedRows();
     if (m_searchedItems.isEmpty() || selected.isEmpty())
         return;
@@ -601,8 +617,9 @@ void ViewController::projectReplaced()
 {
     reloadFilterPopups();
     // Filtered again rather than only reloaded: deleted interviews took their tiles along, so the
-    // stored hidden list names other tiles now.
-    filterTiles();
+    // stored hidden list names other tiles now. Rows and selection are not carried over: the
+    // same index may be another tile now.
+    applyFilter();
 }
 
 void ViewController::changeProjectField(const std::function<void(Project&)>& change)

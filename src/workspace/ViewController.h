@@ -66,6 +66,8 @@ public:
 
     // ---- Filter and table.
     void reloadFilterPopups();
+    // The user changed a filter choice: a pending edit is stored, the filter runs, and the
+    // selected tiles that stay shown stay selected.
     void filterTiles();
     void doneButtonClicked(); // cycles the done button, then filters
     const Btn3states& doneButton() const { return m_btnCheck; }
@@ -173,6 +175,8 @@ private:
     void startTranscription(const Interview& interview);
     void setTranscribing(bool running);
     const QList<qint64>* hiddenList() const;
+    // Computes the hidden list from the filter choices, stores it and reloads the table.
+    void applyFilter();
     // Loads the audio of the tile's interview whatever is playing; false without a player.
     bool loadAudioOfTile(qint64 row);
     void changeProjectField(const std::function<void(Project&)>& change);

@@ -20,6 +20,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPoint>
 #include <QStatusBar>
 #include <QTest>
@@ -52,7 +54,7 @@ TEST(WorkspaceWindowTest, FiltersHideRowsAndTheCountFollows)
     EXPECT_EQ(w.window.shownRows(), range(6, 9));
     EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("4 (10)"));
     // With one interview chosen, each row's box shows its time range.
-    EXPECT_EQ(w.cell(7, 2).data(BoxTitleRole).toString(), QStringLiteral("0:00:35 - 0:00:39"));
+    EXPECT_EQ(w.cell(7, 2).data(BoxTitleRole).toString(), QStringLiteral("00:00:35 - 00:00:39"));
 
     w.window.starButton()->click();
     EXPECT_EQ(w.window.shownRows(), QList<qint64>{7});
@@ -80,6 +82,63 @@ TEST(WorkspaceWindowTest, FiltersHideRowsAndTheCountFollows)
     EXPECT_EQ(w.window.countLabel()->text(), QStringLiteral("10"));
     // The hidden list reaches the project, where the file keeps it.
     EXPECT_EQ(w.project().indexesToFilter, QList<qint64>{});
+}
+
+TEST(WorkspaceWindowTest, EachFilterToggleShowsWhenItIsOn)
+{
+    OpenWindow w;
+    // The frame of a toggle that is on: the left edge of the button, halfway down.
+    const auto framed = [](QToolButton* b) {
+        const QColor edge = b->grab().toImage().pixelColor(0, b->height() / 2);
+        return edge.blue() > edge.red() + 40;
+    };
+    const auto ink = [](const QIcon& icon, QIcon::State state) {
+        const QImage image = icon.pixmap(20, 20, QIcon::Normal, state).toImage();
+        int covered = 0;
+        bool yellow = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                covered += c.alpha() > 128;
+                yellow = yellow || (c.alpha() > 128 && c.red() > 180 && c.green() > 130 && c.blue() < 80);
+            }
+        }
+        return std::pair{covered, yellow};
+    };
+    for (QToolButton* b : {w.window.starButton(), w.window.notesButton(), w.window.doneButton()}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(framed(b));
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(framed(b));
+    }
+    // The star fills in yellow; the notes page fills in.
+    EXPECT_FALSE(ink(w.window.starButton()->icon(), QIcon::Off).second);
+    EXPECT_TRUE(ink(w.window.starButton()->icon(), QIcon::On).second);
+    EXPECT_GT(ink(w.window.notesButton()->icon(), QIcon::On).first,
+              ink(w.window.notesButton()->icon(), QIcon::Off).first + 40);
+    // Off again: the frames go.
+    QTest::mouseClick(w.window.starButton(), Qt::LeftButton);
+    EXPECT_FALSE(framed(w.window.starButton()));
+    QTest::mouseClick(w.window.doneButton(), Qt::LeftButton);
+    QTest::mouseClick(w.window.doneButton(), Qt::LeftButton);
+    EXPECT_FALSE(framed(w.window.doneButton()));
+}
+
+TEST(WorkspaceWindowTest, TheEditMenuKeepsUndoAndRedoTogetherAtTheTop)
+{
+    OpenWindow w;
+    QMenu* edit = nullptr;
+    for (QAction* a : w.window.menuBar()->actions()) {
+        if (a->menu() && a->menu()->actions().contains(w.window.undoAction()))
+            edit = a->menu();
+    }
+    ASSERT_NE(edit, nullptr);
+    QStringList items;
+    for (QAction* a : edit->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("-"),
+                                  QStringLiteral("Find…"), QStringLiteral("Find Next"), QStringLiteral("Find Previous"),
+                                  QStringLiteral("-"), QStringLiteral("Preferences…")}));
 }
 
 TEST(WorkspaceWindowTest, SearchMarksMatchesAndStepsThroughThem)

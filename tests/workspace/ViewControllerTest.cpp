@@ -156,10 +156,10 @@ TEST(ViewControllerTest, CommandsCellTitleAndMergeSegment)
     EXPECT_FALSE(w.controller->commandsCell(10)->boxTitle) << "no interview: the title stays as it was";
 
     w.view.selected[Popup::Interviews] = QStringLiteral("Anne");
-    EXPECT_EQ(w.controller->commandsCell(0)->boxTitle, QStringLiteral("0:01:05 - 0:01:12"));
+    EXPECT_EQ(w.controller->commandsCell(0)->boxTitle, QStringLiteral("00:01:05 - 00:01:12"));
     EXPECT_EQ(w.controller->commandsCell(9)->boxTitle, QStringLiteral("Bob")) << "no end: the name";
     w.view.selected[Popup::Interviews].reset();
-    EXPECT_EQ(w.controller->commandsCell(1)->boxTitle, QStringLiteral("0:01:06 - 0:01:13")) << "nothing selected at all";
+    EXPECT_EQ(w.controller->commandsCell(1)->boxTitle, QStringLiteral("00:01:06 - 00:01:13")) << "nothing selected at all";
 
     EXPECT_FALSE(w.controller->commandsCell(0)->mergeEnabled) << "first row";
     EXPECT_TRUE(w.controller->commandsCell(1)->mergeEnabled);
