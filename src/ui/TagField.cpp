@@ -402,7 +402,13 @@ void TagField::refreshCompletions(const QString& text)
         return;
     }
     m_completer->setCompletionPrefix(text.trimmed());
-    m_completer->complete();
+    // As wide as the longest offer, so that none is cut short, even where the edit is narrow.
+    int widest = 0;
+    for (const QString& offer : offers)
+        widest = std::max(widest, m_edit->fontMetrics().horizontalAdvance(offer));
+    QRect below = m_edit->rect();
+    below.setWidth(std::max(below.width(), widest + 40));
+    m_completer->complete(below);
     // The best offer is highlighted, so Return completes "con" to "conflit": the tag typed in
     // full (any case), else the first that begins with the text, else the first containing it.
     const QString typed = text.trimmed();

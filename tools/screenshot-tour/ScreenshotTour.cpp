@@ -15,6 +15,7 @@
 #include "ui/InterviewList.h"
 #include "ui/ExportDialog.h"
 #include "ui/ProjectEditorDialog.h"
+#include "ui/TagField.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
@@ -31,7 +32,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrl>
@@ -171,6 +174,20 @@ public:
             std::printf("%s\n", qPrintable(path));
         }
     }
+    // Saves what the screen shows around a window: popups (a completion list) are windows of
+    // their own that a window's grab leaves out.
+    void shootScreen(QWidget* widget, const QString& name)
+    {
+        const QString path = m_out + QLatin1Char('/') + name + QStringLiteral(".png");
+        const QRect area = widget->window()->frameGeometry();
+        QScreen* screen = widget->window()->screen();
+        if (!screen || !screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            m_failed = true;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
     void start() { next(); }
     bool failed() const { return m_failed; }
 
@@ -291,7 +308,21 @@ int main(int argc, char** argv)
         w->table()->edit(tags);
     });
     tour.add([&] { tour.shoot(w, QStringLiteral("06-tag-editor")); });
-    tour.add([&] { w->commitPendingEdit(); });
+    tour.add([&] {
+        // A tag being typed: the project's tags that contain it, the best one highlighted.
+        if (auto* field = w->table()->viewport()->findChild<TagField*>()) {
+            field->lineEdit()->setText(QStringLiteral("co"));
+            emit field->lineEdit()->textEdited(field->lineEdit()->text());
+        }
+    });
+    tour.add([&] { tour.shootScreen(w, QStringLiteral("06-tag-completion")); });
+    tour.add([&] {
+        if (auto* field = w->table()->viewport()->findChild<TagField*>()) {
+            field->lineEdit()->clear();
+            emit field->lineEdit()->textEdited(QString());
+        }
+        w->commitPendingEdit();
+    });
 
     // The project editor: the project, the interviews with their progress, categories and tags.
     ProjectEditorDialog* editor = nullptr;
@@ -304,6 +335,23 @@ int main(int argc, char** argv)
     tour.add([&] {
         if (editor)
             tour.shoot(editor, QStringLiteral("11-editor"));
+    });
+    tour.add([&] {
+        if (!editor)
+            return;
+        // Chosen with the mouse: a press and a release on the third interview's row.
+        InterviewList* list = editor->interviewList();
+        QWidget* viewport = list->viewport();
+        const QPointF at = list->visualItemRect(list->topLevelItem(2)).center();
+        const QPointF global = viewport->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    });
+    tour.add([&] {
+        if (editor)
+            tour.shoot(editor, QStringLiteral("11-editor-click"));
     });
     tour.add([&] {
         if (!editor)
