@@ -200,7 +200,7 @@ void TileTreeView::reset()
 
 void TileTreeView::commitOpenEditor()
 {
-    if (state() != QAbstractItemView::EditingState)
+    if (!isEditing())
         return;
     // Editors are the viewport's own children; the view ignores any widget that is not one.
     const QList<QWidget*> children = viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -621,6 +621,11 @@ QList<qint64> WorkspaceWindow::selectedRows() const
 
 void WorkspaceWindow::selectRows(const QList<qint64>& rows)
 {
+    // While the user types in a tile, a change from elsewhere (an undo, a tile arriving) leaves
+    // the selection on that tile: moving it would close the editor mid-word, and the commands
+    // would then act on a row the user is not on. The user's own moves store the edit first.
+    if (m_tree->isEditing())
+        return;
     QItemSelection selection;
     QModelIndex current;
     for (const auto& [first, last] : rowRuns(rows)) {
@@ -645,18 +650,18 @@ void WorkspaceWindow::selectRows(const QList<qint64>& rows)
         current = proxyIndex(*std::min_element(rows.cbegin(), rows.cend()));
     QItemSelectionModel* model = m_tree->selectionModel();
     model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // Moving the current row would close an open editor and store its text mid-change, while
-    // the user is still typing: it stays on its tile, and the selection shows what changed.
-    if (current.isValid() && !m_tree->isEditing())
+    if (current.isValid())
         model->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
 void WorkspaceWindow::selectAndCenterRow(qint64 row, bool)
 {
+    // Nor does the table scroll the editor out of sight.
+    if (m_tree->isEditing())
+        return;
     selectRows({row});
     const QModelIndex index = proxyIndex(row);
-    // Nor does the table scroll the editor out of sight.
-    if (index.isValid() && !m_tree->isEditing())
+    if (index.isValid())
         m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 

@@ -125,6 +125,23 @@ TEST(EditorBindingTest, WhatIsTypedGoesToTheEditorsOwnTileWhateverChangesBeneath
     }
 }
 
+TEST(EditorBindingTest, ACommandAfterTheRowsChangedActsOnTheEditedTileAndStoresItsEditFirst)
+{
+    EditingWindow w;
+    w.content->addTileAfter(0);
+    w.open(5, 1);
+    w.type(QStringLiteral("abc"));
+    // The undo takes the tile above away: the edited tile is row 4 now, still selected.
+    w.undoOnce();
+    EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
+    // Tiles ▸ Star (Ctrl+B).
+    w.window.tileActions()->star()->trigger();
+    EXPECT_EQ(w.project().tiles.at(4).notes, QStringLiteral("abc"));
+    EXPECT_TRUE(w.project().tiles.at(4).starred);
+    for (qint64 i : {0, 1, 3, 5, 6, 8, 9})
+        EXPECT_FALSE(w.project().tiles.at(i).starred) << i;
+}
+
 TEST(EditorBindingTest, AFilterStoresTheEditFirst)
 {
     EditingWindow w;
