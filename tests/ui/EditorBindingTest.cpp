@@ -46,7 +46,9 @@ struct EditingWindow : OpenWindow {
     void open(qint64 row, int column)
     {
         window.selectRows({row});
-        window.table()->setCurrentIndex(cell(row, 0));
+        // Not QAbstractItemView::setCurrentIndex: without an event it reads the keyboard's
+        // modifiers, which an earlier test may have left held.
+        window.table()->selectionModel()->setCurrentIndex(cell(row, 0), QItemSelectionModel::NoUpdate);
         if (column == 1)
             key(Qt::Key_F2, Qt::ShiftModifier);
         else
@@ -134,8 +136,7 @@ TEST(EditorBindingTest, ACommandAfterTheRowsChangedActsOnTheEditedTileAndStoresI
     // The undo takes the tile above away: the edited tile is row 4 now, still selected.
     w.undoOnce();
     EXPECT_EQ(w.window.selectedRows(), QList<qint64>{4});
-    // Tiles ▸ Star (Ctrl+B).
-    w.window.tileActions()->star()->trigger();
+    w.key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(w.project().tiles.at(4).notes, QStringLiteral("abc"));
     EXPECT_TRUE(w.project().tiles.at(4).starred);
     for (qint64 i : {0, 1, 3, 5, 6, 8, 9})
@@ -165,7 +166,7 @@ TEST(EditorBindingTest, TypingInATileThatAnUndoTakesAwayIsKeptOnTheClipboardAndS
 {
     EditingWindow w;
     w.window.selectRows({3});
-    w.window.table()->setCurrentIndex(w.cell(3, 0));
+    w.window.table()->selectionModel()->setCurrentIndex(w.cell(3, 0), QItemSelectionModel::NoUpdate);
     // A new tile after tile 3, its text open for typing.
     w.key(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(w.project().tiles.size(), 11);

@@ -70,7 +70,9 @@ struct RowsWindow {
     void start(qint64 row)
     {
         w.window.selectRows({row});
-        table()->setCurrentIndex(w.cell(row, 0));
+        // Not QAbstractItemView::setCurrentIndex: without an event it reads the keyboard's
+        // modifiers, which an earlier test may have left held.
+        table()->selectionModel()->setCurrentIndex(w.cell(row, 0), QItemSelectionModel::NoUpdate);
         table()->scrollTo(w.cell(row, 0));
         SharedPlayer::instance().currentInterviewId.reset();
     }
