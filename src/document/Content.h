@@ -125,16 +125,22 @@ public:
     QStringList allTags() const;       // "" first, then the distinct tags in code-point order
     QStringList allCategories() const; // "" first, then the distinct categories in first-use order
     QString documentName();
-    // The three deletions ask for confirmation and register no undo step: the caller keeps a
-    // snapshot before and, on true, hands it to registerSnapshotUndo.
-    bool deleteInterview(qint64 position);
-    bool deleteCategory(const QString& name);
-    bool removeTag(const QString& tag);
-    // An undo step that puts `before` back as the whole project and then runs `reload`; it tells
-    // no observer. Its redo puts back the project as the undo found it, and reloads. Registered
-    // with `target` (the editor), or this Content when none is given.
-    bool registerSnapshotUndo(const Project& before, std::function<void()> reload = {}, const void* target = nullptr,
-                              const QString& name = {});
+    // How a deletion registers its undo step: with `target` (the editor or the window; this
+    // Content when none is given), named `name` for the Edit menu, and `reload` run after the
+    // undo and after the redo, since the deletions tell no tile observer.
+    struct RemovalUndo {
+        const void* target = nullptr;
+        QString name;
+        std::function<void()> reload;
+    };
+    // The three deletions ask for confirmation. Given a RemovalUndo (and an undo manager) they
+    // register a step that reverses only their own change: the interview with its tiles at their
+    // places, the tag on exactly the tiles and positions it was taken from, the category on
+    // exactly the interviews that had it. Whatever happened since without an undo step of its
+    // own (a transcription, a new interview, a rename) stays as it is.
+    bool deleteInterview(qint64 position, const std::optional<RemovalUndo>& undo = std::nullopt);
+    bool deleteCategory(const QString& name, const std::optional<RemovalUndo>& undo = std::nullopt);
+    bool removeTag(const QString& tag, const std::optional<RemovalUndo>& undo = std::nullopt);
     void renameCategory(const std::optional<QString>& oldName, const std::optional<QString>& newName);
     void renameTag(const QString& oldTag, const QString& newTag);
     bool renameInterview(qint64 position, const QString& newName);
@@ -148,6 +154,9 @@ private:
         m_editObservers.invoke([](ContentEditObserver& o) { o.projectMayHaveChanged(); });
     }
     bool tileOperationAllowed(qint64 index) const;
+    // Registers a deletion's step; both closures change m_project and return, the rest is common.
+    void registerRemovalUndo(const RemovalUndo& undo, std::function<void(Project&)> undoStep,
+                             std::function<void(Project&)> redoStep);
     // The common shape of the single-field edits: apply, and an undo step that runs restore; its
     // redo runs apply again.
     void editTile(qint64 index, const QString& name, std::function<void(Tile&)> apply, std::function<void(Tile&)> restore);

@@ -1,15 +1,12 @@
 #include "document/Content.h"
 
-#include "platform/Alerts.h"
-#include "platform/UndoManager.h"
-
 #include <QSet>
 
 #include <algorithm>
 
 // Interviews, categories and tags. None of these registers an undo step or tells the tile
-// observers: the editor and the windows that call them reload what they show, and the editor
-// registers the snapshot-restoring steps of the three deletions itself.
+// observers: the editor and the windows that call them reload what they show. The three
+// deletions, with their undo steps, are in ContentRemovals.cpp.
 
 namespace quorvel {
 
@@ -34,13 +31,6 @@ bool codePointLess(const QString& a, const QString& b)
             return key(ca) < key(cb);
     }
     return a.size() < b.size();
-}
-
-const QString removeTitle = QStringLiteral("Delete");
-
-QString deleteText(const QString& what)
-{
-    return QStringLiteral("Delete ") + what;
 }
 
 } // namespace
@@ -94,76 +84,6 @@ QString Content::documentName()
     if (m_project->phase)
         name += u'_' + *m_project->phase;
     return name;
-}
-
-bool Content::deleteInterview(qint64 position)
-{
-    if (!m_project || position < 0 || position >= m_project->interviews.size())
-        return false;
-    const Interview& interview = m_project->interviews.at(position);
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove interview ?"), deleteText(interview.name), removeTitle))
-        return false;
-    const qint64 id = interview.id;
-    m_project->tiles.removeIf([id](const Tile& t) { return t.interviewId == id; });
-    m_project->interviews.removeAt(position);
-    edited();
-    return true;
-}
-
-bool Content::deleteCategory(const QString& name)
-{
-    if (!m_project)
-        return false;
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove category ?"), deleteText(name), removeTitle))
-        return false;
-    for (Interview& interview : m_project->interviews) {
-        if (interview.category == name)
-            interview.category.reset();
-    }
-    edited();
-    return true;
-}
-
-bool Content::removeTag(const QString& tag)
-{
-    if (!m_project)
-        return false;
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove tag ?"), deleteText(tag), removeTitle))
-        return false;
-    for (Tile& tile : m_project->tiles) {
-        if (tile.tags.contains(tag))
-            tile.tags.removeAll(tag);
-    }
-    edited();
-    return true;
-}
-
-bool Content::registerSnapshotUndo(const Project& before, std::function<void()> reload, const void* target,
-                                   const QString& name)
-{
-    if (!m_undoManager)
-        return false;
-    // The project the undo replaces is what its redo puts back.
-    auto undone = std::make_shared<std::optional<Project>>();
-    m_undoManager->registerUndo(
-        target ? target : this,
-        [this, before, reload, undone] {
-            *undone = m_project;
-            m_project = before;
-            edited();
-            if (reload)
-                reload();
-        },
-        [this, reload, undone] {
-            if (!*undone)
-                return;
-            m_project = **undone;
-            edited();
-            if (reload)
-                reload();
-        });
-    m_undoManager->setActionName(name);
-    return true;
 }
 
 void Content::renameCategory(const std::optional<QString>& oldName, const std::optional<QString>& newName)

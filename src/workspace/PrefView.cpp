@@ -117,29 +117,20 @@ std::optional<QString> PrefView::chosenName(Popup popup) const
     return title;
 }
 
-bool PrefView::removeWithUndo(const QString& actionName, const std::function<bool()>& remove)
-{
-    const Project before = *m_content->project();
-    if (!remove())
-        return false;
-    registerSnapshotUndo(before, actionName);
-    refreshEditor();
-    return true;
-}
-
-void PrefView::registerSnapshotUndo(const Project& before, const QString& actionName)
+bool PrefView::removeWithUndo(const QString& actionName, const std::function<bool(const Content::RemovalUndo&)>& remove)
 {
     std::weak_ptr<PrefView> weak = weak_from_this();
     std::function<void()> replaced = m_projectReplaced;
-    m_content->registerSnapshotUndo(
-        before,
-        [weak, replaced] {
-            if (auto self = weak.lock())
-                self->refreshEditor();
-            if (replaced)
-                replaced();
-        },
-        this, actionName);
+    const Content::RemovalUndo undo{this, actionName, [weak, replaced] {
+                                        if (auto self = weak.lock())
+                                            self->refreshEditor();
+                                        if (replaced)
+                                            replaced();
+                                    }};
+    if (!remove(undo))
+        return false;
+    refreshEditor();
+    return true;
 }
 
 // ---- Project
@@ -207,7 +198,7 @@ void PrefView::deleteInterAction()
     const std::optional<qsizetype> i = selectedInterview();
     if (!i)
         return;
-    removeWithUndo(QStringLiteral("Delete Interview"), [&] { return m_content->deleteInterview(*i); });
+    removeWithUndo(QStringLiteral("Delete Interview"), [&](const auto& undo) { return m_content->deleteInterview(*i, undo); });
 }
 
 // ---- Categories and tags
@@ -238,7 +229,7 @@ void PrefView::deleteCatAction()
     const std::optional<QString> name = chosenName(Popup::Categories);
     if (!name)
         return;
-    removeWithUndo(QStringLiteral("Delete Category"), [&] { return m_content->deleteCategory(*name); });
+    removeWithUndo(QStringLiteral("Delete Category"), [&](const auto& undo) { return m_content->deleteCategory(*name, undo); });
 }
 
 void PrefView::changeTagAction()
@@ -249,7 +240,7 @@ void PrefView::changeTagAction()
     const QString text = m_view.fieldText(Field::TagName);
     if (!text.isEmpty())
         m_content->renameTag(*old, text);
-    else if (removeWithUndo(QStringLiteral("Delete Tag"), [&] { return m_content->removeTag(*old); }))
+    else if (removeWithUndo(QStringLiteral("Delete Tag"), [&](const auto& undo) { return m_content->removeTag(*old, undo); }))
         return; // removed, and shown already
     refreshEditor();
 }
@@ -259,7 +250,7 @@ void PrefView::deleteTagAction()
     const std::optional<QString> tag = chosenName(Popup::Tags);
     if (!tag)
         return;
-    removeWithUndo(QStringLiteral("Delete Tag"), [&] { return m_content->removeTag(*tag); });
+    removeWithUndo(QStringLiteral("Delete Tag"), [&](const auto& undo) { return m_content->removeTag(*tag, undo); });
 }
 
 } // namespace quorvel

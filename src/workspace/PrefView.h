@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Content.h"
 #include "document/Project.h"
 #include "workspace/PrefViewView.h"
 
@@ -64,10 +65,9 @@ private:
     std::optional<qsizetype> selectedInterview() const;
     // The chosen category or tag; the empty first entry stands for none.
     std::optional<QString> chosenName(Popup popup) const;
-    // Runs a removal that asks first; when it was confirmed, registers the step that puts the
-    // project back (named for the Edit menu), and shows the project. True when it was confirmed.
-    bool removeWithUndo(const QString& actionName, const std::function<bool()>& remove);
-    void registerSnapshotUndo(const Project& before, const QString& actionName);
+    // Runs a removal that asks first and registers its own undo step (named for the Edit menu,
+    // reloading the editor and the window when it runs); shows the project when it was confirmed.
+    bool removeWithUndo(const QString& actionName, const std::function<bool(const Content::RemovalUndo&)>& remove);
     QList<InterviewItem> interviewItems(const Project& project);
 
     PrefViewView& m_view;

@@ -62,21 +62,17 @@ void ViewController::removePendingInterview()
     const std::optional<qsizetype> at = PendingInterview::position(*m_content->project());
     if (!at)
         return;
-    const Project before = *m_content->project();
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    const Content::RemovalUndo undo{this, QStringLiteral("Delete Interview"), [weak] {
+                                        if (auto self = weak.lock()) {
+                                            self->showProjectAreas();
+                                            self->projectReplaced();
+                                        }
+                                    }};
     // The same question and the same undo step as the project editor's removal.
-    if (!m_content->deleteInterview(*at))
+    if (!m_content->deleteInterview(*at, undo))
         return;
     qCInfo(lcWorkspace, "remove pending interview");
-    std::weak_ptr<ViewController> weak = weak_from_this();
-    m_content->registerSnapshotUndo(
-        before,
-        [weak] {
-            if (auto self = weak.lock()) {
-                self->showProjectAreas();
-                self->projectReplaced();
-            }
-        },
-        this, QStringLiteral("Delete Interview"));
     if (m_content->project()->interviews.isEmpty()) {
         // Back to the invitation to add a first interview.
         m_view.setFilterBarVisible(false);

@@ -146,34 +146,156 @@ TEST(ContentInterviews, DeletionsAskFirstAndChangeNothingWhenRefused)
     EXPECT_FALSE(undo.canUndo()); // the editor registers these steps
 }
 
-TEST(ContentInterviews, SnapshotUndoPutsTheWholeProjectBackAndReloads)
+// What a transcription does to the project: a new interview, then its tiles, with no undo step.
+void addTranscribedInterview(Content& content, const QString& name, int tiles)
+{
+    const qint64 id = *content.nextInterviewId();
+    Project p = *content.project();
+    p.interviews.append(interview(id, name));
+    content.setProject(std::move(p));
+    for (int n = 0; n < tiles; ++n)
+        content.appendTile(tile(std::nullopt, n * 100, n * 100 + 90, QStringLiteral("heard %1").arg(n)));
+}
+
+TEST(ContentInterviews, DeletionsRegisterTheirUndoStepOnlyWhenAskedAndWithAnUndoManager)
 {
     FakeAlerts confirm(true);
     Project p = projectWith({QStringLiteral("A"), QStringLiteral("B")});
-    p.tiles = {tile(0, 0, 1, QStringLiteral("a")), tile(1, 0, 1, QStringLiteral("b"))};
-    p.tiles[1].tags = {QStringLiteral("t")};
+    p.tiles = {tile(0, 0, 1, QStringLiteral("a"))};
+    p.tiles[0].tags = {QStringLiteral("t")};
+    Content content(p);
+    ASSERT_TRUE(content.removeTag(QStringLiteral("t"), Content::RemovalUndo{})); // no undo manager: no step, still removed
+    EXPECT_TRUE(content.project()->tiles[0].tags.isEmpty());
+    UndoManager undo;
+    content.setUndoManager(&undo);
+    ASSERT_TRUE(content.deleteInterview(1));
+    EXPECT_FALSE(undo.canUndo());
+
+    int editor = 0, reloads = 0;
+    ASSERT_TRUE(content.deleteInterview(0, Content::RemovalUndo{&editor, QStringLiteral("interview deletion"),
+                                                                [&] { ++reloads; }}));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("interview deletion"));
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(content.project()->interviews.size(), 1);
+    ASSERT_EQ(content.project()->tiles.size(), 1);
+    EXPECT_EQ(content.project()->tiles[0].text, QStringLiteral("a"));
+    ASSERT_TRUE(undo.redo());
+    EXPECT_TRUE(content.project()->interviews.isEmpty());
+    EXPECT_EQ(reloads, 2);
+    undo.removeAllActions(&editor);
+    EXPECT_FALSE(undo.canUndo());
+}
+
+// Delete a tag, have a new interview transcribed and rename the first one, then undo the
+// deletion: the tag comes back where it was, and the new interview, its tiles and the rename stay.
+TEST(ContentInterviews, UndoingATagRemovalKeepsWhatWasTranscribedAndRenamedSince)
+{
+    FakeAlerts confirm(true);
+    Project p = projectWith({QStringLiteral("A")});
+    p.tiles = {tile(0, 0, 10, QStringLiteral("a")), tile(0, 10, 20, QStringLiteral("b")), tile(0, 20, 30, QStringLiteral("c"))};
+    p.tiles[0].tags = {QStringLiteral("t"), QStringLiteral("u")};
+    p.tiles[2].tags = {QStringLiteral("u"), QStringLiteral("t"), QStringLiteral("v"), QStringLiteral("t")};
     Content content(p);
     UndoManager undo;
-    EXPECT_FALSE(content.registerSnapshotUndo(p)); // no undo manager yet
     content.setUndoManager(&undo);
     auto observer = std::make_shared<RecordingObserver>();
     content.delegates().add(observer);
 
-    int editor = 0, reloads = 0;
-    const Project before = *content.project();
-    ASSERT_TRUE(content.deleteInterview(0));
-    ASSERT_TRUE(content.registerSnapshotUndo(before, [&] { ++reloads; }, &editor));
-    const Project before2 = *content.project();
-    ASSERT_TRUE(content.removeTag(QStringLiteral("t")));
-    ASSERT_TRUE(content.registerSnapshotUndo(before2, [&] { ++reloads; }, &editor));
+    ASSERT_TRUE(content.removeTag(QStringLiteral("t"), Content::RemovalUndo{}));
+    addTranscribedInterview(content, QStringLiteral("B"), 3);
+    ASSERT_TRUE(content.renameInterview(0, QStringLiteral("A2")));
+    const Project later = *content.project();
 
     ASSERT_TRUE(undo.undo());
-    EXPECT_EQ(*content.project(), before2);
-    ASSERT_TRUE(undo.undo());
-    EXPECT_EQ(*content.project(), p);
-    EXPECT_EQ(reloads, 2);
-    EXPECT_FALSE(undo.canUndo());
+    Project expected = later;
+    expected.tiles[0].tags = p.tiles[0].tags;
+    expected.tiles[2].tags = p.tiles[2].tags;
+    EXPECT_EQ(*content.project(), expected);
+    EXPECT_EQ(content.project()->interviews.size(), 2);
+    EXPECT_EQ(content.project()->tiles.size(), 6);
+    EXPECT_EQ(content.project()->interviews[0].name, QStringLiteral("A2"));
+
+    ASSERT_TRUE(undo.redo());
+    EXPECT_EQ(*content.project(), later);
     EXPECT_TRUE(observer->events.empty());
+}
+
+TEST(ContentInterviews, UndoingAnInterviewDeletionPutsItsTilesBackAtTheirPlacesBeforeLaterOnes)
+{
+    FakeAlerts confirm(true);
+    Project p = projectWith({QStringLiteral("A"), QStringLiteral("B")});
+    // Interleaved, as tiles moved by hand leave them.
+    p.tiles = {tile(0, 0, 1, QStringLiteral("a0")), tile(1, 0, 1, QStringLiteral("b0")), tile(0, 1, 2, QStringLiteral("a1")),
+               tile(1, 1, 2, QStringLiteral("b1")), tile(1, 2, 3, QStringLiteral("b2"))};
+    Content content(p);
+    UndoManager undo;
+    content.setUndoManager(&undo);
+
+    ASSERT_TRUE(content.deleteInterview(1, Content::RemovalUndo{}));
+    EXPECT_EQ(content.project()->tiles.size(), 2);
+    addTranscribedInterview(content, QStringLiteral("B"), 2); // takes the deleted one's name
+    ASSERT_TRUE(undo.undo());
+
+    const Project& now = *content.project();
+    ASSERT_EQ(now.tiles.size(), 7);
+    EXPECT_EQ(now.tiles.mid(0, 5), p.tiles);
+    EXPECT_EQ(now.tiles[5].interviewId, 2);
+    EXPECT_EQ(now.tiles[6].interviewId, 2);
+    ASSERT_EQ(now.interviews.size(), 3);
+    EXPECT_EQ(now.interviews[1].id, 1);
+    EXPECT_EQ(now.interviews[1].name, QStringLiteral("B*")); // names stay distinct
+    EXPECT_EQ(now.interviews[2].name, QStringLiteral("B"));
+
+    ASSERT_TRUE(undo.redo());
+    EXPECT_EQ(content.project()->interviews.size(), 2);
+    EXPECT_EQ(content.project()->tiles.size(), 4);
+    EXPECT_FALSE(content.project()->interviewWithId(1));
+}
+
+TEST(ContentInterviews, UndoingACategoryDeletionLeavesAnInterviewGivenAnotherSince)
+{
+    FakeAlerts confirm(true);
+    Project p = projectWith({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    p.interviews[0].category = QStringLiteral("K");
+    p.interviews[1].category = QStringLiteral("K");
+    p.interviews[2].category = QStringLiteral("L");
+    Content content(p);
+    UndoManager undo;
+    content.setUndoManager(&undo);
+
+    ASSERT_TRUE(content.deleteCategory(QStringLiteral("K"), Content::RemovalUndo{}));
+    content.updateInterviewDetails(1, std::nullopt, p.interviews[1].date, QStringLiteral("M"));
+    addTranscribedInterview(content, QStringLiteral("D"), 0);
+    ASSERT_TRUE(undo.undo());
+    const Project& now = *content.project();
+    EXPECT_EQ(now.interviews[0].category, QStringLiteral("K"));
+    EXPECT_EQ(now.interviews[1].category, QStringLiteral("M"));
+    EXPECT_EQ(now.interviews[2].category, QStringLiteral("L"));
+    EXPECT_FALSE(now.interviews[3].category);
+}
+
+// A tile the tag was taken from is gone by a step that was dropped since: the undo puts the tag
+// back on the others and leaves alone the tile that now stands at that place.
+TEST(ContentInterviews, UndoingATagRemovalRestoresWhatItCanWhenATileIsGone)
+{
+    FakeAlerts confirm(true);
+    Project p = projectWith({QStringLiteral("A")});
+    p.tiles = {tile(0, 0, 10, QStringLiteral("a")), tile(0, 10, 20, QStringLiteral("b")), tile(0, 20, 30, QStringLiteral("c"))};
+    p.tiles[0].tags = {QStringLiteral("t")};
+    p.tiles[1].tags = {QStringLiteral("t")};
+    Content content(p);
+    UndoManager undo;
+    content.setUndoManager(&undo);
+
+    int editor = 0;
+    ASSERT_TRUE(content.removeTag(QStringLiteral("t"), Content::RemovalUndo{&editor, {}, {}}));
+    content.deleteTile(1);
+    // The tile deletion's own step goes, as when the window that made it closes.
+    undo.removeAllActions(&content);
+    ASSERT_TRUE(undo.undo());
+    ASSERT_EQ(content.project()->tiles.size(), 2);
+    EXPECT_EQ(content.project()->tiles[0].tags, QStringList{QStringLiteral("t")});
+    EXPECT_TRUE(content.project()->tiles[1].tags.isEmpty()); // "c" stands where "b" was
 }
 
 TEST(ContentInterviews, RenamesOfCategoriesAndTags)

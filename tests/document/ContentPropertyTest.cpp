@@ -8,6 +8,8 @@
 #include "platform/UndoManager.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,9 @@ public:
         for (int step = 0; step < steps && !::testing::Test::HasFatalFailure(); ++step) {
             // Now and then, and whenever the list ran dry, undo in the middle of the walk; redo
             // some of what was undone; and now and then undo a run of steps and redo them all.
-            if (!m_history.empty() && (tileCount() < 2 || chance(tileCount() < 8 ? 0.5 : 0.1)))
+            if (outsideChanges && chance(0.1))
+                changeOutsideUndo(step);
+            else if (!m_history.empty() && (tileCount() < 2 || chance(tileCount() < 8 ? 0.5 : 0.1)))
                 undoLast();
             else if (!m_undone.empty() && chance(0.3))
                 redoLast();
@@ -58,6 +62,14 @@ public:
         // Back to the start, forward to the end, and back again.
         while (!m_undone.empty() && !::testing::Test::HasFatalFailure())
             redoLast();
+        if (outsideChanges) {
+            // What came without an undo step is there from the walk's end to its start.
+            while (!m_history.empty() && !::testing::Test::HasFatalFailure())
+                undoLast();
+            EXPECT_FALSE(undo.canUndo());
+            EXPECT_GT(m_outsideChanges, 0);
+            return;
+        }
         const Project last = project();
         while (!m_history.empty() && !::testing::Test::HasFatalFailure()) {
             undoLast();
@@ -83,9 +95,17 @@ private:
         SCOPED_TRACE("undo of step " + std::to_string(done.step) + " " + done.name);
         observer->take();
         done.after = project();
+        const Outside outsideBefore = outside();
         ASSERT_TRUE(undo.undo());
-        ASSERT_EQ(project(), done.before);
-        ASSERT_EQ(observer->take(), done.undoEvents);
+        const std::vector<Event> undoEvents = observer->take();
+        if (m_outsideChanges == 0) {
+            ASSERT_EQ(project(), done.before);
+            ASSERT_EQ(undoEvents, done.undoEvents);
+        }
+        // Nothing that came without an undo step goes with an undo.
+        const Outside outsideAfter = outside();
+        for (const auto& kept : outsideBefore)
+            ASSERT_TRUE(outsideAfter.contains(kept)) << kept.first << " " << kept.second.toStdString();
         ASSERT_TRUE(undo.canRedo());
         m_undone.push_back(std::move(done));
     }
@@ -97,8 +117,11 @@ private:
         SCOPED_TRACE("redo of step " + std::to_string(done.step) + " " + done.name);
         observer->take();
         ASSERT_TRUE(undo.redo());
-        ASSERT_EQ(project(), done.after);
-        ASSERT_EQ(observer->take(), done.events);
+        const std::vector<Event> redoEvents = observer->take();
+        if (m_outsideChanges == 0) {
+            ASSERT_EQ(project(), done.after);
+            ASSERT_EQ(redoEvents, done.events);
+        }
         m_history.push_back(std::move(done));
     }
 
@@ -111,8 +134,90 @@ private:
             undoLast();
         for (qint64 n = 0; n < k && !::testing::Test::HasFatalFailure(); ++n)
             redoLast();
-        ASSERT_EQ(project(), before);
+        if (m_outsideChanges == 0) {
+            ASSERT_EQ(project(), before);
+        }
     }
+
+    // What the walk made without an undo step that is in the project now: the tiles a
+    // transcription delivered (known by their start times, which no other step gives), the
+    // interviews it added, and the names and categories given in the editor, as (kind+id, value).
+    using Outside = QSet<std::pair<qint64, QString>>;
+    Outside outside() const
+    {
+        Outside now;
+        for (const Tile& t : project().tiles) {
+            // A tile added by hand after one of them starts where that one ends: not one of them.
+            if (t.start >= deliveredBase && (t.start - deliveredBase) % 1000 == 0)
+                now.insert({t.start, QString()});
+        }
+        for (const Interview& iv : project().interviews) {
+            if (m_outsideIds.contains(iv.id))
+                now.insert({-1 - iv.id, QString()});
+            if (m_outsideNames.value(iv.id) == iv.name)
+                now.insert({-1000 - iv.id, iv.name});
+            if (iv.category && m_outsideCategories.value(iv.id) == *iv.category)
+                now.insert({-100000 - iv.id, *iv.category});
+        }
+        return now;
+    }
+
+    // The changes that register no undo step: a transcription (a new interview, or more tiles
+    // for the newest one), a rename and a new category given in the editor.
+    void changeOutsideUndo(int step)
+    {
+        SCOPED_TRACE("step " + std::to_string(step) + " without undo");
+        const std::size_t steps = undo.undoCount();
+        observer->take();
+        ++m_outsideChanges;
+        // A transcription fills an interview that exists: the newest, or one it makes first.
+        const bool newestExists = project().lastID && project().interviewWithId(*project().lastID);
+        switch (newestExists ? uniform(0, 3) : 0) {
+        case 0: {
+            const qint64 id = *content.nextInterviewId();
+            Project p = project();
+            p.interviews.append(interview(id, QStringLiteral("T%1").arg(id)));
+            content.setProject(std::move(p));
+            m_outsideIds.insert(id);
+            [[fallthrough]];
+        }
+        case 1:
+            for (qint64 n = uniform(1, 3); n > 0; --n) {
+                Tile t;
+                t.start = deliveredBase + 1000 * m_delivered++;
+                t.end = t.start + 50;
+                t.text = randomText();
+                content.appendTile(t);
+            }
+            break;
+        case 2:
+            if (!project().interviews.isEmpty()) {
+                const qsizetype at = uniform(0, project().interviews.size() - 1);
+                const QString name = QStringLiteral("R%1").arg(step);
+                if (content.renameInterview(at, name))
+                    m_outsideNames.insert(project().interviews.at(at).id, name);
+            }
+            break;
+        default:
+            if (!project().interviews.isEmpty()) {
+                const qsizetype at = uniform(0, project().interviews.size() - 1);
+                const Interview& iv = project().interviews.at(at);
+                const QString category = pick<QString>({QStringLiteral("K"), QStringLiteral("M")});
+                content.updateInterviewDetails(at, iv.comment, iv.date, category);
+                m_outsideCategories.insert(project().interviews.at(at).id, category);
+            }
+            break;
+        }
+        ASSERT_EQ(undo.undoCount(), steps);
+        ASSERT_TRUE(observer->take().empty());
+    }
+
+    static constexpr qint64 deliveredBase = 1'000'000;
+    int m_outsideChanges = 0;
+    qint64 m_delivered = 0;
+    QSet<qint64> m_outsideIds;
+    QHash<qint64, QString> m_outsideNames;
+    QHash<qint64, QString> m_outsideCategories;
 
     struct Done {
         int step;
@@ -386,29 +491,27 @@ private:
         }
         case 13:
             return deletion("deleteInterview", [this](qint64 arg) {
-                return content.deleteInterview(arg);
+                return content.deleteInterview(arg, Content::RemovalUndo{this, {}, {}});
             }, project().interviews.isEmpty() ? -1 : uniform(0, project().interviews.size()));
         case 14:
             return deletion("removeTag", [this](qint64 arg) {
-                return content.removeTag(arg ? QStringLiteral("a") : QStringLiteral("b"));
+                return content.removeTag(arg ? QStringLiteral("a") : QStringLiteral("b"), Content::RemovalUndo{this, {}, {}});
             }, uniform(0, 1));
         default:
             return deletion("deleteCategory", [this](qint64 arg) {
-                return content.deleteCategory(arg ? QStringLiteral("K") : QStringLiteral("L"));
+                return content.deleteCategory(arg ? QStringLiteral("K") : QStringLiteral("L"), Content::RemovalUndo{this, {}, {}});
             }, uniform(0, 1));
         }
     }
 
-    // The editor's way: snapshot, delete after confirmation, register the snapshot undo.
+    // The editor's way: delete after confirmation, with the deletion's own undo step.
     Expectation deletion(const char* name, std::function<bool(qint64)> op, qint64 arg)
     {
         const bool confirmed = chance(0.7);
         const bool inRange = std::string(name) != "deleteInterview" || (arg >= 0 && arg < project().interviews.size());
         return {name, {}, confirmed && inRange, {}, [=, this] {
                     m_alerts.answer = confirmed;
-                    const Project snapshot = project();
-                    if (op(arg))
-                        content.registerSnapshotUndo(snapshot, {}, this);
+                    op(arg);
                 }};
     }
 
@@ -457,6 +560,9 @@ private:
     std::vector<Event> m_expectedEvents;
 
 public:
+    // Mixes in the changes that register no undo step; the walk then checks that no undo takes
+    // any of them away, instead of comparing whole projects.
+    bool outsideChanges = false;
     // Told of the project the walk starts from, and after each of its steps.
     std::function<void(const Project&)> started;
     std::function<void()> stepped;
@@ -472,6 +578,18 @@ TEST(ContentProperty, EveryOperationUndoesAndRedoesExactlyWithTheNotificationsOf
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Walk walk(seed);
+        walk.run(400);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+TEST(ContentProperty, NoUndoTakesAwayWhatCameWithoutAnUndoStep)
+{
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Walk walk(seed);
+        walk.outsideChanges = true;
         walk.run(400);
         if (::testing::Test::HasFailure())
             break;
