@@ -4,6 +4,7 @@
 #include "platform/Alerts.h"
 #include "platform/FilePanels.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,16 +23,14 @@ LegacyConversionResult failed(const QString& reason)
 
 std::optional<Project> readLegacy(const QString& path, QString* reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+    // Only a regular file: a FIFO would wait for a writer and /dev/zero would never end.
+    QString error;
+    std::optional<QByteArray> read = readRegularFile(path, &error);
+    if (!read) {
+        *reason = QStringLiteral("%1 cannot be read: %2").arg(path, error);
         return std::nullopt;
     }
-    auto bytes = std::make_shared<const QByteArray>(file.readAll());
-    if (file.error() != QFileDevice::NoError) {
-        *reason = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
+    auto bytes = std::make_shared<const QByteArray>(std::move(*read));
     ProjectReadResult result = decodeLegacyProject(std::move(bytes));
     if (!result) {
         *reason = QStringLiteral("%1 is not a project of the old format: %2").arg(path, result.error.simplified());

@@ -2,7 +2,10 @@
 
 #include "document/ProjectFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,9 @@ TEST(CliConvertLegacy, FailuresGiveOneLineAndStatusOne)
     writeFile(existing, "keep me");
     const QString garbage = dir + QStringLiteral("/garbage.old");
     writeFile(garbage, "bplist00 but not really");
+    // Neither waits for a writer nor reads forever.
+    const QString fifo = dir + QStringLiteral("/fifo.old");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
     struct Case {
         const char* name;
@@ -54,6 +60,9 @@ TEST(CliConvertLegacy, FailuresGiveOneLineAndStatusOne)
         {"NEW exists", {legacy, existing}, 1},
         {"OLD missing", {dir + QStringLiteral("/none.old"), dir + QStringLiteral("/a.quorvel")}, 1},
         {"OLD undecodable", {garbage, dir + QStringLiteral("/b.quorvel")}, 1},
+        {"OLD a FIFO", {fifo, dir + QStringLiteral("/d.quorvel")}, 1},
+        {"OLD a device", {QStringLiteral("/dev/zero"), dir + QStringLiteral("/e.quorvel")}, 1},
+        {"OLD a folder", {dir, dir + QStringLiteral("/f.quorvel")}, 1},
         {"one file", {legacy}, 2},
         {"unknown option", {QStringLiteral("--force"), legacy, dir + QStringLiteral("/c.quorvel")}, 2},
     };
@@ -68,7 +77,7 @@ TEST(CliConvertLegacy, FailuresGiveOneLineAndStatusOne)
         }
     }
     EXPECT_EQ(readFile(existing), QByteArray("keep me"));
-    for (const char* name : {"/a.quorvel", "/b.quorvel", "/c.quorvel"})
+    for (const char* name : {"/a.quorvel", "/b.quorvel", "/c.quorvel", "/d.quorvel", "/e.quorvel", "/f.quorvel"})
         EXPECT_FALSE(QFileInfo::exists(dir + QString::fromUtf8(name)));
 
     const ProcessResult help = cli({QStringLiteral("convert-legacy"), QStringLiteral("--help")});
