@@ -325,6 +325,8 @@ bool DocumentController::resolveChangedFile(DocumentSession* session, bool closi
     switch (choice) {
     case ChangedOnDiskChoice::Cancel:
         return false;
+    case ChangedOnDiskChoice::Merge:
+        return unreadable.isEmpty() && mergeWithChangedFile(session);
     case ChangedOnDiskChoice::KeepMine: {
         if (!unreadable.isEmpty())
             return false; // not offered: the recordings it would write are gone
@@ -357,6 +359,44 @@ bool DocumentController::resolveChangedFile(DocumentSession* session, bool closi
     }
     }
     return false;
+}
+
+bool DocumentController::mergeWithChangedFile(DocumentSession* session)
+{
+    // A transcription fills the newest interview, which the merge may change under it.
+    if (DocumentWindow* w = windowFor(session); w && w->isTranscribing()) {
+        Alerts::current().showAlert(tr("“%1” cannot be merged while an interview is being transcribed.")
+                                        .arg(session->displayName()),
+                                    tr("Merge when the transcription has ended."));
+        return false;
+    }
+    QString error;
+    std::optional<ProjectMerge> merge = session->mergeWithChangedFile(&error);
+    if (!merge) {
+        showSaveError(session, error);
+        return false;
+    }
+    // What cannot be made on their version is kept whole in a file of its own before anything
+    // changes, and named to the user.
+    QString copy;
+    if (!merge->unreplayed.isEmpty()) {
+        copy = keepCopyOfMine(session);
+        if (copy.isEmpty())
+            return false;
+    }
+    const QString saveError = session->saveMergedAndWait(std::move(merge->merged));
+    if (!saveError.isEmpty()) {
+        showSaveError(session, saveError);
+        return false;
+    }
+    if (!copy.isEmpty()) {
+        Alerts::current().showAlert(
+            tr("Some of your changes could not be merged into “%1”.").arg(session->displayName()),
+            tr("The other version removed what they changed:\n%1\n\nYour whole version was kept as “%2”, in the "
+               "same folder.")
+                .arg(merge->unreplayed.join(u'\n'), QFileInfo(copy).fileName()));
+    }
+    return true;
 }
 
 bool DocumentController::saveDocumentAs(DocumentSession* session)

@@ -105,6 +105,8 @@ private:
     bool saveAsWithPanel(DocumentSession* session, bool wait, bool dropUnreadable = false);
     // Asks what to do about another program's change to the file and does it. True when the
     // conflict is over (saved over, saved elsewhere, or set aside for a fresh read).
+    // The user's Merge: their file with this document's changes made on it, saved in place.
+    bool mergeWithChangedFile(DocumentSession* session);
     bool resolveChangedFile(DocumentSession* session, bool closing);
     // The user's version beside the file, when theirs is reloaded: its path, or empty with an alert.
     QString keepCopyOfMine(DocumentSession* session);

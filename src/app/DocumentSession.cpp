@@ -278,6 +278,27 @@ QString DocumentSession::saveOverChangedFileAndWait()
     return waitFor(WriteKind::SaveOver, {});
 }
 
+std::optional<ProjectMerge> DocumentSession::mergeWithChangedFile(QString* error) const
+{
+    ProjectReadResult theirs = readProjectFile(m_filePath);
+    if (!theirs) {
+        *error = theirs.error;
+        return std::nullopt;
+    }
+    // What this document last read or wrote is the version both sides began from.
+    const Project base = m_lastWritten.value_or(Project{});
+    return ProjectMerge::merge(base, snapshot(), *theirs.project);
+}
+
+QString DocumentSession::saveMergedAndWait(Project merged)
+{
+    m_undo.removeAllActions();
+    content()->setProject(std::move(merged));
+    for (DocumentWindow* window : windows())
+        window->projectReplaced();
+    return saveOverChangedFileAndWait();
+}
+
 void DocumentSession::save(Completion completion)
 {
     enqueue(WriteKind::Save, {}, std::move(completion));

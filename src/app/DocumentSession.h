@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/EditJournal.h"
+#include "document/ProjectMerge.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/UndoManager.h"
 
@@ -115,6 +116,13 @@ public:
     bool takeUnaskedConflict() { return std::exchange(m_conflictUnasked, false); }
     // The user's "keep my version": written in place over the other program's file.
     QString saveOverChangedFileAndWait();
+    // The user's "Merge": the other program's file as it is now, with the changes this document
+    // made since it last read or wrote the file made on it. None, with the reason, when their
+    // file cannot be read.
+    std::optional<ProjectMerge> mergeWithChangedFile(QString* error) const;
+    // Takes the merged project as the document's, shows it, and writes it in place over theirs.
+    // The undo history goes: its steps name tiles by their places in the version before.
+    QString saveMergedAndWait(Project merged);
     // The document gives way to a fresh read of its file: it writes nothing any more.
     void setAside();
     bool isSetAside() const { return m_setAside; }

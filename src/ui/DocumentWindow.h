@@ -42,6 +42,9 @@ public:
     // Asked before the window closes (unsaved work); false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
+    // The document's whole project was replaced under the window (merged with another program's
+    // version of the file): it shows the project anew.
+    virtual void projectReplaced() {}
     // A transcription is running in this window: quitting asks before it stops it.
     virtual bool isTranscribing() const { return false; }
     // The user chose to stop it (to quit): the engine stops, and isTranscribing turns false once

@@ -223,6 +223,11 @@ void WorkspaceWindow::pendingEditLost(const QString& typed)
     });
 }
 
+void WorkspaceWindow::projectReplaced()
+{
+    m_controller->projectReplaced();
+}
+
 void WorkspaceWindow::setRepresentedObject(std::shared_ptr<Content> content)
 {
     if (!content || !content->project())

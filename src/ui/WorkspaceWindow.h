@@ -49,6 +49,7 @@ public:
     void setDocument(Document* document) override;
     std::shared_ptr<Content> content() const { return m_content; }
     ViewController& controller() const { return *m_controller; }
+    void projectReplaced() override;
 
     // Widgets and actions, for the tests that drive the window.
     TileTreeView* table() const { return m_tree; }

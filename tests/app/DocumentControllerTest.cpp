@@ -498,7 +498,7 @@ struct AskedAboutChange {
 
 TEST(DocumentController, AFileReplacedByAnotherProgramIsNeverOverwrittenWithoutAsking)
 {
-    for (const ChangedOnDiskChoice choice : {ChangedOnDiskChoice::Cancel, ChangedOnDiskChoice::KeepMine,
+    for (const ChangedOnDiskChoice choice : {ChangedOnDiskChoice::Merge, ChangedOnDiskChoice::Cancel, ChangedOnDiskChoice::KeepMine,
                                              ChangedOnDiskChoice::SaveElsewhere, ChangedOnDiskChoice::ReloadTheirs}) {
         SCOPED_TRACE(int(choice));
         InstalledFakes fakes;
@@ -537,6 +537,14 @@ TEST(DocumentController, AFileReplacedByAnotherProgramIsNeverOverwrittenWithoutA
             EXPECT_EQ(asked.count, 2);
             EXPECT_EQ(readBack(path).client, QStringLiteral("Theirs"));
             break;
+        case ChangedOnDiskChoice::Merge: {
+            // My client and their tile, both.
+            ASSERT_TRUE(waitUntil([&] { return readBack(path).client == QStringLiteral("Mine"); }));
+            EXPECT_EQ(readBack(path).tiles, theirVersion().tiles);
+            EXPECT_EQ(s->content()->project()->tiles, theirVersion().tiles);
+            EXPECT_TRUE(fakes.quiet());
+            break;
+        }
         case ChangedOnDiskChoice::KeepMine: {
             ASSERT_TRUE(waitUntil([&] { return readBack(path).client == QStringLiteral("Mine"); }));
             const Project mine = readBack(path);
