@@ -188,7 +188,10 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
                 updateSelectionActions();
                 m_controller->selectionChanged();
             });
-    connect(m_tree, &TileTreeView::userSelectionChanged, this, [this] { m_controller->tableViewSelectionIsChanging(); });
+    connect(m_tree, &TileTreeView::userSelectionChanged, this, [this] {
+        m_controller->tableViewSelectionIsChanging();
+        m_playbackMenu->updateActions(); // the controls may have shown or hidden
+    });
 
     m_controller->viewDidLoad();
     updateSelectionActions();
@@ -478,6 +481,11 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event)
     DocumentWindow::closeEvent(event);
     if (!event->isAccepted())
         m_closeAfterTranscription = false;
+}
+
+void WorkspaceWindow::setTranscriptionStopping(bool stopping)
+{
+    m_transcriptionProgress->cancelButton()->setEnabled(!stopping);
 }
 
 void WorkspaceWindow::setTranscriptionRunning(bool running)
