@@ -20,6 +20,7 @@
 #include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -177,8 +179,8 @@ protected:
     }
     // Seconds from `press` until the sink first received sound, none when nothing came within
     // `timeoutMs`; `heard` gets the tones recorded meanwhile. The sink's monitor runs in real
-    // time, so the samples recorded between the press and the first loud one are the delay (a
-    // little more: parec's own latency). The recording goes on.
+    // time, so the samples recorded between the press and the first loud one are the delay, and
+    // the time until the recorder delivered it bounds it. The recording goes on.
     std::optional<double> delayToSound(const std::function<void()>& press, std::vector<ToneRun>* heard = nullptr,
                                        int timeoutMs = 10000)
     {
@@ -186,14 +188,18 @@ protected:
             return std::nullopt;
         QTest::qWait(100);
         const size_t before = server.recorded().size();
+        QElapsedTimer clock;
+        clock.start();
         press();
         size_t cursor = before;
         std::optional<size_t> first;
+        qint64 seenMs = 0;
         waitFor([&] {
             const std::vector<qint16> samples = server.recorded();
             for (; cursor < samples.size(); ++cursor) {
                 if (std::abs(int(samples[cursor])) > 2000) {
                     first = cursor;
+                    seenMs = clock.elapsed();
                     return true;
                 }
             }
@@ -206,7 +212,10 @@ protected:
         }
         if (!first)
             return std::nullopt;
-        return double(*first - before) / SoundServer::sampleRate;
+        // The sound server rewinds its sink when a stream starts, so that a sound may land in the
+        // recording earlier than the moment of the press: the wall clock until the recorder
+        // delivered it is the bound kept (it includes the recorder's own latency).
+        return std::max(double(*first - before) / SoundServer::sampleRate, seenMs / 1000.0);
     }
     void pressPlayPause() { QTest::keyClick(window.get(), Qt::Key_F5); }
     GstAudioPlayer* realPlayer() const { return dynamic_cast<GstAudioPlayer*>(SharedPlayer::instance().player()); }
@@ -323,6 +332,61 @@ TEST_F(RealPlaybackTest, PlayPressedWhileThePipelinePrerollsIsHonouredAndToggles
     }, nullptr, 1500)) << "played although the last press was a Pause";
     EXPECT_EQ(controls().playSymbol(), QStringLiteral("play.fill"));
     EXPECT_FALSE(SharedPlayer::instance().player()->isPlaying());
+}
+
+// Not a test but a measurement, run by hand:
+//   build/tests/ui_tests --gtest_also_run_disabled_tests --gtest_filter='*MedianPlayToSound*'
+// prints the median of ten delays from F5 to sound after a selection (F5 half a second after
+// the click, a quick user) and after opening a project (a new window and player, the click and
+// F5 at once). The first opening of a process also loads GStreamer's plugins.
+TEST_F(RealPlaybackTest, DISABLED_MedianPlayToSoundDelays)
+{
+    listenFromNow();
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    const auto print = [](const char* what, const std::vector<double>& v) {
+        std::cout << what << ":";
+        for (double d : v)
+            std::cout << ' ' << int(d * 1000);
+        std::cout << " ms" << std::endl;
+    };
+    std::vector<double> opened;
+    for (int run = 0; run < 10; ++run) {
+        window.reset();
+        SharedPlayer::instance().reset();
+        SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
+        Project project = toneProject();
+        const QByteArray audio = toneAudio();
+        project.interviews[0].audioData = SharedBytes(QByteArray(audio.constData(), audio.size())); // bytes of its own
+        content = std::make_shared<Content>(project);
+        window = std::make_unique<WorkspaceWindow>();
+        window->attachToDocument(&undo);
+        window->setRepresentedObject(content);
+        window->show();
+        QCoreApplication::processEvents();
+        const std::optional<double> delay = delayToSound([&] {
+            clickTile(2 + run);
+            pressPlayPause();
+        });
+        ASSERT_TRUE(delay);
+        opened.push_back(*delay);
+        pressPlayPause();
+    }
+    std::vector<double> selected;
+    for (int run = 0; run < 10; ++run) {
+        clickTile(2 + run);
+        QTest::qWait(500);
+        const std::optional<double> delay = delayToSound([&] { pressPlayPause(); });
+        ASSERT_TRUE(delay);
+        selected.push_back(*delay);
+        pressPlayPause();
+    }
+    print("after opening a project", opened);
+    print("after a selection", selected);
+    std::cout << "median Play to sound: after opening a project " << int(median(opened) * 1000)
+              << " ms, after a selection " << int(median(selected) * 1000) << " ms" << std::endl;
 }
 
 TEST_F(RealPlaybackTest, ASkipForwardLandsFiveSecondsLater)
