@@ -61,6 +61,7 @@ FetchContent_GetProperties(whisper)
 if(NOT whisper_POPULATED)
   FetchContent_Populate(whisper)
   include(${CMAKE_CURRENT_LIST_DIR}/WhisperMelAbort.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/WhisperGraphAbort.cmake)
   # whisper.cpp declares BUILD_SHARED_LIBS as an option under old policies, which would ignore a
   # plain variable: the cache entry is what keeps it static. Our own libraries say STATIC anyway.
   set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)

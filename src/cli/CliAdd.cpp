@@ -131,7 +131,7 @@ public:
     {
         shown = title + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    bool confirmAlert(const QString&, const QString&, const QString&) override { return false; }
+    bool confirmAlert(const QString&, const QString&, const QString&, DefaultButton) override { return false; }
 };
 
 class Host final : public NormalisationHost {

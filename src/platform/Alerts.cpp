@@ -14,7 +14,7 @@ public:
     {
         qCWarning(lcPlatform).noquote() << title << message;
     }
-    bool confirmAlert(const QString& message, const QString& informative, const QString&) override
+    bool confirmAlert(const QString& message, const QString& informative, const QString&, DefaultButton) override
     {
         qCWarning(lcPlatform).noquote() << message << informative;
         return false;

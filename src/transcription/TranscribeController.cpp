@@ -398,6 +398,14 @@ void TranscribeController::closeTranscribeWindow()
 {
     if (m_state == State::Closed)
         return;
+    // Preparing a long recording takes minutes that a stray key or click must not throw away.
+    // The question's default keeps preparing: it may come up under the user's typing.
+    if (m_state == State::Preparing && m_interview
+        && !Alerts::current().confirmAlert(
+            QStringLiteral("Stop preparing “%1”?").arg(m_interview->name),
+            QStringLiteral("Its audio is not ready yet. Stopping leaves the project without this interview."),
+            QStringLiteral("Stop Preparing"), Alerts::DefaultButton::Cancel))
+        return;
     // An interview appended here but never confirmed would stay without tiles for good. One that
     // was pending before the dialog opened is not the dialog's to drop: its recording may be all
     // that is left of it, and the window offers to transcribe or remove it, with a question and

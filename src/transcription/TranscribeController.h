@@ -51,6 +51,8 @@ public:
     void viewDidLoad(); // the rest runs as one block posted to the main thread
     void modelChoice(const QString& selectedTitle);
     void transcribeAction();
+    // While the audio is being prepared, asks first; the dialog stays open when the user keeps
+    // preparing (state() is not Closed then).
     void closeTranscribeWindow();
     // The choose button: another file, after one that could not be used or a cancelled panel.
     void chooseAnotherFile();

@@ -9,15 +9,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 namespace quorvel {
 
-// The bytes as the pipeline's source reads them, from its own threads.
+// What the pipeline's own threads share with the player: the bytes as its source reads them,
+// and what the tempo filter still holds from before the last flush.
 struct GstFeedHolder {
     SharedBytes bytes;
     std::atomic<qint64> offset{0};
+    // Set by a flush; the buffers after it are looked at on the streaming thread alone.
+    std::atomic<bool> tempoFlushed{false};
+    GstClockTime tempoDropped = 0;
 };
 
 namespace {
@@ -74,15 +79,65 @@ void setupSource(GstElement*, GstElement* source, gpointer data)
     gst_app_src_set_callbacks(app, &callbacks, feed, nullptr);
 }
 
+// scaletempo keeps the audio it had queued, and the overlap it blends the next stride with,
+// across a flush: the first strides after a seek would mix in some 20 to 100 ms of where the
+// player was before (heard as a click at 1.5×). At normal speed it passes the audio through
+// and holds nothing. So after each flush, at other speeds, the strides that may hold old audio
+// are dropped: the queue holds at most search + stride + overlap of input, each stride of output
+// moves stride × rate into it, and one stride more for the overlap it blends in.
+GstPadProbeReturn dropStaleTempoOutput(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* feed = static_cast<Feed*>(data);
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_EVENT_FLUSH) {
+        if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_FLUSH_STOP) {
+            feed->tempoDropped = 0;
+            feed->tempoFlushed = true;
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    if (!feed->tempoFlushed || !(GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER))
+        return GST_PAD_PROBE_OK;
+    gdouble rate = 1.0, overlap = 0.2;
+    guint stride = 30, search = 14;
+    if (GstElement* tempo = gst_pad_get_parent_element(pad)) {
+        g_object_get(tempo, "rate", &rate, "stride", &stride, "overlap", &overlap, "search", &search, nullptr);
+        gst_object_unref(tempo);
+    }
+    if (rate <= 0 || std::abs(rate - 1.0) < 1e-9 || stride == 0) {
+        feed->tempoFlushed = false;
+        return GST_PAD_PROBE_OK;
+    }
+    const double queuedMs = search + stride * (1.0 + overlap);
+    const double strides = std::ceil(queuedMs / (stride * rate)) + 1;
+    const auto stale = GstClockTime(strides * stride * GST_MSECOND);
+    if (feed->tempoDropped >= stale) {
+        feed->tempoFlushed = false;
+        return GST_PAD_PROBE_OK;
+    }
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    feed->tempoDropped += GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : stride * GST_MSECOND;
+    return GST_PAD_PROBE_DROP;
+}
+
 // Converters around the tempo element, which reads only some sample formats.
-GstElement* makeTempoFilter()
+GstElement* makeTempoFilter(Feed* feed)
 {
     GError* error = nullptr;
-    GstElement* bin = gst_parse_bin_from_description("audioconvert ! scaletempo ! audioconvert ! audioresample", TRUE, &error);
+    GstElement* bin = gst_parse_bin_from_description(
+        "audioconvert ! scaletempo name=tempo ! audioconvert ! audioresample", TRUE, &error);
     if (!bin) {
         qCWarning(lcUi).noquote() << "audio player: no tempo filter, other speeds change the pitch:"
                                   << (error ? QString::fromUtf8(error->message) : QString());
         g_clear_error(&error);
+        return nullptr;
+    }
+    if (GstElement* tempo = gst_bin_get_by_name(GST_BIN(bin), "tempo")) {
+        if (GstPad* out = gst_element_get_static_pad(tempo, "src")) {
+            gst_pad_add_probe(out, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_FLUSH),
+                              dropStaleTempoOutput, feed, nullptr);
+            gst_object_unref(out);
+        }
+        gst_object_unref(tempo);
     }
     return bin;
 }
@@ -100,7 +155,7 @@ GstAudioPlayer::GstAudioPlayer(const SharedBytes& audio, double duration, bool w
     m_feed->bytes = audio;
     g_object_set(pipeline, "uri", "appsrc://", "flags", playAudio | playSoftVolume, nullptr);
     g_signal_connect(pipeline, "source-setup", G_CALLBACK(setupSource), m_feed.get());
-    if (GstElement* tempo = makeTempoFilter())
+    if (GstElement* tempo = makeTempoFilter(m_feed.get()))
         g_object_set(pipeline, "audio-filter", tempo, nullptr);
     if (!withOutput) {
         GstElement* sink = gst_element_factory_make("fakesink", nullptr);

@@ -39,6 +39,8 @@ public:
 
     // True once the pipeline has prerolled (tests wait for it).
     bool isPrerolled() const { return m_prerolled; }
+    // Prerolled at the position last asked for: a play is heard at once.
+    bool isPrepared() const { return m_prerolled && !m_seeking && !m_pendingSeek; }
 
 private:
     void handleMessage(GstMessage* message);

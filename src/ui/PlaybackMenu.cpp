@@ -90,6 +90,11 @@ void PlaybackMenu::updateActions()
         chosen->setChecked(true);
     AudioPlayer* player = SharedPlayer::instance().player();
     m_playPause->setText(player && player->isPlaying() ? tr("Pause") : tr("Play"));
+    auto controller = m_controller.lock();
+    const bool canPlay = controller && controller->canPlay();
+    for (QAction* a : {m_playPause, m_back, m_forward, m_slower, m_faster, m_normal})
+        a->setEnabled(canPlay);
+    m_playTile->setEnabled(controller && controller->canPlaySelectedTile());
 }
 
 } // namespace quorvel

@@ -32,10 +32,12 @@ public:
     QAction* normalSpeed() const { return m_normal; }
     // The "resume a little earlier" choice for that many seconds (0 is off).
     QAction* resumeBack(int seconds) const;
+    // The commands that cannot act are disabled (their keys with them); the window calls this
+    // when the selection or the player changes.
+    void updateActions();
 
 private:
     Preferences& preferences() const;
-    void updateActions();
 
     std::weak_ptr<ViewController> m_controller;
     Preferences* m_preferences;

@@ -145,8 +145,11 @@ void TranscribeDialog::reject()
 {
     // Escape, the close box and "Close" all arrive here; the controller decides what the
     // closing drops and then calls closeDialog, which comes back with m_closing set.
-    if (!m_closing)
+    if (!m_closing) {
         m_controller->closeTranscribeWindow();
+        if (m_controller->state() != TranscribeController::State::Closed)
+            return; // the user chose to go on preparing
+    }
     if (!m_closing) {
         m_closing = true; // the controller had already closed; make sure the window goes
         QDialog::reject();
@@ -231,6 +234,13 @@ void TranscribeDialog::setFieldsEnabled(bool enabled)
     m_nameField->setEnabled(enabled);
     m_commentField->setEnabled(enabled);
     m_categoryBox->setEnabled(enabled);
+    // A disabled field hands the focus on to the next widget, which is "Close" while the audio
+    // is prepared: a space typed for the name would press it. The dialog keeps the focus
+    // instead (Escape still reaches it); once the form is ready, typing goes to the name.
+    if (!enabled)
+        setFocus(Qt::OtherFocusReason);
+    else if (isVisible())
+        m_nameField->setFocus(Qt::OtherFocusReason);
 }
 
 void TranscribeDialog::setName(const QString& name)

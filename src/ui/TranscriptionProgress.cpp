@@ -20,7 +20,7 @@ TranscriptionProgress::TranscriptionProgress(int steps, QWidget* parent)
     m_bar->setMinimumWidth(240);
     m_bar->setMaximumWidth(340);
     m_bar->setTextVisible(true);
-    m_bar->setFormat(tr("Transcription %p%"));
+    m_bar->setFormat(tr("Transcription %p %"));
     m_cancel->setObjectName(QStringLiteral("cancelTranscriptionButton"));
     m_cancel->setToolTip(tr("Stop the transcription; the tiles received so far stay in the project"));
     m_cancel->setAutoDefault(false);
@@ -32,8 +32,9 @@ TranscriptionProgress::TranscriptionProgress(int steps, QWidget* parent)
 
 void TranscriptionProgress::setText(const QString& text)
 {
-    // The bar reads its format for placeholders: a literal percent sign is written twice.
-    m_bar->setFormat(tr("Transcription %1").arg(QString(text).replace(QLatin1Char('%'), QStringLiteral("%%"))));
+    // The bar replaces only %p, %v and %m in its format and has no escape for a percent sign
+    // ("%%" would be shown as it is). The estimate's texts put a space or the end after theirs.
+    m_bar->setFormat(tr("Transcription %1").arg(text));
 }
 
 bool TranscriptionProgress::eventFilter(QObject* watched, QEvent* event)

@@ -14,13 +14,14 @@ void WidgetAlerts::showAlert(const QString& title, const QString& message, const
     box.exec();
 }
 
-bool WidgetAlerts::confirmAlert(const QString& message, const QString& informative, const QString& action)
+bool WidgetAlerts::confirmAlert(const QString& message, const QString& informative, const QString& action,
+                                DefaultButton defaultButton)
 {
     QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::NoButton, QApplication::activeWindow());
     box.setInformativeText(informative);
     QPushButton* act = box.addButton(action, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(act);
+    box.setDefaultButton(defaultButton == DefaultButton::Action ? act : cancel);
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == act;

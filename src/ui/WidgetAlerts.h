@@ -8,7 +8,8 @@ namespace quorvel {
 class WidgetAlerts final : public Alerts {
 public:
     void showAlert(const QString& title, const QString& message, const QString& button) override;
-    bool confirmAlert(const QString& message, const QString& informative, const QString& action) override;
+    bool confirmAlert(const QString& message, const QString& informative, const QString& action,
+                      DefaultButton defaultButton = DefaultButton::Action) override;
 };
 
 } // namespace quorvel

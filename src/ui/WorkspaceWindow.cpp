@@ -189,7 +189,10 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
                 updateSelectionActions();
                 m_controller->selectionChanged();
             });
-    connect(m_tree, &TileTreeView::userSelectionChanged, this, [this] { m_controller->tableViewSelectionIsChanging(); });
+    connect(m_tree, &TileTreeView::userSelectionChanged, this, [this] {
+        m_controller->tableViewSelectionIsChanging();
+        m_playbackMenu->updateActions(); // the controls may have shown or hidden
+    });
     connect(m_tree, &TileTreeView::pendingEditLost, this, [this](const QString& typed) { pendingEditLost(typed); });
 
     m_controller->viewDidLoad();
@@ -500,6 +503,11 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event)
     DocumentWindow::closeEvent(event);
     if (!event->isAccepted())
         m_closeAfterTranscription = false;
+}
+
+void WorkspaceWindow::setTranscriptionStopping(bool stopping)
+{
+    m_transcriptionProgress->cancelButton()->setEnabled(!stopping);
 }
 
 void WorkspaceWindow::setTranscriptionRunning(bool running)

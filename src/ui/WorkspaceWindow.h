@@ -98,6 +98,7 @@ public:
     void setActivityVisible(bool visible) override;
     void setRetranscribeOverlayVisible(bool visible) override;
     void setTranscriptionRunning(bool running) override;
+    void setTranscriptionStopping(bool stopping) override;
     void showStatusMessage(const QString& text) override;
     void setPendingInterviewBar(const QString& text, bool canTranscribe) override;
     void showSearchLoopIndicator() override;

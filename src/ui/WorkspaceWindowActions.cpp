@@ -210,6 +210,8 @@ void WorkspaceWindow::updateSelectionActions()
     m_multiDeleteAction->setEnabled(n > 0);
     m_transcriptAgainAction->setEnabled(n > 0);
     m_tileActions->updateEnabled();
+    if (m_playbackMenu)
+        m_playbackMenu->updateActions();
 }
 
 } // namespace quorvel

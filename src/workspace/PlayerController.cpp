@@ -43,6 +43,7 @@ double PlayerController::skipInterval(bool forward) const
 
 void PlayerController::setPlayerControlsVisible(bool show)
 {
+    m_shown = show;
     m_view.setPlayerControlsVisible(show);
     m_view.setSkipSymbols(QStringLiteral("gobackward.") + prefs::playerBackward(preferences()),
                           QStringLiteral("goforward.") + prefs::playerForward(preferences()));

@@ -28,6 +28,8 @@ public:
 
     // Shows or hides the controls; the skip buttons take the symbols of the skip preferences.
     void setPlayerControlsVisible(bool show);
+    // The controls are shown: they have a player to act on.
+    bool controlsShown() const { return m_shown; }
 
     // Loads the interview's audio and positions it one second before `startHundredths`, paused
     // unless it was playing. Bytes that cannot be decoded keep the previous player, which is then
@@ -71,6 +73,7 @@ private:
     Preferences* m_preferences;
     std::function<void(double)> m_positionHandler;
     std::optional<double> m_stopAt; // "Play this tile" pauses here
+    bool m_shown = false;
 };
 
 } // namespace quorvel

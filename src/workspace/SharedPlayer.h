@@ -37,6 +37,8 @@ public:
     // keep their player. `delegate` is told when playback reaches the end. `source` names the
     // document the bytes belong to (see releaseSource).
     bool load(const SharedBytes& audio, std::weak_ptr<PlayerController> delegate, const void* source);
+    // The document whose audio the player holds (as given to load); none without a player.
+    const void* source() const { return m_player ? m_source : nullptr; }
     // The controls told when playback reaches the end: those that last loaded the audio.
     std::shared_ptr<PlayerController> delegate() const { return m_delegate.lock(); }
 

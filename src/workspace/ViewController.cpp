@@ -602,6 +602,7 @@ void ViewController::editorClosed(bool)
     qCInfo(lcWorkspace, "PrefCallBack");
     showProjectAreas();
     projectReplaced();
+    refreshPlayerLabel();
     showActivity(false);
     if (!m_document || !m_content || !m_content->project())
         return;
@@ -615,6 +616,7 @@ void ViewController::editorClosed(bool)
 
 void ViewController::projectReplaced()
 {
+    refreshPlayerLabel(); // an undo may have put an old name back
     reloadFilterPopups();
     // Filtered again rather than only reloaded: deleted interviews took their tiles along, so the
     // stored hidden list names other tiles now. Rows and selection are not carried over: the
@@ -732,8 +734,8 @@ void ViewController::startTranscript()
         self.m_estimate.start();
         self.m_view.setProgressValue(0);
         self.m_view.setProgressText(self.m_estimate.text());
+        // The bar alone: a busy indicator beside it would be a second bar saying less.
         self.m_view.setProgressBarVisible(true);
-        self.showActivity(true);
     });
 }
 
@@ -749,15 +751,22 @@ void ViewController::newTile(const Tile& tile, double progress)
             return;
         self.m_estimate.update(progress);
         self.m_view.setProgressValue(progress);
-        self.m_view.setProgressText(self.m_estimate.text());
+        self.m_view.setProgressText(self.progressText());
         self.m_view.insertRows({row}, true);
         self.updateCountLabel();
     });
 }
 
+QString ViewController::progressText() const
+{
+    return m_stopRequested ? ProgressEstimate::text(m_estimate.fraction(), std::nullopt) + QStringLiteral(" · stopping…")
+                           : m_estimate.text();
+}
+
 void ViewController::stopTranscriptDisplay()
 {
     m_stopRequested = false;
+    m_view.setTranscriptionStopping(false);
     m_keepInterviewOnCancel = false;
     m_view.setProgressBarVisible(false);
     showActivity(false);
@@ -787,6 +796,12 @@ void ViewController::cancelTranscription()
         return;
     qCInfo(lcWorkspace, "cancel transcription");
     m_stopRequested = m_transcript->cancel();
+    if (!m_stopRequested)
+        return;
+    // The engine ends the pass it is in first; without a sign the stop looked ignored, and a
+    // second click seemed to be the one that worked.
+    m_view.setTranscriptionStopping(true);
+    m_view.setProgressText(progressText());
 }
 
 void ViewController::cancelTranscript()

@@ -139,6 +139,13 @@ public:
     void playFromTile(qint64 row);
     // The timer's step after the slider moved: the label, and the tile being heard selected.
     void followPlayback(double seconds);
+    // Play/Pause, the skips and the speeds have something to act on: the controls show a player,
+    // or the selected tile's interview has audio that Play would load.
+    bool canPlay() const;
+    // "Play This Tile": the selected tile's interview has audio.
+    bool canPlaySelectedTile() const;
+    // The label names the interview by its present name (after a rename in the editor).
+    void refreshPlayerLabel();
 
     // ---- Project editor and project fields.
     // The owning document, whose untitled name the editor may replace.
@@ -171,6 +178,8 @@ private:
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();
+    // "42 % · about 6 min left"; "42 % · stopping…" once the user has stopped it.
+    QString progressText() const;
     // Starts the job on an interview of the project: its audio, or its Word text.
     void startTranscription(const Interview& interview);
     void setTranscribing(bool running);

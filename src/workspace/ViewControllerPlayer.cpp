@@ -72,6 +72,41 @@ void ViewController::playFromTile(qint64 row)
     m_player->playFrom(double(m_content->project()->tiles.at(row).start) / 100.0);
 }
 
+namespace {
+
+bool hasAudio(const Interview* interview) { return interview && interview->audioData; }
+
+} // namespace
+
+bool ViewController::canPlaySelectedTile() const
+{
+    if (!m_content || !m_content->project())
+        return false;
+    const Project& project = *m_content->project();
+    const qint64 row = m_view.selectedRow();
+    return row >= 0 && row < project.tiles.size() && hasAudio(project.interviewOf(project.tiles.at(row)));
+}
+
+bool ViewController::canPlay() const
+{
+    return m_player->controlsShown() || canPlaySelectedTile();
+}
+
+void ViewController::refreshPlayerLabel()
+{
+    SharedPlayer& shared = SharedPlayer::instance();
+    if (!shared.player() || shared.source() != m_content || !m_content || !m_content->project())
+        return;
+    const Project& project = *m_content->project();
+    // The interview the label named: the selected tile's, else the one last chosen.
+    const qint64 row = m_view.selectedRow();
+    const Interview* interview = row >= 0 && row < project.tiles.size() ? project.interviewOf(project.tiles.at(row)) : nullptr;
+    if (!interview && shared.currentInterviewId)
+        interview = project.interviewWithId(*shared.currentInterviewId);
+    if (interview)
+        m_view.playerView().setPlayerLabel(PlayerController::playerLabel(interview->name, shared.player()->currentTime()));
+}
+
 void ViewController::followPlayback(double seconds)
 {
     if (!m_content || !m_content->project())

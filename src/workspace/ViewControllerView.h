@@ -38,6 +38,9 @@ public:
     // A transcription of the newest interview runs: the new-interview dialog must not open, since
     // closing it would remove the interview whose tiles are still arriving.
     virtual void setTranscriptionRunning(bool running) { (void)running; }
+    // The user has stopped the transcription and the engine is ending its pass: the stop
+    // button is disabled (the progress text says "stopping…").
+    virtual void setTranscriptionStopping(bool stopping) { (void)stopping; }
     // The newest interview has no tile and nothing transcribes it: a bar says so ("<name> has no
     // transcript yet") with "Transcribe now" and "Remove interview". An empty text hides it;
     // without canTranscribe only the removal is offered.

@@ -1,12 +1,15 @@
 #pragma once
 
-// A stand-in for the Qt Multimedia player in tests of the player logic: positions move only when
-// the test advances them, and bytes that begin with "undecodable" cannot be opened. The real
-// player has its own tests, which play through a sound server.
+// A stand-in for the audio player in tests of the player logic: positions move only when the test
+// advances them, and bytes that begin with "undecodable" cannot be opened. A player may preroll
+// late, as a real pipeline does: it is heard only once the test says it has prerolled, and each
+// new position prerolls again. The real player has its own tests, which play through a sound
+// server.
 
 #include "workspace/AudioBackend.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -16,7 +19,10 @@ namespace quorvel::test {
 
 class FakeAudioPlayer final : public AudioPlayer {
 public:
-    explicit FakeAudioPlayer(QByteArray bytes, double duration) : bytes(std::move(bytes)), m_duration(duration) {}
+    explicit FakeAudioPlayer(QByteArray bytes, double duration, bool prerollLate = false)
+        : bytes(std::move(bytes)), prerolled(!prerollLate), m_duration(duration), m_prerollLate(prerollLate)
+    {
+    }
 
     double duration() const override { return m_duration; }
     double currentTime() const override { return m_time; }
@@ -24,10 +30,23 @@ public:
     {
         requested.append(seconds);
         m_time = std::clamp(seconds, 0.0, m_duration);
+        if (m_prerollLate)
+            prerolled = false;
     }
+    // What the user asked for last, heard or not yet.
     bool isPlaying() const override { return m_playing; }
-    void play() override { m_playing = true; }
-    void pause() override { m_playing = false; }
+    void play() override
+    {
+        calls.append(QStringLiteral("play"));
+        m_playing = true;
+    }
+    void pause() override
+    {
+        calls.append(QStringLiteral("pause"));
+        m_playing = false;
+    }
+    // Sound reaches the output: asked to play, and prerolled.
+    bool sounding() const { return m_playing && prerolled; }
     void setVolume(double v) override { volume = v; }
     void setRate(double r) override { m_rate = r; }
     double rate() const override { return m_rate; }
@@ -35,7 +54,7 @@ public:
     // Time passes while playing: the position moves at the rate, and stops at the end.
     void advance(double seconds)
     {
-        if (!m_playing)
+        if (!sounding())
             return;
         m_time += seconds * m_rate;
         if (m_time >= m_duration) {
@@ -47,10 +66,13 @@ public:
 
     QByteArray bytes;
     QList<double> requested; // every position asked for, before clamping
+    QStringList calls;       // "play" and "pause", in order
     double volume = 0;
+    bool prerolled;
 
 private:
     double m_duration;
+    bool m_prerollLate;
     double m_time = 0;
     double m_rate = 1.0;
     bool m_playing = false;
@@ -63,7 +85,7 @@ public:
         ++attempts;
         if (audio.view().startsWith("undecodable"))
             return nullptr;
-        auto player = std::make_unique<FakeAudioPlayer>(audio.toByteArray(), duration);
+        auto player = std::make_unique<FakeAudioPlayer>(audio.toByteArray(), duration, prerollLate);
         last = player.get();
         return player;
     }
@@ -71,6 +93,7 @@ public:
 
     double duration = 600;
     bool output = true;
+    bool prerollLate = false; // players are heard only once the test has them preroll
     int attempts = 0;
     FakeAudioPlayer* last = nullptr; // the player made last; owned by SharedPlayer
 };

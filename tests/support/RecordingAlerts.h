@@ -30,9 +30,11 @@ public:
     {
         alerts.push_back({title, message, button});
     }
-    bool confirmAlert(const QString& message, const QString& informative, const QString& action) override
+    bool confirmAlert(const QString& message, const QString& informative, const QString& action,
+                      DefaultButton defaultButton) override
     {
         confirmations.push_back({message, informative, action});
+        defaults.push_back(defaultButton);
         return answer;
     }
 
@@ -48,6 +50,7 @@ public:
     bool answer;
     std::vector<Shown> alerts;
     std::vector<Shown> confirmations;
+    std::vector<DefaultButton> defaults; // of each confirmation
 };
 
 } // namespace quorvel::test

@@ -103,8 +103,13 @@ bool SoundServer::startRecording()
 
 std::vector<qint16> SoundServer::recorded()
 {
-    if (m_recorder)
+    if (m_recorder) {
+        // What parec has written so far, not only what the event loop has read of it: a count
+        // taken at a moment then stands for that moment.
+        while (m_recorder->waitForReadyRead(0)) {
+        }
         m_samples += m_recorder->readAllStandardOutput();
+    }
     std::vector<qint16> samples(size_t(m_samples.size() / 2));
     std::memcpy(samples.data(), m_samples.constData(), samples.size() * 2);
     return samples;

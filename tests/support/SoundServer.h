@@ -29,6 +29,7 @@ public:
 
     // Records the sink's monitor: mono signed 16-bit samples at sampleRate.
     bool startRecording();
+    bool isRecording() const { return m_recorder != nullptr; }
     // Everything recorded since startRecording (the recording goes on).
     std::vector<qint16> recorded();
     void stopRecording();

@@ -614,6 +614,12 @@ TEST_F(TranscribeControllerTest, ClosingDuringThePreparationStopsFFmpegAndKeepsT
         if (destroy) {
             controller.reset();
         } else {
+            // Closing asks first; declining keeps it preparing, agreeing stops it.
+            controller->closeTranscribeWindow();
+            ASSERT_EQ(alerts.confirmations.size(), 1u);
+            EXPECT_EQ(alerts.confirmations[0].first, QStringLiteral("Stop preparing “long”?"));
+            EXPECT_EQ(controller->state(), State::Preparing);
+            alerts.answer = true;
             controller->closeTranscribeWindow();
             EXPECT_EQ(controller->state(), State::Closed);
         }

@@ -121,6 +121,39 @@ TEST(WhisperContext, AStopIsHeardWhileTheSpectrogramOfTheWholeRecordingIsCompute
     whisper_free(ctx);
 }
 
+TEST(WhisperContext, AStopIsHeardInsideTheEncodersPassNotOnlyAfterIt)
+{
+    // With a large model one encoder pass takes tens of seconds on a small machine: a stop asked
+    // during it must end the pass, not wait for its end. The engine asks again after each step
+    // of the pass; before, it asked once the pass was over, and the next time after the first
+    // decoding step, which fails differently (-8).
+    whisper_context* ctx = whisper_init_from_file_with_params(QFile::encodeName(test::speakingModel()).constData(),
+                                                              whisper_context_default_params());
+    ASSERT_NE(ctx, nullptr);
+    struct Asked {
+        bool encoding = false;
+        int sinceEncoding = 0;
+    } asked;
+    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    params.n_threads = 1;
+    params.encoder_begin_callback = [](whisper_context*, whisper_state*, void* data) {
+        static_cast<Asked*>(data)->encoding = true;
+        return true;
+    };
+    params.encoder_begin_callback_user_data = &asked;
+    // Stops at the second time it is asked once the first pass has begun.
+    params.abort_callback = [](void* data) {
+        auto* a = static_cast<Asked*>(data);
+        return a->encoding && ++a->sinceEncoding == 2;
+    };
+    params.abort_callback_user_data = &asked;
+    const std::vector<float> tenSeconds(16000 * 10, 0.0f);
+    EXPECT_EQ(whisper_full(ctx, params, tenSeconds.data(), int(tenSeconds.size())), -6) << "the encoder's failure";
+    EXPECT_EQ(asked.sinceEncoding, 2);
+    EXPECT_EQ(whisper_full_n_segments(ctx), 0);
+    whisper_free(ctx);
+}
+
 TEST(WhisperContext, EverySegmentIsAnnouncedOnceInOrderFromTheEngineThread)
 {
     auto context = WhisperContext::loadContext(test::speakingModel());

@@ -20,6 +20,7 @@
 #include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -27,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iostream>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -163,6 +168,58 @@ protected:
         server.stopRecording();
         return toneRuns(samples);
     }
+    // The null sink renders ahead by as much as its clients allow, and the monitor cannot take
+    // back what it has sent: a recorder started after the player's stream would hear up to a
+    // second of silence rendered before the Play (a sound card's sink rewinds instead). Recording
+    // from before the player exists keeps the sink at the recorder's 20 ms.
+    void listenFromNow()
+    {
+        ASSERT_TRUE(server.startRecording());
+        QTest::qWait(300);
+    }
+    // Seconds from `press` until the sink first received sound, none when nothing came within
+    // `timeoutMs`; `heard` gets the tones recorded meanwhile. The sink's monitor runs in real
+    // time, so the samples recorded between the press and the first loud one are the delay, and
+    // the time until the recorder delivered it bounds it. The recording goes on.
+    std::optional<double> delayToSound(const std::function<void()>& press, std::vector<ToneRun>* heard = nullptr,
+                                       int timeoutMs = 10000)
+    {
+        if (!server.isRecording() && !server.startRecording())
+            return std::nullopt;
+        QTest::qWait(100);
+        const size_t before = server.recorded().size();
+        QElapsedTimer clock;
+        clock.start();
+        press();
+        size_t cursor = before;
+        std::optional<size_t> first;
+        qint64 seenMs = 0;
+        waitFor([&] {
+            const std::vector<qint16> samples = server.recorded();
+            for (; cursor < samples.size(); ++cursor) {
+                if (std::abs(int(samples[cursor])) > 2000) {
+                    first = cursor;
+                    seenMs = clock.elapsed();
+                    return true;
+                }
+            }
+            return false;
+        }, timeoutMs);
+        if (first && heard) {
+            waitFor([&] { return server.recorded().size() > *first + SoundServer::sampleRate / 2; }, 3000);
+            const std::vector<qint16> samples = server.recorded();
+            *heard = toneRuns(std::vector<qint16>(samples.begin() + qsizetype(before), samples.end()));
+        }
+        if (!first)
+            return std::nullopt;
+        // The sound server rewinds its sink when a stream starts, so that a sound may land in the
+        // recording earlier than the moment of the press: the wall clock until the recorder
+        // delivered it is the bound kept (it includes the recorder's own latency).
+        return std::max(double(*first - before) / SoundServer::sampleRate, seenMs / 1000.0);
+    }
+    void pressPlayPause() { QTest::keyClick(window.get(), Qt::Key_F5); }
+    GstAudioPlayer* realPlayer() const { return dynamic_cast<GstAudioPlayer*>(SharedPlayer::instance().player()); }
+
     static double loudSeconds(const std::vector<qint16>& samples)
     {
         size_t loud = 0;
@@ -212,6 +269,126 @@ TEST_F(RealPlaybackTest, ATileAt12_34PlaysFromWhatWasAt11_34AndTheRowsFollow)
     EXPECT_EQ(runs[2].second(), 13);
 }
 
+// Selecting a tile prepares the pipeline at the tile: the Play that follows is heard at once,
+// from a second before the tile.
+TEST_F(RealPlaybackTest, PlayAfterASelectionIsHeardWithinAThirdOfASecond)
+{
+    listenFromNow();
+    clickTile(12);
+    GstAudioPlayer* player = realPlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(waitFor([&] { return player->isPrepared(); }, 10000)) << "prerolled at the tile";
+    std::vector<ToneRun> heard;
+    const std::optional<double> delay = delayToSound([&] { pressPlayPause(); }, &heard);
+    pressPlayPause();
+    ASSERT_TRUE(delay) << "nothing heard";
+    std::cout << "[ delay    ] Play to sound after a selection: " << int(*delay * 1000) << " ms" << std::endl;
+    RecordProperty("play_to_sound_ms", int(*delay * 1000));
+    EXPECT_LE(*delay, 0.3);
+    SCOPED_TRACE(describe(heard));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().second(), 11) << "from a second before the tile, nothing older";
+}
+
+// The user is quicker than the pipeline: a click and Play at once, and presses while it still
+// prerolls. Each Play is heard and each Pause silences, whatever the pipeline had done.
+TEST_F(RealPlaybackTest, PlayPressedWhileThePipelinePrerollsIsHonouredAndTogglesFollowTheLastPress)
+{
+    listenFromNow();
+    std::vector<ToneRun> heard;
+    const std::optional<double> delay = delayToSound([&] {
+        clickTile(5);
+        pressPlayPause();
+    }, &heard);
+    ASSERT_TRUE(delay) << "the Play pressed before the preroll was lost";
+    std::cout << "[ delay    ] Play to sound with a click just before: " << int(*delay * 1000) << " ms" << std::endl;
+    EXPECT_EQ(controls().playSymbol(), QStringLiteral("pause.fill"));
+    {
+        SCOPED_TRACE(describe(heard));
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.front().second(), 4);
+    }
+    pressPlayPause();
+    EXPECT_EQ(controls().playSymbol(), QStringLiteral("play.fill"));
+
+    // Three presses while the new position prerolls: the last one is a Play.
+    clickTile(9);
+    heard.clear();
+    ASSERT_TRUE(delayToSound([&] {
+        pressPlayPause();
+        pressPlayPause();
+        pressPlayPause();
+    }, &heard)) << "the last press was a Play";
+    EXPECT_EQ(controls().playSymbol(), QStringLiteral("pause.fill"));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().second(), 8);
+    pressPlayPause();
+
+    // Two presses: the last one is a Pause, and nothing is heard.
+    clickTile(14);
+    EXPECT_FALSE(delayToSound([&] {
+        pressPlayPause();
+        pressPlayPause();
+    }, nullptr, 1500)) << "played although the last press was a Pause";
+    EXPECT_EQ(controls().playSymbol(), QStringLiteral("play.fill"));
+    EXPECT_FALSE(SharedPlayer::instance().player()->isPlaying());
+}
+
+// Not a test but a measurement, run by hand:
+//   build/tests/ui_tests --gtest_also_run_disabled_tests --gtest_filter='*MedianPlayToSound*'
+// prints the median of ten delays from F5 to sound after a selection (F5 half a second after
+// the click, a quick user) and after opening a project (a new window and player, the click and
+// F5 at once). The first opening of a process also loads GStreamer's plugins.
+TEST_F(RealPlaybackTest, DISABLED_MedianPlayToSoundDelays)
+{
+    listenFromNow();
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    const auto print = [](const char* what, const std::vector<double>& v) {
+        std::cout << what << ":";
+        for (double d : v)
+            std::cout << ' ' << int(d * 1000);
+        std::cout << " ms" << std::endl;
+    };
+    std::vector<double> opened;
+    for (int run = 0; run < 10; ++run) {
+        window.reset();
+        SharedPlayer::instance().reset();
+        SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
+        Project project = toneProject();
+        const QByteArray audio = toneAudio();
+        project.interviews[0].audioData = SharedBytes(QByteArray(audio.constData(), audio.size())); // bytes of its own
+        content = std::make_shared<Content>(project);
+        window = std::make_unique<WorkspaceWindow>();
+        window->attachToDocument(&undo);
+        window->setRepresentedObject(content);
+        window->show();
+        QCoreApplication::processEvents();
+        const std::optional<double> delay = delayToSound([&] {
+            clickTile(2 + run);
+            pressPlayPause();
+        });
+        ASSERT_TRUE(delay);
+        opened.push_back(*delay);
+        pressPlayPause();
+    }
+    std::vector<double> selected;
+    for (int run = 0; run < 10; ++run) {
+        clickTile(2 + run);
+        QTest::qWait(500);
+        const std::optional<double> delay = delayToSound([&] { pressPlayPause(); });
+        ASSERT_TRUE(delay);
+        selected.push_back(*delay);
+        pressPlayPause();
+    }
+    print("after opening a project", opened);
+    print("after a selection", selected);
+    std::cout << "median Play to sound: after opening a project " << int(median(opened) * 1000)
+              << " ms, after a selection " << int(median(selected) * 1000) << " ms" << std::endl;
+}
+
 TEST_F(RealPlaybackTest, ASkipForwardLandsFiveSecondsLater)
 {
     clickTile(3); // 3.34 s: the player at 2.34 s
@@ -238,6 +415,48 @@ TEST_F(RealPlaybackTest, AtOneAndAHalfTimesTheToneKeepsItsPitchAndLastsTwoThirds
     // Whole seconds of the audio in between: each heard for 1 / 1.5 s.
     EXPECT_NEAR(runs[1].seconds, 1 / 1.5, 0.12);
     EXPECT_NEAR(runs[2].seconds, 1 / 1.5, 0.12);
+}
+
+// At another speed the tempo filter keeps what it held before a seek: the first milliseconds of
+// a play from a new position must be the new position's tone, with nothing of the old one.
+TEST_F(RealPlaybackTest, APlayFromANewPositionAtOneAndAHalfTimesStartsWithNothingOfTheOldOne)
+{
+    window->controller().player().stepSpeed(+5); // 1.5×, as F9 five times
+    ASSERT_EQ(controls().speedSlider()->value(), 15);
+    clickTile(3); // heard from 2.34 s: 500 Hz
+    ASSERT_FALSE(playFor(0.5).empty());
+
+    clickTile(12); // from 11.34 s: 950 Hz
+    GstAudioPlayer* player = realPlayer();
+    ASSERT_TRUE(waitFor([&] { return player->isPrepared(); }, 10000));
+    ASSERT_TRUE(server.startRecording());
+    pressPlayPause();
+    std::vector<qint16> samples;
+    const auto firstLoud = [&]() -> std::optional<size_t> {
+        for (size_t i = 0; i < samples.size(); ++i) {
+            if (std::abs(int(samples[i])) > 2000)
+                return i;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        samples = server.recorded();
+        const auto first = firstLoud();
+        return first && samples.size() > *first + SoundServer::sampleRate / 5;
+    }, 10000));
+    pressPlayPause();
+    server.stopRecording();
+    // 10 ms windows over the first 150 ms of sound, counted by their zero crossings (±50 Hz).
+    constexpr int window = SoundServer::sampleRate / 100;
+    const size_t from = *firstLoud();
+    for (int w = 0; w < 15; ++w) {
+        int crossings = 0;
+        for (int i = 1; i < window; ++i) {
+            const size_t at = from + size_t(w * window + i);
+            crossings += (samples[at - 1] < 0) != (samples[at] < 0) ? 1 : 0;
+        }
+        EXPECT_NEAR(crossings / 2.0 * 100, toneOf(11), 100) << "window " << w << " of the play";
+    }
 }
 
 TEST(GstAudioBackendTest, OnlyDecodableAudioMakesAPlayerAndItKeepsPositionsInsideTheAudio)

@@ -5,6 +5,7 @@
 #include "platform/FilePanels.h"
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/ModelsFolder.h"
+#include "transcription/FFmpegRunner.h"
 #include "transcription/TranscribeController.h"
 #include "support/RecordingAlerts.h"
 #include "support/TestSupport.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,58 @@ TEST_F(TranscribeDialogTest, AnAudioFileIsPreparedByFFmpegAndADuplicateNameIsRef
     if (born.isValid()) {
         EXPECT_EQ(stored.date, Date::fromDateTime(born)) << "an untouched date keeps its precision";
     }
+}
+
+// Preparing a long recording takes minutes: what the user types meanwhile (for the name, say)
+// reaches no button that closes the dialog, and closing it asks first, Cancel being the answer
+// that Return or Space give.
+TEST_F(TranscribeDialogTest, TypingWhileTheAudioIsPreparedClosesNothingAndClosingAsksFirst)
+{
+    const QString audio = speech(QStringLiteral("Entretien Marie.m4a"));
+    // An FFmpeg that takes its time: the preparation lasts until the dialog stops it.
+    const QString slow = QDir(m_files).filePath(QStringLiteral("slow-ffmpeg"));
+    test::writeFile(slow, QByteArrayLiteral("#!/bin/sh\nexec sleep 120\n"));
+    QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString savedProgram = FFmpegRunner::program();
+    FFmpegRunner::setProgram(slow);
+    panel.answer = audio;
+    open(Project{});
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(test::waitFor([&] { return dialog->controller().state() == TranscribeController::State::Preparing; }));
+    auto* close = child<QPushButton>(dialog, "closeBtn");
+    EXPECT_FALSE(close->isDefault());
+    EXPECT_FALSE(close->autoDefault());
+
+    QWidget* typedInto = dialog->focusWidget() ? dialog->focusWidget() : dialog.data();
+    EXPECT_NE(typedInto, close) << "a space typed would press Close";
+    QTest::keyClicks(typedInto, QStringLiteral("Entretien avec Marie"));
+    QTest::keyClick(typedInto, Qt::Key_Space);
+    QTest::keyClick(typedInto, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alerts.confirmations.empty());
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->controller().state(), TranscribeController::State::Preparing);
+
+    // Close asks; keeping on leaves the dialog preparing.
+    alerts.answer = false;
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_EQ(alerts.confirmations.size(), 1u);
+    EXPECT_EQ(alerts.confirmations[0].first, QStringLiteral("Stop preparing “Entretien Marie”?"));
+    EXPECT_EQ(alerts.confirmations[0].button, QStringLiteral("Stop Preparing"));
+    EXPECT_EQ(alerts.defaults[0], Alerts::DefaultButton::Cancel);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->controller().state(), TranscribeController::State::Preparing);
+
+    // Escape asks the same; stopping closes the dialog, adds nothing and leaves no file behind.
+    alerts.answer = true;
+    QPointer<TranscribeDialog> watched = dialog;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_EQ(alerts.confirmations.size(), 2u);
+    ASSERT_TRUE(gone(watched));
+    EXPECT_TRUE(content->project()->interviews.isEmpty());
+    EXPECT_TRUE(handedBack.isEmpty());
+    EXPECT_TRUE(test::waitFor([&] { return tempFiles().isEmpty(); }, 10000)) << tempFiles().join(u' ').toStdString();
+    FFmpegRunner::setProgram(savedProgram);
 }
 
 } // namespace

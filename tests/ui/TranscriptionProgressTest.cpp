@@ -8,7 +8,9 @@
 #include "ui/TranscriptionProgress.h"
 
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace quorvel {
@@ -34,6 +36,39 @@ qsizetype tilesOf(const test::OpenWindow& w, qint64 interviewId)
 {
     return std::count_if(w.project().tiles.cbegin(), w.project().tiles.cend(),
                          [&](const Tile& t) { return t.interviewId == interviewId; });
+}
+
+QList<QProgressBar*> shownBars(test::OpenWindow& w)
+{
+    QList<QProgressBar*> shown;
+    for (QProgressBar* bar : w.window.statusBar()->findChildren<QProgressBar*>()) {
+        if (bar->isVisible())
+            shown << bar;
+    }
+    return shown;
+}
+
+// The status bar while tiles arrive: one bar, whose text shows its percent sign once, and a
+// Cancel that, clicked, says at once that the transcription is stopping (the engine ends the
+// pass it is in first).
+TEST(TranscriptionProgressWindow, OneBarSaysHowFarAndAClickOnCancelIsSeenAtOnce)
+{
+    test::installModel(test::speakingModel(), QStringLiteral("bonjour.bin"));
+    test::OpenWindow w;
+    const qint64 id = startLongTranscription(w, test::silenceBytes(20 * 60));
+    ASSERT_TRUE(test::waitFor([&] { return tilesOf(w, id) >= 4; }, 240000));
+    QProgressBar* bar = w.window.transcriptionProgress()->bar();
+    EXPECT_EQ(shownBars(w), QList<QProgressBar*>{bar}) << "no busy indicator beside the progress";
+    const QRegularExpression format(QStringLiteral("^Transcription \\d+ %( · .+ left)?$"));
+    EXPECT_TRUE(format.match(bar->text()).hasMatch()) << bar->text().toStdString();
+
+    QPushButton* cancel = w.window.transcriptionProgress()->cancelButton();
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(cancel->isEnabled()) << "a second click has nothing left to do";
+    EXPECT_TRUE(bar->text().endsWith(QStringLiteral(" % · stopping…"))) << bar->text().toStdString();
+    ASSERT_TRUE(test::waitFor([&] { return !w.window.controller().isTranscribing(); }, 60000));
+    EXPECT_TRUE(cancel->isEnabled()) << "ready for the next transcription";
+    EXPECT_TRUE(shownBars(w).isEmpty());
 }
 
 TEST(TranscriptionProgressWindow, EscapeOnCancelAndClosingTheWindowStopTheTranscription)

@@ -3,6 +3,8 @@
 
 #include "support/MessageBoxPress.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace quorvel;
@@ -21,6 +23,22 @@ TEST(WidgetAlerts, ConfirmAnswersWhichButtonWasChosen)
         EXPECT_EQ(shown, QStringLiteral("Remove interview ?|Delete Alice"));
         EXPECT_EQ(buttons.size(), 2);
         EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel")));
+    }
+}
+
+TEST(WidgetAlerts, ReturnChoosesTheDefaultButtonTheCallerAskedFor)
+{
+    WidgetAlerts alerts;
+    for (const auto& [defaultButton, expected] :
+         {std::pair{Alerts::DefaultButton::Action, true}, std::pair{Alerts::DefaultButton::Cancel, false}}) {
+        SCOPED_TRACE(expected ? "action" : "cancel");
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(alerts.confirmAlert(QStringLiteral("Stop preparing “Marie”?"), QString(), QStringLiteral("Stop Preparing"),
+                                      defaultButton),
+                  expected);
     }
 }
 

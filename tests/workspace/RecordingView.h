@@ -60,7 +60,9 @@ public:
         pendingCanTranscribe = canTranscribe;
     }
     bool running = false; // the window's transcription-running state
+    bool stopping = false;
     void setTranscriptionRunning(bool r) override { running = r; }
+    void setTranscriptionStopping(bool s) override { stopping = s; }
 
     void setPopupTitles(Popup p, const QStringList& t) override
     {

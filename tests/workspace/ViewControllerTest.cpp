@@ -520,7 +520,7 @@ TEST(ViewControllerTest, TranscriptionFromAWorkerFillsTheNewestInterview)
     EXPECT_EQ(w.content.project()->tiles[11].interviewId, 2);
     EXPECT_EQ(w.view.calls, (QStringList{QStringLiteral("insert 10 fade"), QStringLiteral("insert 11 fade")}));
     EXPECT_TRUE(w.view.progressBar);
-    EXPECT_TRUE(w.view.activity);
+    EXPECT_FALSE(w.view.activity) << "one bar: the progress, no busy indicator beside it";
     EXPECT_DOUBLE_EQ(w.view.progress, 0.9);
 
     std::thread([&] { w.controller->finishTranscript(); }).join();

@@ -18,6 +18,7 @@
 #include "ui/TagField.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TranscribeDialog.h"
+#include "ui/TranscriptionProgress.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/KanbanCollectionItem.h"
 #include "workspace/PlayerController.h"
@@ -496,6 +497,8 @@ int main(int argc, char** argv)
             if (!empty->controller().isTranscribing() || empty->shownRows().size() < 2)
                 return !empty->controller().isTranscribing() && !empty->shownRows().isEmpty();
             tour.shoot(empty, QStringLiteral("09-transcribing"));
+            // The status bar's one bar, its text and the button that stops it.
+            tour.shootAround(empty->transcriptionProgress(), QStringLiteral("09-progress"), 40);
             return true;
         });
         tour.addUntil([&] { return !empty->controller().isTranscribing(); });
