@@ -135,7 +135,8 @@ void DocumentSession::projectMayHaveChanged()
 void DocumentSession::recordJournal()
 {
     m_journalTimer.stop();
-    if (m_journal.isActive() && !m_setAside && m_journal.record(snapshot()))
+    // With what is being typed: a crash before the editor stores it must not lose it.
+    if (m_journal.isActive() && !m_setAside && m_journal.record(content()->projectWithDraft()))
         m_sinceLastChange.restart();
 }
 

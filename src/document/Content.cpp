@@ -21,4 +21,17 @@ bool Content::registerUndo(std::function<void()> undo, std::function<void()> red
     return true;
 }
 
+Project Content::projectWithDraft() const
+{
+    Project project = m_project.value_or(Project{});
+    if (m_draft && m_draft->tile >= 0 && m_draft->tile < project.tiles.size()) {
+        Tile& tile = project.tiles[m_draft->tile];
+        if (m_draft->notes)
+            tile.notes = m_draft->text;
+        else
+            tile.text = m_draft->text;
+    }
+    return project;
+}
+
 } // namespace quorvel

@@ -52,6 +52,27 @@ public:
     Preferences& defaults() const { return *m_defaults; }
     void setDefaults(Preferences& defaults) { m_defaults = &defaults; }
 
+    // What the user is typing into a tile's text or notes and has not stored yet. It is not part
+    // of the project (no undo step, no observer, never saved); the edit journal keeps it, so that
+    // a crash or a kill loses no typing. The editor sets it a moment after each key and clears it
+    // when it closes, stored or not.
+    struct Draft {
+        qint64 tile = -1;
+        bool notes = false;
+        QString text;
+        friend bool operator==(const Draft&, const Draft&) = default;
+    };
+    void setDraft(std::optional<Draft> draft)
+    {
+        if (m_draft == draft)
+            return;
+        m_draft = std::move(draft);
+        edited();
+    }
+    const std::optional<Draft>& draft() const { return m_draft; }
+    // The project with the draft written into its tile, as the journal keeps it.
+    Project projectWithDraft() const;
+
     // Tile indexes hidden by the last filter run; never saved.
     QList<qint64> filteredIndexes;
 
@@ -166,6 +187,7 @@ private:
     UndoManager* m_undoManager = nullptr;
     Preferences* m_defaults;
     std::optional<Project> m_project;
+    std::optional<Draft> m_draft;
     // Work that comes back from another thread checks this first: the Content may be gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -2,6 +2,8 @@
 
 #include "ui/TagField.h"
 #include "ui/TextCellDelegate.h"
+#include "ui/TileTableRoles.h"
+#include "workspace/ViewControllerView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,6 +36,11 @@ TileTreeView::TileTreeView(QWidget* parent) : QTreeView(parent)
         pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
     }
     setPalette(pal);
+    // Soon enough that a crash a second after the last key keeps it, late enough not to write
+    // the journal on every key.
+    m_draftTimer.setSingleShot(true);
+    m_draftTimer.setInterval(400);
+    connect(&m_draftTimer, &QTimer::timeout, this, [this] { announceDraft(); });
 }
 
 template<typename Handler> void TileTreeView::asUser(Handler&& handler)
@@ -135,8 +142,35 @@ bool TileTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
         m_editor = editor;
         m_editorIndex = index;
         m_editorDelegate = itemDelegateForIndex(index);
+        if (auto* text = qobject_cast<GrowingTextEdit*>(editor))
+            connect(text, &QPlainTextEdit::textChanged, &m_draftTimer, qOverload<>(&QTimer::start));
     }
     return true;
+}
+
+void TileTreeView::announceDraft()
+{
+    auto* text = qobject_cast<GrowingTextEdit*>(m_editor.data());
+    if (!text || !m_editorIndex.isValid() || !text->isTyped())
+        return;
+    m_draftAnnounced = true;
+    emit draftTyped(m_editorIndex.data(TileRowRole).toLongLong(), m_editorIndex.column() == ViewControllerView::NotesColumn,
+                    text->toPlainText());
+}
+
+void TileTreeView::endDraft()
+{
+    m_draftTimer.stop();
+    if (std::exchange(m_draftAnnounced, false))
+        emit draftEnded();
+}
+
+void TileTreeView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTreeView::rowsInserted(parent, start, end);
+    // The editor's tile has another index now: the draft follows it.
+    if (m_draftAnnounced)
+        m_draftTimer.start(0);
 }
 
 QModelIndex TileTreeView::editedIndex() const
@@ -149,6 +183,7 @@ void TileTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     if (editor == m_editor) {
         m_editor = nullptr;
         m_editorIndex = QPersistentModelIndex();
+        endDraft();
     }
     QTreeView::closeEditor(editor, hint);
 }
@@ -172,6 +207,7 @@ void TileTreeView::releaseOpenEditor()
 {
     QWidget* editor = std::exchange(m_editor, nullptr);
     m_editorIndex = QPersistentModelIndex();
+    endDraft();
     if (!editor)
         return;
     // The view drops the editor next, without storing it: its row is another tile's now, or
@@ -189,6 +225,8 @@ void TileTreeView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, in
     if (m_editor && m_editorIndex.isValid() && m_editorIndex.parent() == parent && m_editorIndex.row() >= start
         && m_editorIndex.row() <= end)
         releaseOpenEditor();
+    else if (m_draftAnnounced)
+        m_draftTimer.start(0); // once the rows are gone: the draft follows its tile
     QTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeView>
 
 #include <optional>
@@ -34,6 +35,11 @@ signals:
     // The tile of an open editor left the table (or the table was rebuilt under it) before what
     // the user typed there was stored: the editor is gone and `typed` is its text.
     void pendingEditLost(const QString& typed);
+    // What is being typed into a tile's text or notes, a moment after the last key (and again
+    // when rows move under the editor): kept by the edit journal until the editor stores it.
+    void draftTyped(qint64 tile, bool notes, const QString& text);
+    // The editor closed, stored or not: there is no draft any more.
+    void draftEnded();
 
 protected:
     // Any press in a row selects it first, also where a cell's own buttons take the press; a
@@ -52,6 +58,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     template<typename Handler> void asUser(Handler&& handler);
@@ -59,12 +66,17 @@ private:
     static std::optional<QString> typedText(QWidget* editor);
     // The open editor is about to go without storing: what was typed is handed on.
     void releaseOpenEditor();
+    // Says what the open text editor holds, when it differs from the tile's.
+    void announceDraft();
+    void endDraft();
 
     bool m_userInput = false;
     bool m_userChanged = false;
     QPointer<QWidget> m_editor;
     QPersistentModelIndex m_editorIndex;
     QPointer<QAbstractItemDelegate> m_editorDelegate;
+    QTimer m_draftTimer;
+    bool m_draftAnnounced = false;
 };
 
 } // namespace quorvel

@@ -194,6 +194,14 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
         m_playbackMenu->updateActions(); // the controls may have shown or hidden
     });
     connect(m_tree, &TileTreeView::pendingEditLost, this, [this](const QString& typed) { pendingEditLost(typed); });
+    connect(m_tree, &TileTreeView::draftTyped, this, [this](qint64 tile, bool notes, const QString& text) {
+        if (m_content)
+            m_content->setDraft(Content::Draft{tile, notes, text});
+    });
+    connect(m_tree, &TileTreeView::draftEnded, this, [this] {
+        if (m_content)
+            m_content->setDraft(std::nullopt);
+    });
 
     m_controller->viewDidLoad();
     updateSelectionActions();

@@ -4,11 +4,15 @@
 #include "document/ProjectFile.h"
 #include "support/TestSupport.h"
 #include "ui/DocumentWindow.h"
+#include "ui/TextCellDelegate.h"
+#include "ui/TileTreeView.h"
+#include "workspace/ViewControllerView.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ using namespace quorvel::test;
 namespace {
 
 const char* const childEnv = "QUORVEL_JOURNAL_KILL_PROJECT";
+const QString typedWords = QStringLiteral(" et la suite");
 
 Project study()
 {
@@ -165,6 +170,38 @@ TEST(DocumentJournal, OpeningAProjectWithAJournalRecoversItOrSetsItAsideAndSaysS
     }
 }
 
+// Typing reaches the journal before it is stored; given up with Escape, it leaves it again.
+TEST(DocumentJournal, TypingIsJournalledUntilTheEditorClosesAndEscapeTakesItBack)
+{
+    const QString path = writeStudy();
+    InstalledFakes fakes;
+    DocumentController c;
+    c.setAutosaveDelay(600000);
+    DocumentSession* s = openAndWait(c, path);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
+    auto* tree = c.windowFor(s)->findChild<TileTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex notes = tree->model()->index(2, ViewControllerView::NotesColumn);
+    tree->setCurrentIndex(notes);
+    ASSERT_TRUE(tree->edit(notes));
+    auto* editor = tree->findChild<GrowingTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, typedWords);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Project> p = journalled(path);
+        return p && p->tiles[2].notes == typedWords;
+    }));
+    EXPECT_FALSE(s->content()->project()->tiles[2].notes); // not stored: only kept
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Project> p = journalled(path);
+        return !p || !p->tiles[2].notes;
+    }));
+    EXPECT_FALSE(s->content()->draft());
+    c.windowFor(s)->close();
+}
+
 // Not a test of its own: the application the test below kills. It opens the project in the real
 // document controller and window, changes it as a user and a transcription do, says so, and
 // waits to be killed.
@@ -180,13 +217,23 @@ TEST(DocumentJournalChild, EditsThenWaitsToBeKilled)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
     editAsTheUserAndTheTranscriptionDo(*s->content());
+    // And words typed into a tile's text, neither stored with Return nor left.
+    auto* tree = c.windowFor(s)->findChild<TileTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    const QModelIndex cell = tree->model()->index(3, ViewControllerView::TextColumn);
+    tree->setCurrentIndex(cell);
+    ASSERT_TRUE(tree->edit(cell));
+    auto* editor = tree->findChild<GrowingTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, typedWords);
+    ASSERT_TRUE(tree->isEditing());
     std::printf("EDITED\n");
     std::fflush(stdout);
     QTest::qWait(600000);
 }
 
-// The goal: the application killed (SIGKILL) one second after an edit and a transcribed tile,
-// and the next start brings them back.
+// The goal: the application killed (SIGKILL) one second after an edit, a transcribed tile and
+// words typed into a tile's editor without storing them, and the next start brings them back.
 TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
 {
     const QString path = writeStudy();
@@ -207,7 +254,10 @@ TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
     QTest::qWait(1000);
     // On a machine too loaded to write a quarter-second timer's record within the second, the
     // kill waits for it rather than fail for the load (the line says so).
-    const auto written = [&] { return journalled(path).has_value() && journalled(path)->tiles.size() == 6; };
+    const auto written = [&] {
+        const std::optional<Project> p = journalled(path);
+        return p && p->tiles.size() == 6 && p->tiles[3].text.endsWith(typedWords);
+    };
     if (!written()) {
         std::printf("the journal was not on disk one second after the edit; waiting for it\n");
         ASSERT_TRUE(waitUntil(written, 60000));
@@ -223,6 +273,7 @@ TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
     DocumentSession* s = openAndWait(c, path);
     ASSERT_NE(s, nullptr);
     expectEdited(*s->content()->project());
+    EXPECT_EQ(s->content()->project()->tiles[3].text, QStringLiteral("tile 3") + typedWords);
     ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
     EXPECT_TRUE(fakes.alerts.alerts[0].first.endsWith(QStringLiteral(" were recovered.")));
     EXPECT_TRUE(s->isDocumentEdited());
