@@ -184,7 +184,7 @@ TEST(DocumentJournal, TypingIsJournalledUntilTheEditorClosesAndEscapeTakesItBack
     ASSERT_NE(tree, nullptr);
     const QModelIndex notes = tree->model()->index(2, ViewControllerView::NotesColumn);
     tree->setCurrentIndex(notes);
-    ASSERT_TRUE(tree->edit(notes));
+    tree->edit(notes);
     auto* editor = tree->findChild<GrowingTextEdit*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, typedWords);
@@ -222,7 +222,7 @@ TEST(DocumentJournalChild, EditsThenWaitsToBeKilled)
     ASSERT_NE(tree, nullptr);
     const QModelIndex cell = tree->model()->index(3, ViewControllerView::TextColumn);
     tree->setCurrentIndex(cell);
-    ASSERT_TRUE(tree->edit(cell));
+    tree->edit(cell);
     auto* editor = tree->findChild<GrowingTextEdit*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, typedWords);
