@@ -58,7 +58,7 @@ QByteArray shortRecording()
     return bytes;
 }
 
-// Some 27 MB of AAC (seven minutes), made once into the build folder: a recording whose whole
+// Some 25 MB of AAC (seven minutes), made once into the build folder: a recording whose whole
 // would show in the process's memory. Noise at 96 kHz keeps the encoder at a high rate.
 QString longRecordingPath()
 {
