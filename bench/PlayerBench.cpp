@@ -101,7 +101,7 @@ void BM_SelectTileUntilReady(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         auto* player = dynamic_cast<GstAudioPlayer*>(SharedPlayer::instance().player());
-        while (player && !player->isPrerolled() && clock.elapsed() < 10000)
+        while (player && !player->isPrepared() && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         prerollMs += double(clock.nsecsElapsed()) / 1e6;
         ++prerolls;

@@ -76,6 +76,7 @@ public:
         int speedSliderValue() const override { return 10; }
         void setSpeedSliderValue(int) override {}
         void setAudioOutputAvailable(bool) override {}
+        void setPlayerError(const QString&) override {}
     } player;
 
     void reloadTable() override

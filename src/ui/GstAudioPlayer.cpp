@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <utility>
 
 namespace quorvel {
 
@@ -32,10 +31,14 @@ using Feed = GstFeedHolder;
 // playbin's flags: audio only, with its own volume.
 constexpr int playAudio = 0x2;
 constexpr int playSoftVolume = 0x10;
-// What one request of the source gets when it names no size.
+// What one request of the source gets when it names no size, and the most it gets at all.
 constexpr guint chunkSize = 64 * 1024;
+constexpr qint64 largestChunk = 1024 * 1024;
 
-
+// Each request reads its own range of the stored bytes into a buffer of its own, so that a
+// recording that lies in the project file is read as it is played and never held whole. A range
+// that cannot be read (the file was cut short or replaced since the player was made) ends the
+// stream with an error, which reaches the user.
 void needData(GstAppSrc* source, guint length, gpointer data)
 {
     auto* feed = static_cast<Feed*>(data);
@@ -45,12 +48,27 @@ void needData(GstAppSrc* source, guint length, gpointer data)
         gst_app_src_end_of_stream(source);
         return;
     }
-    const qint64 n = std::min<qint64>(size - offset, length > 0 && length != guint(-1) ? std::max(length, chunkSize) : chunkSize);
-    // The buffer points into the stored bytes and keeps them alive: no copy of the audio.
-    auto* keep = new SharedBytes(feed->bytes);
-    GstBuffer* buffer = gst_buffer_new_wrapped_full(
-        GST_MEMORY_FLAG_READONLY, const_cast<char*>(keep->data()), gsize(keep->size()), gsize(offset), gsize(n), keep,
-        [](gpointer p) { delete static_cast<SharedBytes*>(p); });
+    const qint64 wanted = length > 0 && length != guint(-1) ? std::max(length, chunkSize) : chunkSize;
+    const qint64 n = std::min({size - offset, wanted, largestChunk});
+    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, gsize(n), nullptr);
+    GstMapInfo map;
+    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
+        if (buffer)
+            gst_buffer_unref(buffer);
+        GST_ELEMENT_ERROR(source, RESOURCE, NO_SPACE_LEFT, ("no memory for the recording"), (nullptr));
+        gst_app_src_end_of_stream(source);
+        return;
+    }
+    QString error;
+    const qint64 got = feed->bytes.read(offset, reinterpret_cast<char*>(map.data), n, &error);
+    gst_buffer_unmap(buffer, &map);
+    if (got != n) {
+        gst_buffer_unref(buffer);
+        qCWarning(lcUi).noquote() << "audio player: the recording cannot be read at" << offset << ":" << error;
+        GST_ELEMENT_ERROR(source, RESOURCE, READ, ("the recording cannot be read"), (nullptr));
+        gst_app_src_end_of_stream(source);
+        return;
+    }
     GST_BUFFER_OFFSET(buffer) = guint64(offset);
     feed->offset = offset + n;
     gst_app_src_push_buffer(source, buffer);
@@ -173,7 +191,8 @@ GstAudioPlayer::GstAudioPlayer(const SharedBytes& audio, double duration, bool w
             switch (GST_MESSAGE_TYPE(message)) {
             case GST_MESSAGE_ASYNC_DONE:
             case GST_MESSAGE_EOS:
-            case GST_MESSAGE_ERROR: {
+            case GST_MESSAGE_ERROR:
+            case GST_MESSAGE_WARNING: {
                 // Handled on the main thread; the message goes with the call if the player is gone.
                 std::shared_ptr<GstMessage> held(gst_message_ref(message), gst_message_unref);
                 QMetaObject::invokeMethod(self, [self, held] { self->handleMessage(held.get()); }, Qt::QueuedConnection);
@@ -210,33 +229,37 @@ GstAudioPlayer::~GstAudioPlayer()
 
 void GstAudioPlayer::handleMessage(GstMessage* message)
 {
-    if (!m_pipeline || GST_MESSAGE_SRC(message) != GST_OBJECT(m_pipeline))
+    if (!m_pipeline)
         return;
+    // Errors come from whichever element met them (the source, a decoder, the sink); the state
+    // of the whole is the pipeline's own word alone.
+    const bool fromPipeline = GST_MESSAGE_SRC(message) == GST_OBJECT(m_pipeline);
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ASYNC_DONE:
-        m_prerolled = true;
-        m_seeking = false;
-        if (m_pendingSeek) {
-            const double to = *std::exchange(m_pendingSeek, std::nullopt);
-            applySeek(to); // another ASYNC_DONE follows
-            return;
-        }
-        applyPlaying();
+        if (fromPipeline)
+            landed();
         break;
     case GST_MESSAGE_EOS:
-        m_playing = false;
-        m_atEnd = true;
-        m_position = m_duration;
-        gst_element_set_state(m_pipeline, GST_STATE_PAUSED);
-        notifyFinished();
+        if (fromPipeline)
+            reachedEnd();
         break;
-    case GST_MESSAGE_ERROR: {
+    case GST_MESSAGE_ERROR:
+    case GST_MESSAGE_WARNING: {
         GError* error = nullptr;
-        gst_message_parse_error(message, &error, nullptr);
-        qCWarning(lcUi).noquote() << "audio player:" << (error ? QString::fromUtf8(error->message) : QString());
+        gchar* details = nullptr;
+        const bool isError = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
+        if (isError)
+            gst_message_parse_error(message, &error, &details);
+        else
+            gst_message_parse_warning(message, &error, &details);
+        const QString reason = error ? QString::fromUtf8(error->message) : QString();
+        qCWarning(lcUi).noquote() << "audio player:" << (isError ? "error" : "warning") << "from"
+                                  << QString::fromUtf8(GST_OBJECT_NAME(GST_MESSAGE_SRC(message))) << ":" << reason
+                                  << (details ? QString::fromUtf8(details) : QString());
         g_clear_error(&error);
-        m_playing = false;
-        m_seeking = false;
+        g_free(details);
+        if (isError)
+            fail(reason);
         break;
     }
     default:
@@ -244,9 +267,78 @@ void GstAudioPlayer::handleMessage(GstMessage* message)
     }
 }
 
+void GstAudioPlayer::landed()
+{
+    switch (m_state) {
+    case State::Settling:
+        m_state = State::Paused;
+        break;
+    case State::SettlingToPlay:
+        m_state = State::Playing;
+        gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+        break;
+    case State::Resettling:
+        seekTo(m_position, false); // another ASYNC_DONE follows
+        break;
+    case State::ResettlingToPlay:
+        seekTo(m_position, true);
+        break;
+    case State::Paused:
+    case State::Playing:
+        // A state change of the pipeline's own (a sink that lost its preroll) settled: it goes on
+        // doing what the user asked for.
+        gst_element_set_state(m_pipeline, m_state == State::Playing ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+        break;
+    case State::Ended:
+    case State::Failed:
+        break;
+    }
+}
+
+void GstAudioPlayer::reachedEnd()
+{
+    if (m_state == State::Failed)
+        return; // the source ends its stream after an error too
+    m_state = State::Ended;
+    m_position = m_duration;
+    gst_element_set_state(m_pipeline, GST_STATE_PAUSED);
+    notifyFinished();
+}
+
+void GstAudioPlayer::fail(const QString& reason)
+{
+    if (m_state == State::Failed)
+        return; // one error is reported once, however many elements repeat it
+    m_state = State::Failed;
+    // The streaming threads stop here: nothing reads the bytes any more.
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    notifyFailed(reason);
+}
+
+void GstAudioPlayer::seekTo(double seconds, bool thenPlay)
+{
+    m_position = seconds;
+    const bool sent = gst_element_seek(m_pipeline, m_rate, GST_FORMAT_TIME,
+                                       GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), GST_SEEK_TYPE_SET,
+                                       gint64(seconds * GST_SECOND), GST_SEEK_TYPE_NONE, -1);
+    if (sent) {
+        m_state = thenPlay ? State::SettlingToPlay : State::Settling;
+        return;
+    }
+    // The pipeline stays where it was, prerolled: what the user asked for goes on from there.
+    qCWarning(lcUi, "audio player: seek refused");
+    m_state = thenPlay ? State::Playing : State::Paused;
+    gst_element_set_state(m_pipeline, thenPlay ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+}
+
+bool GstAudioPlayer::isPlaying() const
+{
+    return m_state == State::Playing || m_state == State::SettlingToPlay || m_state == State::ResettlingToPlay;
+}
+
 double GstAudioPlayer::currentTime() const
 {
-    if (!m_pipeline || !m_prerolled || m_seeking || m_pendingSeek || m_atEnd)
+    if (!m_pipeline || !isPrepared())
         return m_position;
     gint64 position = 0;
     if (gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &position) && position >= 0)
@@ -256,49 +348,83 @@ double GstAudioPlayer::currentTime() const
 
 void GstAudioPlayer::setCurrentTime(double seconds)
 {
-    const double to = std::clamp(seconds, 0.0, m_duration);
-    m_position = to;
-    m_atEnd = false;
-    if (!m_prerolled || m_seeking)
-        m_pendingSeek = to; // one seek at a time; the last one asked for wins
-    else
-        applySeek(to);
-}
-
-void GstAudioPlayer::applySeek(double seconds)
-{
-    if (!m_pipeline)
+    if (!m_pipeline || m_state == State::Failed)
         return;
-    m_position = seconds;
-    m_seeking = gst_element_seek(m_pipeline, m_rate, GST_FORMAT_TIME, GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                                 GST_SEEK_TYPE_SET, gint64(seconds * GST_SECOND), GST_SEEK_TYPE_NONE, -1);
-    if (!m_seeking)
-        qCWarning(lcUi, "audio player: seek refused");
-}
-
-void GstAudioPlayer::applyPlaying()
-{
-    if (m_pipeline && m_prerolled)
-        gst_element_set_state(m_pipeline, m_playing ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+    const double to = std::clamp(seconds, 0.0, m_duration);
+    switch (m_state) {
+    case State::Settling:
+    case State::Resettling:
+        // One seek at a time; the last position asked for wins.
+        m_position = to;
+        m_state = State::Resettling;
+        break;
+    case State::SettlingToPlay:
+    case State::ResettlingToPlay:
+        m_position = to;
+        m_state = State::ResettlingToPlay;
+        break;
+    case State::Paused:
+    case State::Ended:
+        seekTo(to, false);
+        break;
+    case State::Playing:
+        seekTo(to, true);
+        break;
+    case State::Failed:
+        break;
+    }
 }
 
 void GstAudioPlayer::play()
 {
     if (!m_pipeline)
         return;
-    if (m_atEnd)
-        setCurrentTime(0); // after the end, playing starts again from the beginning
-    m_playing = true;
-    applyPlaying();
+    switch (m_state) {
+    case State::Settling:
+        m_state = State::SettlingToPlay; // played once prerolled
+        break;
+    case State::Resettling:
+        m_state = State::ResettlingToPlay;
+        break;
+    case State::Paused:
+        m_state = State::Playing;
+        gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+        break;
+    case State::Ended:
+        seekTo(0, true); // after the end, playing starts again from the beginning
+        break;
+    case State::SettlingToPlay:
+    case State::ResettlingToPlay:
+    case State::Playing:
+    case State::Failed:
+        break;
+    }
 }
 
 void GstAudioPlayer::pause()
 {
     if (!m_pipeline)
         return;
-    // Keep the position where it stopped, not where the next query would find it.
-    m_position = currentTime();
-    m_playing = false;
+    switch (m_state) {
+    case State::SettlingToPlay:
+        m_state = State::Settling;
+        break;
+    case State::ResettlingToPlay:
+        m_state = State::Resettling;
+        break;
+    case State::Playing:
+        // Keep the position where it stopped, not where the next query would find it.
+        m_position = currentTime();
+        m_state = State::Paused;
+        break;
+    case State::Settling:
+    case State::Resettling:
+    case State::Paused:
+    case State::Ended:
+    case State::Failed:
+        return;
+    }
+    // A seek asked for while playing flushes a pipeline that is still playing.
     gst_element_set_state(m_pipeline, GST_STATE_PAUSED);
 }
 

@@ -33,13 +33,19 @@ QToolButton* makeButton(QWidget* parent, const QString& name, const QString& tip
 PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("playerControls"));
-    auto* row = new QHBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // The controls hide as one; the error line beside them is seen with or without them.
+    m_controls = new QWidget(this);
+    outer->addWidget(m_controls, 1);
+    auto* row = new QHBoxLayout(m_controls);
     row->setContentsMargins(8, 2, 8, 2);
     row->setSpacing(6);
 
-    m_back = makeButton(this, QStringLiteral("playerBack"), tr("Skip back"));
-    m_play = makeButton(this, QStringLiteral("playerButton"), tr("Play or pause"));
-    m_forward = makeButton(this, QStringLiteral("playerForward"), tr("Skip forward"));
+    m_back = makeButton(m_controls, QStringLiteral("playerBack"), tr("Skip back"));
+    m_play = makeButton(m_controls, QStringLiteral("playerButton"), tr("Play or pause"));
+    m_forward = makeButton(m_controls, QStringLiteral("playerForward"), tr("Skip forward"));
     m_play->setIconSize(QSize(26, 26));
     connect(m_back, &QToolButton::clicked, this, [this] { emit skipClicked(0); });
     connect(m_play, &QToolButton::clicked, this, &PlayerControls::playClicked);
@@ -49,13 +55,13 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent)
     row->addWidget(m_play);
     row->addWidget(m_forward);
 
-    m_label = new QLabel(this);
+    m_label = new QLabel(m_controls);
     m_label->setObjectName(QStringLiteral("playerLabel"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setMinimumWidth(160);
     row->addWidget(m_label);
 
-    m_position = new QSlider(Qt::Horizontal, this);
+    m_position = new QSlider(Qt::Horizontal, m_controls);
     m_position->setObjectName(QStringLiteral("playerSlider"));
     m_position->setRange(0, 0);
     m_position->setSingleStep(int(sliderUnitsPerSecond));
@@ -68,15 +74,15 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent)
     connect(m_position, &QSlider::sliderReleased, this, &PlayerControls::positionChosen);
     row->addWidget(m_position, 1);
 
-    m_noOutput = new QLabel(tr("No audio output is available"), this);
+    m_noOutput = new QLabel(tr("No audio output is available"), m_controls);
     m_noOutput->setObjectName(QStringLiteral("noAudioOutput"));
     m_noOutput->setStyleSheet(QStringLiteral("color: #a04000;"));
     m_noOutput->hide();
     row->addWidget(m_noOutput);
 
-    auto* speedCaption = new QLabel(tr("Speed"), this);
+    auto* speedCaption = new QLabel(tr("Speed"), m_controls);
     row->addWidget(speedCaption);
-    m_speed = new QSlider(Qt::Horizontal, this);
+    m_speed = new QSlider(Qt::Horizontal, m_controls);
     m_speed->setObjectName(QStringLiteral("playerSpeedSlider"));
     m_speed->setRange(PlayerController::minimumSpeed, PlayerController::maximumSpeed);
     m_speed->setValue(PlayerController::normalSpeed);
@@ -86,10 +92,18 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent)
     connect(m_speed, &QSlider::actionTriggered, this, [this] { emit speedChosen(m_speed->sliderPosition(), 1); });
     connect(m_speed, &QSlider::valueChanged, this, &PlayerControls::showSpeed);
     row->addWidget(m_speed);
-    m_speedLabel = new QLabel(this);
+    m_speedLabel = new QLabel(m_controls);
     m_speedLabel->setMinimumWidth(34);
     row->addWidget(m_speedLabel);
     showSpeed(m_speed->value());
+
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("playerError"));
+    m_error->setTextFormat(Qt::PlainText);
+    m_error->setStyleSheet(QStringLiteral("color: #b00020;"));
+    m_error->setContentsMargins(8, 2, 8, 2);
+    m_error->hide();
+    outer->addWidget(m_error);
 }
 
 void PlayerControls::connectTo(const std::shared_ptr<PlayerController>& controller)
@@ -122,7 +136,19 @@ void PlayerControls::showSpeed(int tenths)
     m_speedLabel->setText(QStringLiteral("%1×").arg(double(tenths) / 10.0, 0, 'f', 1));
 }
 
-void PlayerControls::setPlayerControlsVisible(bool visible) { setVisible(visible); }
+void PlayerControls::setPlayerControlsVisible(bool visible)
+{
+    m_controlsShown = visible;
+    m_controls->setVisible(visible);
+    setVisible(visible || !m_error->isHidden());
+}
+
+void PlayerControls::setPlayerError(const QString& text)
+{
+    m_error->setText(text);
+    m_error->setVisible(!text.isEmpty());
+    setVisible(m_controlsShown || !text.isEmpty());
+}
 
 void PlayerControls::setSkipSymbols(const QString& backward, const QString& forward)
 {

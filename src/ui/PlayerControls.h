@@ -31,6 +31,9 @@ public:
     QSlider* positionSlider() const { return m_position; }
     QSlider* speedSlider() const { return m_speed; }
     QLabel* noOutputLabel() const { return m_noOutput; }
+    QLabel* errorLabel() const { return m_error; }
+    // The buttons, the label and the sliders (hidden without audio; the error line may remain).
+    QWidget* controlsArea() const { return m_controls; }
     QString playSymbol() const { return m_playSymbol; }
     QString backSymbol() const { return m_backSymbol; }
     QString forwardSymbol() const { return m_forwardSymbol; }
@@ -46,6 +49,7 @@ public:
     int speedSliderValue() const override;
     void setSpeedSliderValue(int tenths) override;
     void setAudioOutputAvailable(bool available) override;
+    void setPlayerError(const QString& text) override;
 
 signals:
     void playClicked();
@@ -59,6 +63,9 @@ protected:
 private:
     void showSpeed(int tenths);
 
+    QWidget* m_controls = nullptr;
+    QLabel* m_error = nullptr;
+    bool m_controlsShown = true;
     QToolButton* m_back = nullptr;
     QToolButton* m_play = nullptr;
     QToolButton* m_forward = nullptr;

@@ -57,7 +57,12 @@ bool PlayerController::loadInterviewAudio(const Interview& interview, qint64 sta
         return false;
     }
     // On failure the previous player, if any, is positioned instead.
-    shared.load(*interview.audioData, weak_from_this(), source);
+    const bool loaded = shared.load(*interview.audioData, weak_from_this(), source);
+    // Without a backend no audio can be loaded at all, which says nothing of this recording.
+    const QString error = loaded || !shared.backend() ? QString() : cannotPlayMessage(interview.name);
+    if (loaded)
+        m_loadedName = interview.name;
+    m_view.setPlayerError(error);
     AudioPlayer* player = shared.player();
     if (!player)
         return false;
@@ -83,6 +88,10 @@ void PlayerController::startPlaying()
     if (!player || !shared.hasAudioOutput())
         return;
     player->play();
+    if (player->hasFailed()) {
+        audioPlayerDidFail(); // said again: the press did nothing
+        return;
+    }
     m_view.setPlayButtonSymbol(pauseSymbol);
     shared.startTimer(weak_from_this());
 }
@@ -208,6 +217,14 @@ void PlayerController::audioPlayerDidFinishPlaying(bool)
     SharedPlayer::instance().stopTimer();
 }
 
+void PlayerController::audioPlayerDidFail()
+{
+    m_stopAt.reset();
+    m_view.setPlayButtonSymbol(playSymbol);
+    SharedPlayer::instance().stopTimer();
+    m_view.setPlayerError(cannotPlayMessage(m_loadedName));
+}
+
 QString PlayerController::formatPlayerTime(double seconds)
 {
     // A position is never negative once the player has clamped it; the label never says "-1".
@@ -221,6 +238,11 @@ QString PlayerController::formatPlayerTime(double seconds)
 QString PlayerController::playerLabel(const QString& interviewName, double seconds)
 {
     return interviewName + QStringLiteral(" (") + formatPlayerTime(seconds) + QLatin1Char(')');
+}
+
+QString PlayerController::cannotPlayMessage(const QString& interviewName)
+{
+    return QStringLiteral("Cannot play \u201C%1\u201D: the recording is damaged").arg(interviewName);
 }
 
 } // namespace quorvel

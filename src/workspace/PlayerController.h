@@ -33,7 +33,8 @@ public:
 
     // Loads the interview's audio and positions it one second before `startHundredths`, paused
     // unless it was playing. Bytes that cannot be decoded keep the previous player, which is then
-    // positioned instead. Without audio the controls hide. False when no player is left to show.
+    // positioned instead, and the controls say that this interview cannot be played. Without
+    // audio the controls hide. False when no player is left to show.
     // `source` is the document the interview belongs to (SharedPlayer::releaseSource).
     bool loadInterviewAudio(const Interview& interview, qint64 startHundredths, const void* source);
 
@@ -53,6 +54,8 @@ public:
     // ---- Timer and player callbacks.
     void updateSlider();
     void audioPlayerDidFinishPlaying(bool successfully);
+    // The player this loaded stopped on an error: the controls say so and show it paused.
+    void audioPlayerDidFail();
 
     // What updateSlider does after moving the slider, with the position in seconds: the window
     // refreshes its label and follows the playback in the table; the board refreshes its label.
@@ -62,6 +65,8 @@ public:
     static QString formatPlayerTime(double seconds);
     // "<interview name> (HH:MM:SS)".
     static QString playerLabel(const QString& interviewName, double seconds);
+    // The line the controls show when an interview's recording cannot be played.
+    static QString cannotPlayMessage(const QString& interviewName);
 
 private:
     Preferences& preferences() const;
@@ -73,6 +78,7 @@ private:
     Preferences* m_preferences;
     std::function<void(double)> m_positionHandler;
     std::optional<double> m_stopAt; // "Play this tile" pauses here
+    QString m_loadedName;            // the interview whose audio this last loaded
     bool m_shown = false;
 };
 

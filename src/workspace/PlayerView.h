@@ -24,6 +24,9 @@ public:
     virtual void setSpeedSliderValue(int tenths) = 0;
     // No audio output on this machine: the controls say so instead of playing silently.
     virtual void setAudioOutputAvailable(bool available) = 0;
+    // One line saying why the interview cannot be played; empty takes it away. It is seen even
+    // while the other controls are hidden (no audio was ever loaded).
+    virtual void setPlayerError(const QString& text) = 0;
 };
 
 } // namespace quorvel

@@ -7,17 +7,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// The very same stored bytes (not merely equal ones): comparing 100 MB on every click would cost
-// more than the player it saves.
-bool sameSlice(const SharedBytes& a, const SharedBytes& b)
-{
-    return a.size() == b.size() && a.data() == b.data();
-}
-
-} // namespace
-
 SharedPlayer& SharedPlayer::instance()
 {
     static SharedPlayer* player = [] {
@@ -36,7 +25,9 @@ void SharedPlayer::setBackend(std::shared_ptr<AudioBackend> backend)
 
 bool SharedPlayer::load(const SharedBytes& audio, std::weak_ptr<PlayerController> delegate, const void* source)
 {
-    if (m_player && sameSlice(audio, m_audio)) {
+    // The very same stored bytes, not merely equal ones: comparing (or even reading) 100 MB on
+    // every click would cost more than the player it saves.
+    if (m_player && !m_player->hasFailed() && audio.isSameSliceAs(m_audio)) {
         m_delegate = std::move(delegate);
         m_source = source;
         return true;
@@ -52,6 +43,10 @@ bool SharedPlayer::load(const SharedBytes& audio, std::weak_ptr<PlayerController
         m_player->pause();
     m_player = std::move(created);
     m_player->setFinishedHandler([this] { finished(); });
+    m_player->setFailedHandler([this](const QString& reason) {
+        qCWarning(lcWorkspace).noquote() << "audio player: the interview's audio stopped playing:" << reason;
+        failed();
+    });
     m_audio = audio;
     m_source = source;
     m_delegate = std::move(delegate);
@@ -89,6 +84,14 @@ void SharedPlayer::finished()
         delegate->audioPlayerDidFinishPlaying(true);
     else
         stopTimer();
+}
+
+void SharedPlayer::failed()
+{
+    stopTimer();
+    pausedByUser = false;
+    if (auto delegate = m_delegate.lock())
+        delegate->audioPlayerDidFail();
 }
 
 void SharedPlayer::releaseSource(const void* source)

@@ -34,7 +34,8 @@ public:
 
     // A player over `audio` becomes the shared one, unless the bytes cannot be decoded: then the
     // previous player stays and this returns false. Bytes that are the very ones already loaded
-    // keep their player. `delegate` is told when playback reaches the end. `source` names the
+    // keep their player, unless it failed. `delegate` is told when playback reaches the end or
+    // the player fails. `source` names the
     // document the bytes belong to (see releaseSource).
     bool load(const SharedBytes& audio, std::weak_ptr<PlayerController> delegate, const void* source);
     // The document whose audio the player holds (as given to load); none without a player.
@@ -56,6 +57,7 @@ private:
     SharedPlayer() = default;
     void tick();
     void finished();
+    void failed();
 
     std::shared_ptr<AudioBackend> m_backend;
     std::unique_ptr<AudioPlayer> m_player;

@@ -4,7 +4,7 @@
 // advances them, and bytes that begin with "undecodable" cannot be opened. A player may preroll
 // late, as a real pipeline does: it is heard only once the test says it has prerolled, and each
 // new position prerolls again. The real player has its own tests, which play through a sound
-// server.
+// server. A player can be made to fail as a damaged recording does.
 
 #include "workspace/AudioBackend.h"
 
@@ -38,7 +38,7 @@ public:
     void play() override
     {
         calls.append(QStringLiteral("play"));
-        m_playing = true;
+        m_playing = !m_failed;
     }
     void pause() override
     {
@@ -47,6 +47,14 @@ public:
     }
     // Sound reaches the output: asked to play, and prerolled.
     bool sounding() const { return m_playing && prerolled; }
+    bool hasFailed() const override { return m_failed; }
+    // The audio turns out unplayable, as an error of a real pipeline makes it.
+    void fail()
+    {
+        m_failed = true;
+        m_playing = false;
+        notifyFailed(QStringLiteral("decoding failed"));
+    }
     void setVolume(double v) override { volume = v; }
     void setRate(double r) override { m_rate = r; }
     double rate() const override { return m_rate; }
@@ -76,6 +84,7 @@ private:
     double m_time = 0;
     double m_rate = 1.0;
     bool m_playing = false;
+    bool m_failed = false;
 };
 
 class FakeAudioBackend final : public AudioBackend {

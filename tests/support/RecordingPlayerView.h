@@ -9,7 +9,7 @@ namespace quorvel::test {
 class RecordingPlayerView final : public PlayerView {
 public:
     bool visible = true;
-    QString backSymbol, forwardSymbol, playSymbol, label;
+    QString backSymbol, forwardSymbol, playSymbol, label, error;
     double sliderMaximum = -1, slider = -1;
     int speed = 10;
     bool outputAvailable = true;
@@ -33,6 +33,7 @@ public:
     int speedSliderValue() const override { return speed; }
     void setSpeedSliderValue(int t) override { speed = t; }
     void setAudioOutputAvailable(bool a) override { outputAvailable = a; }
+    void setPlayerError(const QString& e) override { error = e; }
 };
 
 } // namespace quorvel::test

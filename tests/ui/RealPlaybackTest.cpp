@@ -477,7 +477,7 @@ TEST(GstAudioBackendTest, OnlyDecodableAudioMakesAPlayerAndItKeepsPositionsInsid
     // Once the pipeline has prerolled, the position is the pipeline's own.
     auto* real = static_cast<GstAudioPlayer*>(player.get());
     player->setCurrentTime(7.25);
-    EXPECT_TRUE(waitFor([&] { return real->isPrerolled() && player->currentTime() > 0; }));
+    EXPECT_TRUE(waitFor([&] { return real->isPrepared() && player->currentTime() > 0; }));
     EXPECT_TRUE(waitFor([&] { return std::abs(player->currentTime() - 7.25) < 0.05; }));
 }
 

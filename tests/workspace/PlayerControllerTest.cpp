@@ -152,14 +152,18 @@ TEST_F(PlayerTest, SelectionsWithoutAudioHideTheControlsOrChangeNothing)
     }
 }
 
-TEST_F(PlayerTest, UndecodableAudioKeepsThePreviousPlayer)
+const QString doraLine = QStringLiteral("Cannot play \u201CDora\u201D: the recording is damaged");
+
+TEST_F(PlayerTest, UndecodableAudioKeepsThePreviousPlayerAndIsNamed)
 {
-    // With no player yet, nothing shows.
+    // With no player yet, no controls: only the line.
     select(7);
     EXPECT_EQ(player(), nullptr);
     EXPECT_FALSE(controls().visible);
+    EXPECT_EQ(controls().error, doraLine);
 
     select(1);
+    EXPECT_TRUE(controls().error.isEmpty()) << "audio that loads takes the line away";
     FakeAudioPlayer* anne = player();
     ASSERT_NE(anne, nullptr);
     select(7); // Dora at 3 s
@@ -167,6 +171,40 @@ TEST_F(PlayerTest, UndecodableAudioKeepsThePreviousPlayer)
     EXPECT_EQ(anne->currentTime(), 2);
     EXPECT_EQ(controls().label, QStringLiteral("Dora (00:00:02)"));
     EXPECT_TRUE(controls().visible);
+    EXPECT_EQ(controls().error, doraLine);
+
+    // Without a backend no audio loads at all: that says nothing about Dora's recording.
+    SharedPlayer::instance().reset();
+    controls().error.clear();
+    select(7);
+    EXPECT_TRUE(controls().error.isEmpty());
+}
+
+// A recording that turns out damaged while it plays: the controls that loaded it show it paused
+// and name it, a press of Play says it again, and choosing a tile of it tries it anew.
+TEST_F(PlayerTest, APlayerThatFailsStopsAndItsInterviewIsNamed)
+{
+    const QString anneLine = QStringLiteral("Cannot play \u201CAnne\u201D: the recording is damaged");
+    select(1);
+    controller->player().togglePlay();
+    play(1);
+    FakeAudioPlayer* anne = player();
+    anne->fail();
+    EXPECT_EQ(controls().error, anneLine);
+    EXPECT_EQ(controls().playSymbol, QStringLiteral("play.fill"));
+    EXPECT_FALSE(SharedPlayer::instance().isTimerRunning());
+    EXPECT_NEAR(controls().slider, 6, 1e-9) << "the position stays where the audio stopped";
+
+    controls().error.clear();
+    controller->player().togglePlay();
+    EXPECT_EQ(controls().error, anneLine);
+    EXPECT_EQ(controls().playSymbol, QStringLiteral("play.fill"));
+    EXPECT_FALSE(SharedPlayer::instance().isTimerRunning());
+
+    select(2);
+    EXPECT_EQ(backend->attempts, 2);
+    EXPECT_NE(player(), anne);
+    EXPECT_TRUE(controls().error.isEmpty());
 }
 
 TEST_F(PlayerTest, AnotherTileOfTheSameAudioKeepsItsPlayer)
