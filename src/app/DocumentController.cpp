@@ -61,6 +61,9 @@ DocumentController::DocumentController(QObject* parent) : QObject(parent)
     m_changedQuestion = [this](DocumentSession& session, const QStringList& unreadable) {
         return askAboutChangedFile(session.displayName(), unreadable, windowFor(&session));
     };
+    m_inUseQuestion = [](const QString& fileName, const QString& owner) {
+        return askAboutProjectInUse(fileName, owner, QApplication::activeWindow());
+    };
 }
 
 DocumentController::~DocumentController()
@@ -131,6 +134,20 @@ void DocumentController::adopt(DocumentSession* session)
                 resolveChangedFile(session, false);
         },
         Qt::QueuedConnection);
+    // Queued: the question is not asked from inside the notice.
+    connect(
+        session, &DocumentSession::changesNotKeptSafe, this,
+        [this, session] {
+            if (!m_documents.contains(session) || m_terminating)
+                return;
+            if (Alerts::current().confirmAlert(
+                    tr("Changes to “%1” cannot be kept safe until it is saved elsewhere").arg(session->displayName()),
+                    tr("Its folder does not take the file that keeps unsaved changes beside it, so a crash would "
+                       "lose them."),
+                    tr("Save As…")))
+                saveAsWithPanel(session, false);
+        },
+        Qt::QueuedConnection);
     connect(session, &DocumentSession::stateChanged, window,
             [session, window] { window->documentStateChanged(session->displayName(), session->isDocumentEdited()); });
     connect(window, &DocumentWindow::newRequested, this, [this] { openUntitledDocumentAndDisplay(); });
@@ -196,6 +213,12 @@ void DocumentController::openDocument(const QString& path, OpenCompletion comple
                     delete session;
                     if (completion)
                         completion(open);
+                    return;
+                }
+                if (!lockOrAsk(session, file)) {
+                    delete session;
+                    if (completion)
+                        completion(nullptr);
                     return;
                 }
                 session->setFilePath(file);
@@ -272,11 +295,44 @@ void DocumentController::openStartupDocuments(const QStringList& paths, std::fun
     }
 }
 
+bool DocumentController::lockOrAsk(DocumentSession* session, const QString& file)
+{
+    ProjectLock::Attempt attempt = ProjectLock::take(file);
+    if (attempt.lock) {
+        session->holdLock(std::move(attempt.lock));
+        return true;
+    }
+    if (!attempt.owner)
+        return true; // no lock can be made beside it (a read-only folder): nobody can be told
+    const QString owner = attempt.owner->describe();
+    qCInfo(lcApp).noquote() << "opening" << file << "which" << owner << "has open";
+    switch (m_inUseQuestion ? m_inUseQuestion(QFileInfo(file).fileName(), owner) : ProjectInUseChoice::Cancel) {
+    case ProjectInUseChoice::OpenReadOnly:
+        session->setReadOnly(true);
+        return true;
+    case ProjectInUseChoice::OpenAnyway:
+        session->setEditedElsewhere();
+        return true;
+    case ProjectInUseChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool DocumentController::mayDropReadOnlyChanges(DocumentSession* session)
+{
+    // The file is not this document's to write: the changes live nowhere else.
+    return Alerts::current().confirmAlert(
+        tr("Close “%1” without saving your changes?").arg(session->displayName()),
+        tr("It is open read-only while another program edits it. Cancel, then Save As, to keep them in another file."),
+        tr("Close Without Saving"), Alerts::DefaultButton::Cancel);
+}
+
 bool DocumentController::saveDocument(DocumentSession* session)
 {
     if (!session)
         return false;
-    if (session->isUntitled())
+    if (session->isUntitled() || session->isReadOnly())
         return saveAsWithPanel(session, false);
     if (session->hasChangedFileConflict()) {
         session->takeUnaskedConflict();
@@ -446,13 +502,21 @@ void DocumentController::tellAboutJournal(DocumentSession* session)
 {
     using Outcome = EditJournal::Recovery::Outcome;
     const DocumentSession::JournalNotice notice = session->takeJournalNotice();
+    const QString when = QLocale().toString(notice.changedAt.toLocalTime(), QLocale::ShortFormat);
+    // A change being written when the application stopped is cut off; saying nothing would
+    // let the user believe it was kept.
+    const QString lost = tr("The last change made before the application stopped could not be recovered.");
+    if (notice.outcome == Outcome::None && notice.lastChangeLost) {
+        Alerts::current().showAlert(tr("The last unsaved change to “%1” could not be recovered.").arg(session->displayName()),
+                                    tr("It was being kept beside the project when the application stopped."));
+        return;
+    }
     if (notice.outcome != Outcome::Applied && notice.outcome != Outcome::SetAside)
         return;
-    const QString when = QLocale().toString(notice.changedAt.toLocalTime(), QLocale::ShortFormat);
     if (notice.outcome == Outcome::Applied) {
-        Alerts::current().showAlert(
-            tr("Unsaved changes to “%1” from %2 were recovered.").arg(session->displayName(), when),
-            tr("They had been kept beside the project when the application stopped before saving them."));
+        const QString kept = tr("They had been kept beside the project when the application stopped before saving them.");
+        Alerts::current().showAlert(tr("Unsaved changes to “%1” from %2 were recovered.").arg(session->displayName(), when),
+                                    notice.lastChangeLost ? kept + QLatin1Char(' ') + lost : kept);
         return;
     }
     const QString kept = notice.setAsidePath.isEmpty()
@@ -472,6 +536,10 @@ bool DocumentController::documentShouldClose(DocumentSession* session)
     if (m_terminating || session->isSetAside())
         return true;
     const QScopedValueRollback closing(m_closing, true);
+    if (session->isReadOnly()) {
+        session->waitForWrites();
+        return !session->hasUnwrittenChanges() || mayDropReadOnlyChanges(session);
+    }
     if (!session->isUntitled()) {
         if (session->hasUnwrittenChanges()) {
             const QString error = session->autosaveAndWait();
@@ -597,6 +665,11 @@ bool DocumentController::endApplication(bool mayAsk)
         }
         if (session->isSetAside())
             continue;
+        if (session->isReadOnly()) {
+            if (session->hasUnwrittenChanges() && !mayDropReadOnlyChanges(session))
+                return false;
+            continue;
+        }
         // Untitled work goes to the recovery folder and comes back at the next start.
         if (session->hasUnwrittenChanges() || (session->isUntitled() && !QFileInfo::exists(session->recoveryPath()))) {
             const QString error = session->autosaveAndWait();

@@ -3,6 +3,7 @@
 #include "app/DocumentSession.h"
 #include "ui/ChangedOnDiskDialog.h"
 #include "ui/KeepDocumentDialog.h"
+#include "ui/ProjectInUseDialog.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
     // Given the interviews whose recordings the changed file no longer holds (empty when every
     // byte can still be read).
     using ChangedOnDiskQuestion = std::function<ChangedOnDiskChoice(DocumentSession&, const QStringList& unreadable)>;
+    // Given the file's name and who holds its lock ("quorvel (process 1234 on host)").
+    using InUseQuestion = std::function<ProjectInUseChoice(const QString& fileName, const QString& owner)>;
 
     // The project file suffix, without the dot, and the panels' filter.
     static inline const QString fileExtension = QStringLiteral("quorvel");
@@ -39,6 +42,9 @@ public:
     // Asked when another program changed the file of a document with changes to write (a
     // message box unless told otherwise).
     void setChangedOnDiskQuestion(ChangedOnDiskQuestion question) { m_changedQuestion = std::move(question); }
+    // Asked when another running program holds the lock of a project being opened (a message
+    // box unless told otherwise).
+    void setInUseQuestion(InUseQuestion question) { m_inUseQuestion = std::move(question); }
     // The delay of every autosave after an edit (tests shorten it). Documents whose edit journal
     // keeps their changes otherwise wait for a longer quiet spell before the file is rewritten.
     void setAutosaveDelay(int ms) { m_autosaveDelay = m_journalledAutosaveDelay = ms; }
@@ -113,12 +119,19 @@ private:
     void showSaveError(DocumentSession* session, const QString& error);
     // Unsaved changes the open found in the project's journal: recovered, or kept aside.
     void tellAboutJournal(DocumentSession* session);
+    // Takes the lock of a project just read, or asks what to do when another program has it.
+    // False when the user would rather not open it.
+    bool lockOrAsk(DocumentSession* session, const QString& file);
+    // A read-only document with changes only a Save As keeps: asks whether to close without
+    // them. True to close.
+    bool mayDropReadOnlyChanges(DocumentSession* session);
     bool endApplication(bool mayAsk);
 
     QList<DocumentSession*> m_documents;
     DocumentSession::WindowFactory m_windowFactory;
     KeepQuestion m_keepQuestion;
     ChangedOnDiskQuestion m_changedQuestion;
+    InUseQuestion m_inUseQuestion;
     bool m_askingAboutChange = false;
     // Closing and quitting ask about a changed file themselves, after their own write.
     bool m_closing = false;

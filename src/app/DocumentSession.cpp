@@ -74,6 +74,11 @@ DocumentSession::DocumentSession(QObject* parent) : QObject(parent)
     m_journalTimer.setSingleShot(true);
     m_journalTimer.setInterval(journalDelayMs);
     connect(&m_journalTimer, &QTimer::timeout, this, &DocumentSession::recordJournal);
+    // From the journal's writer thread; the session (and so the queued call's receiver) outlives
+    // the journal's writes, which its destructor waits for.
+    m_journal.setFailureHandler([this](const QString& reason) {
+        QMetaObject::invokeMethod(this, [this, reason] { journalFailed(reason); }, Qt::QueuedConnection);
+    });
     m_editObserver = std::make_shared<EditTrigger>([this] { projectMayHaveChanged(); });
     content()->editObservers().add(m_editObserver);
 }
@@ -84,7 +89,8 @@ DocumentSession::~DocumentSession()
     // with this object. Callers that care wait first (closing, quitting).
     m_undo.setOnChange({});
     // A journal whose changes never reached the file stays for the next open.
-    recordJournal();
+    if (m_journal.isActive())
+        recordJournal();
     m_journal.stop(!hasUnwrittenChanges());
 }
 
@@ -110,7 +116,7 @@ void DocumentSession::setFilePath(const QString& path)
         m_fileIdentity = openedFile()->identity();
     // Another running program keeps this project's journal: it is left to that one, and this
     // document saves soon after each edit instead.
-    m_journalElsewhere = m_recovery && m_recovery->outcome == EditJournal::Recovery::Outcome::InUse;
+    m_journalElsewhere = m_editedElsewhere || (m_recovery && m_recovery->outcome == EditJournal::Recovery::Outcome::InUse);
     startJournal(m_recovery ? &*m_recovery : nullptr, snapshot());
     m_recovery.reset();
     emit stateChanged();
@@ -118,7 +124,7 @@ void DocumentSession::setFilePath(const QString& path)
 
 void DocumentSession::startJournal(EditJournal::Recovery* continued, const Project& base)
 {
-    if (isUntitled() || !openedFile() || m_setAside || m_journalElsewhere)
+    if (isUntitled() || !openedFile() || m_setAside || m_journalElsewhere || m_readOnly)
         return;
     m_journal.start(m_filePath, openedFile(), base, continued);
 }
@@ -126,15 +132,37 @@ void DocumentSession::startJournal(EditJournal::Recovery* continued, const Proje
 void DocumentSession::projectMayHaveChanged()
 {
     // Reading a file fills the Content on a reader thread, before there is anything to journal.
-    if (QThread::currentThread() != thread() || !m_journal.isActive())
+    // An untitled document's first change gets its recovery copy, which the journal then keeps.
+    if (QThread::currentThread() != thread() || (!m_journal.isActive() && !isUntitled()))
         return;
     if (!m_journalTimer.isActive())
         m_journalTimer.start();
 }
 
+void DocumentSession::journalFailed(const QString& reason)
+{
+    if (m_setAside || std::exchange(m_journalFailureTold, true))
+        return;
+    // Saved as often as it can be instead, from now on.
+    if (hasUnwrittenChanges() && !m_changedOnDisk)
+        m_autosaveTimer.start(currentAutosaveDelay());
+    emit changesNotKeptSafe(reason);
+}
+
 void DocumentSession::recordJournal()
 {
     m_journalTimer.stop();
+    if (isUntitled() && !m_journal.isActive()) {
+        // The journal needs a file to keep changes to: the recovery copy, written now rather
+        // than after the autosave's delay. Its end starts the journal and records what came
+        // meanwhile.
+        if (!m_setAside && !m_writing && m_queue.empty() && !isEmptyUntitled())
+            autosave([](const QString& error) {
+                if (!error.isEmpty())
+                    qCWarning(lcApp).noquote() << "cannot write the recovery copy:" << error;
+            });
+        return;
+    }
     // With what is being typed: a crash before the editor stores it must not lose it.
     if (m_journal.isActive() && !m_setAside && m_journal.record(content()->projectWithDraft()))
         m_sinceLastChange.restart();
@@ -142,12 +170,13 @@ void DocumentSession::recordJournal()
 
 int DocumentSession::currentAutosaveDelay() const
 {
-    return !isUntitled() && m_journal.isHealthy() ? m_journalledAutosaveDelay : m_autosaveDelay;
+    return m_journal.isHealthy() ? m_journalledAutosaveDelay : m_autosaveDelay;
 }
 
 void DocumentSession::setAside()
 {
     m_setAside = true;
+    m_lock.reset(); // the fresh read takes it
     m_autosaveTimer.stop();
     // The user's version went to a copy of its own (or there was nothing unsaved).
     m_journal.stop(true);
@@ -198,12 +227,12 @@ bool DocumentSession::readFromFile(const QString& path, QString* error)
     if (!Document::readFromFile(path, error))
         return false;
     const QString file = QFileInfo(path).absoluteFilePath();
-    // A recovery copy of an untitled document has no journal: it is its own.
-    if (!openedFile() || file == m_recoveryPath)
+    if (!openedFile())
         return true;
     m_readProject = snapshot();
     EditJournal::Recovery recovery = EditJournal::recover(file, *openedFile(), *m_readProject, EditJournal::Mode::Take);
-    m_journalNotice = {recovery.outcome, recovery.changedAt, recovery.setAsidePath, recovery.reason};
+    m_journalNotice = {recovery.outcome, recovery.changedAt, recovery.setAsidePath, recovery.reason,
+                       recovery.lastChangeLost};
     if (recovery.outcome == EditJournal::Recovery::Outcome::Applied) {
         content()->setProject(*recovery.project);
         recovery.project.reset();
@@ -242,6 +271,8 @@ bool DocumentSession::adoptRecoveryFile(const QString& path)
 
 void DocumentSession::discardRecovery()
 {
+    if (isUntitled())
+        m_journal.stop(true);
     if (QFile::exists(m_recoveryPath) && !QFile::remove(m_recoveryPath))
         qCWarning(lcApp).noquote() << "cannot remove recovery file" << m_recoveryPath;
     m_recoveryLock.reset(); // removes the lock file too
@@ -251,7 +282,11 @@ void DocumentSession::discardRecovery()
 void DocumentSession::markRecovered()
 {
     m_recovered = true;
-    m_lastWritten = snapshot();
+    // What the recovery copy holds; changes replayed from its journal are not in it yet.
+    m_lastWritten = m_readProject ? *std::exchange(m_readProject, std::nullopt) : snapshot();
+    if (openedFile() && !(m_recovery && m_recovery->outcome == EditJournal::Recovery::Outcome::InUse))
+        m_journal.start(m_recoveryPath, openedFile(), snapshot(), m_recovery ? &*m_recovery : nullptr);
+    m_recovery.reset();
     emit stateChanged();
 }
 
@@ -409,7 +444,8 @@ void DocumentSession::startNextWrite()
             }
         } else {
             target = m_filePath;
-            skip = !hasUnwrittenChanges();
+            // Another program edits the file: changes wait for the user's Save As.
+            skip = !hasUnwrittenChanges() || m_readOnly;
         }
         break;
     }
@@ -430,6 +466,9 @@ void DocumentSession::startNextWrite()
         if (m_changedOnDisk)
             refusal = changedOnDiskError();
     }
+
+    if (!skip && m_readOnly && (request.kind == WriteKind::Save || request.kind == WriteKind::SaveOver))
+        refusal = QStringLiteral("it is open read-only while another program edits it");
 
     m_writing = true;
     if (skip || !refusal.isEmpty() || (request.kind == WriteKind::Save && target.isEmpty())) {
@@ -496,6 +535,14 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
                 const bool wasUntitled = isUntitled();
                 m_filePath = target;
                 m_journalElsewhere = false;
+                m_editedElsewhere = false;
+                m_readOnly = false;
+                // The lock goes with the document to its new file.
+                m_lock.reset();
+                ProjectLock::Attempt lock = ProjectLock::take(m_filePath);
+                m_lock = std::move(lock.lock);
+                if (lock.owner)
+                    qCWarning(lcApp).noquote() << "saved as" << m_filePath << "which" << lock.owner->describe() << "has open";
                 m_displayNameOverride.clear();
                 if (wasUntitled)
                     discardRecovery();
@@ -512,6 +559,14 @@ void DocumentSession::finishWrite(const WriteRequest& request, const QString& ta
             if (request.kind != WriteKind::Autosave)
                 m_journalRecovered = false;
             // Edits made while the file was being written.
+            recordJournal();
+        } else if (saved.file && isUntitled() && target == m_recoveryPath) {
+            // The recovery copy is to an untitled document what its file is to a saved one:
+            // the journal keeps the changes it does not hold yet.
+            if (m_journal.isActive())
+                m_journal.restart(saved.file, *m_lastWritten);
+            else
+                m_journal.start(m_recoveryPath, saved.file, *m_lastWritten);
             recordJournal();
         }
         emit stateChanged();

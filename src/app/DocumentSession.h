@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/EditJournal.h"
+#include "document/ProjectLock.h"
 #include "document/ProjectMerge.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/UndoManager.h"
@@ -26,10 +27,10 @@ class DocumentWindow;
 // One open project as the application manages it: the Document with its file (or none yet),
 // its display name, its undo manager and its saving. Saving takes a copy of the project on the
 // main thread and encodes and writes it on a worker, one write at a time. Untitled documents
-// autosave into the recovery folder so that a crash loses nothing; documents with a file keep
-// each change in their edit journal within a fraction of a second and rewrite the file itself
-// after a quiet spell (or soon after each edit, as untitled ones do, when the journal cannot be
-// written).
+// write a recovery copy into the recovery folder at their first change; from then on they are
+// kept as documents with a file are: each change goes to the edit journal beside the file (or
+// the copy) within a fraction of a second, and the file itself is rewritten after a quiet spell
+// (or soon after each edit when the journal cannot be written).
 class DocumentSession : public QObject, public Document {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ public:
         QDateTime changedAt;
         QString setAsidePath;
         QString reason;
+        bool lastChangeLost = false;
     };
     JournalNotice takeJournalNotice() { return std::exchange(m_journalNotice, {}); }
     EditJournal& journal() { return m_journal; }
@@ -123,6 +125,18 @@ public:
     // Takes the merged project as the document's, shows it, and writes it in place over theirs.
     // The undo history goes: its steps name tiles by their places in the version before.
     QString saveMergedAndWait(Project merged);
+    // ---- Another program editing the same file (see ProjectLock)
+    // Keeps the project's lock for as long as the document edits the file (until a Save As
+    // moves it, or it is set aside or closed).
+    void holdLock(std::unique_ptr<ProjectLock> lock) { m_lock = std::move(lock); }
+    bool holdsLock() const { return m_lock != nullptr; }
+    // Before setFilePath. Read-only: nothing is written in place and no journal is kept; a Save
+    // As makes it a document of its own. Edited elsewhere ("Open Anyway"): the other program's
+    // journal is left to it, and this document saves soon after each edit instead.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+    void setEditedElsewhere() { m_editedElsewhere = true; }
+
     // The document gives way to a fresh read of its file: it writes nothing any more.
     void setAside();
     bool isSetAside() const { return m_setAside; }
@@ -152,6 +166,9 @@ signals:
     // A write in place found that another program changed the file (see fileChangedOnDisk);
     // sent when a write ends while nobody has asked the user about the conflict yet.
     void changedOnDisk();
+    // The journal could not keep a change (its folder is read-only, the disk is full): until
+    // the document is saved somewhere that takes it, a crash loses the changes. Sent once.
+    void changesNotKeptSafe(const QString& reason);
 
 private:
     enum class WriteKind { Save, SaveAs, Autosave, SaveOver };
@@ -171,6 +188,7 @@ private:
     void projectMayHaveChanged();
     int currentAutosaveDelay() const;
     void startJournal(EditJournal::Recovery* continued, const Project& base);
+    void journalFailed(const QString& reason);
 
     UndoManager m_undo;
     QString m_filePath;
@@ -201,6 +219,10 @@ private:
     // Replayed from the journal: unsaved work until the user saves.
     bool m_journalRecovered = false;
     bool m_journalElsewhere = false;
+    bool m_journalFailureTold = false;
+    std::unique_ptr<ProjectLock> m_lock;
+    bool m_readOnly = false;
+    bool m_editedElsewhere = false;
     std::shared_ptr<ContentEditObserver> m_editObserver;
     QList<QPointer<DocumentWindow>> m_windows;
 };

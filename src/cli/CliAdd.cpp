@@ -6,6 +6,7 @@
 #include "document/Content.h"
 #include "document/Language.h"
 #include "document/ProjectFile.h"
+#include "document/ProjectLock.h"
 #include "platform/Alerts.h"
 #include "platform/AtomicWriteFile.h"
 #include "platform/HttpClient.h"
@@ -335,6 +336,15 @@ int runAdd(const QStringList& args)
                 return fail(QStringLiteral("Couldn't load model at ") + modelPath);
         }
     }
+
+    // Held while the command works, so that a window opening the project meanwhile says who
+    // is writing it. A window that already has it open is no reason to refuse: it finds the
+    // file changed when it next saves and merges this interview with its own changes.
+    const QString canonical = QFileInfo(projectPath).canonicalFilePath();
+    const ProjectLock::Attempt lock = ProjectLock::take(canonical.isEmpty() ? projectPath : canonical);
+    if (lock.owner)
+        std::fprintf(stderr, "quorvel-cli add: warning: %s is open in %s, which merges this interview when it saves\n",
+                     qPrintable(projectPath), qPrintable(lock.owner->describe()));
 
     ProjectReadResult read = readProjectFile(projectPath);
     if (!read)

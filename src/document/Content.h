@@ -102,16 +102,32 @@ public:
     // so the window can drop it with its other steps. Tells no observer; the window redraws.
     void addTagToTiles(const QList<qint64>& indexes, const QString& tag, const void* undoTarget = nullptr);
 
-    // Transcribes a span of an interview's audio again, off the main thread, and hands the text
-    // to `deliver` from any thread; never calls it when the transcription fails. The interview
-    // is a copy the transcriber may keep (its audio is shared, not duplicated).
+    // What hearing a span again gives: the text, or the reason there is none (audio that does not
+    // decode, a recording that ends before the span, no model…).
+    struct SegmentResult {
+        SegmentResult(QString heard) : text(std::move(heard)) {} // NOLINT: a text is a result
+        static SegmentResult failure(QString reason)
+        {
+            SegmentResult r{QString()};
+            r.text.reset();
+            r.error = std::move(reason);
+            return r;
+        }
+        std::optional<QString> text;
+        QString error;
+    };
+    // Transcribes a span of an interview's audio again, off the main thread, and hands the
+    // result to `deliver` from any thread, once. The interview is a copy the transcriber may
+    // keep (its audio is shared, not duplicated).
     using SegmentTranscriber = std::function<void(Interview interview, qint64 start, qint64 end,
-                                                  std::function<void(const QString& text)> deliver)>;
-    // Only the first listed tile is transcribed again. The text is written on the main thread;
-    // `completion` then gets true (false when the tile moved away in the meantime). Not called
-    // at all when the transcription fails.
+                                                  std::function<void(const SegmentResult& result)> deliver)>;
+    // Only the first listed tile is transcribed again. The text is written on the main thread,
+    // with its undo step; `completion` then gets true (false when the tile moved away in the
+    // meantime). When the transcription fails nothing changes, no undo step is left, and
+    // `failed` gets the reason on the main thread instead.
     void retranscribeTiles(const QList<qint64>& indexes, const SegmentTranscriber& transcribe,
-                           std::function<void(bool)> completion);
+                           std::function<void(bool)> completion,
+                           std::function<void(const QString& reason)> failed = {});
     // Stores a tile delivered by a transcription into the newest interview. No undo, no observer.
     void appendTile(const Tile& tile);
 

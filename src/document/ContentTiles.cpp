@@ -366,7 +366,7 @@ void Content::addTagToTiles(const QList<qint64>& indexes, const QString& tag, co
 }
 
 void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTranscriber& transcribe,
-                                std::function<void(bool)> completion)
+                                std::function<void(bool)> completion, std::function<void(const QString&)> failed)
 {
     if (indexes.isEmpty() || !transcribe || !tileOperationAllowed(indexes.first()))
         return;
@@ -375,28 +375,18 @@ void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTrans
     const Interview* interview = m_project->interviewOf(before);
     if (!interview || !before.end)
         return;
-    // The new text arrives later; redo gives back the text the undo found.
-    auto undoneText = std::make_shared<std::optional<QString>>();
-    registerUndo(
-        [this, index, before, undoneText] {
-            if (!m_project || !validIndex(*m_project, index))
-                return;
-            *undoneText = m_project->tiles.at(index).text;
-            m_project->tiles[index] = before;
-            notifyUpdated(*this, index);
-        },
-        [this, index, undoneText] {
-            if (!m_project || !validIndex(*m_project, index) || !*undoneText)
-                return;
-            m_project->tiles[index].text = **undoneText;
-            notifyUpdated(*this, index);
-        },
-        QStringLiteral("transcription"));
 
     std::weak_ptr<int> alive = m_alive;
-    auto write = [this, alive, index, before, completion](const QString& text) {
+    auto write = [this, alive, index, before, completion, failed](const SegmentResult& result) {
         if (alive.expired())
             return;
+        // Nothing was changed when the span was sent, so a failure leaves nothing to take back.
+        if (!result.text) {
+            qCWarning(lcDocument).noquote() << "tile" << index << "could not be transcribed again:" << result.error;
+            if (failed)
+                failed(result.error);
+            return;
+        }
         // The span is heard again while the user goes on working; if the tile at that index is
         // no longer the one that was sent, the text belongs nowhere and must not land on another.
         if (!m_project || !validIndex(*m_project, index)) {
@@ -412,18 +402,29 @@ void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTrans
                 completion(false);
             return;
         }
-        tile.text = text;
+        const QString heard = *result.text;
+        const QString previous = tile.text;
+        const auto setText = [this, index](const QString& text) {
+            if (!m_project || !validIndex(*m_project, index))
+                return;
+            m_project->tiles[index].text = text;
+            notifyUpdated(*this, index);
+        };
+        registerUndo([setText, previous] { setText(previous); }, [setText, heard] { setText(heard); },
+                     QStringLiteral("transcription"));
+        tile.text = heard;
         notifyUpdated(*this, index);
         if (completion)
             completion(true);
     };
-    auto deliver = [write](const QString& text) {
-        qCInfo(lcContent).noquote() << "NEW TEXT" << text;
+    auto deliver = [write](const SegmentResult& result) {
+        if (result.text)
+            qCInfo(lcContent).noquote() << "NEW TEXT" << *result.text;
         QCoreApplication* app = QCoreApplication::instance();
         if (!app || QThread::currentThread() == app->thread())
-            write(text);
+            write(result);
         else
-            QMetaObject::invokeMethod(app, [write, text] { write(text); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(app, [write, result] { write(result); }, Qt::QueuedConnection);
     };
     transcribe(*interview, before.start, *before.end, deliver);
 }

@@ -79,13 +79,18 @@ struct EditJournal::Sink {
     int fd = -1;
     std::atomic<bool> failed{false};
     std::atomic<qint64> size{0};
+    // Set before the first write is queued, read on the writer thread only.
+    std::function<void(const QString&)> onFailure;
 
     ~Sink() { close(false); }
 
     void fail(const QString& what, const QString& reason)
     {
-        if (!failed.exchange(true))
-            qCWarning(lcDocument).noquote() << "edit journal" << path << what << "failed:" << reason;
+        if (failed.exchange(true))
+            return;
+        qCWarning(lcDocument).noquote() << "edit journal" << path << what << "failed:" << reason;
+        if (onFailure)
+            onFailure(reason);
     }
 
     // The journal is made whole under another name and renamed into place, so that a kill
@@ -175,7 +180,8 @@ struct EditJournal::Sink {
 
 EditJournal::Recovery::Recovery(Recovery&& other) noexcept
     : outcome(other.outcome), changedAt(other.changedAt), setAsidePath(std::move(other.setAsidePath)),
-      reason(std::move(other.reason)), project(std::move(other.project)), fd(std::exchange(other.fd, -1)),
+      reason(std::move(other.reason)), lastChangeLost(other.lastChangeLost), project(std::move(other.project)),
+      fd(std::exchange(other.fd, -1)),
       validEnd(other.validEnd)
 {
 }
@@ -189,6 +195,7 @@ EditJournal::Recovery& EditJournal::Recovery::operator=(Recovery&& other) noexce
         changedAt = other.changedAt;
         setAsidePath = std::move(other.setAsidePath);
         reason = std::move(other.reason);
+        lastChangeLost = other.lastChangeLost;
         project = std::move(other.project);
         fd = std::exchange(other.fd, -1);
         validEnd = other.validEnd;
@@ -226,7 +233,9 @@ EditJournal::Recovery EditJournal::recover(const QString& projectPath, const Rea
     }
     result.changedAt = modifiedAt(fd);
     const int readFd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    std::shared_ptr<const ReadOnlyFile> file = readFd >= 0 ? ReadOnlyFile::fromOpenHandle(readFd, path) : nullptr;
+    // Its writer only ever appends: what the records hold now stays theirs.
+    std::shared_ptr<const ReadOnlyFile> file =
+        readFd >= 0 ? ReadOnlyFile::fromOpenHandle(readFd, path, ReadOnlyFile::Writes::AppendOnly) : nullptr;
 
     auto setAside = [&](const QString& reason) {
         result.outcome = Recovery::Outcome::SetAside;
@@ -259,8 +268,11 @@ EditJournal::Recovery EditJournal::recover(const QString& projectPath, const Rea
         if (!replay.apply(read.records[i], &error))
             return setAside(error);
     }
-    if (read.torn)
+    if (read.torn) {
         qCInfo(lcDocument).noquote() << "edit journal" << path << "ends in an unfinished change, left out";
+        // Read-only, the end may be a change its live writer is still appending.
+        result.lastChangeLost = mode == Mode::Take;
+    }
 
     const bool changes = !(replay.project() == project);
     if (mode == Mode::ReadOnly) {
@@ -305,6 +317,12 @@ EditJournal::EditJournal() : m_sink(std::make_shared<Sink>())
 EditJournal::~EditJournal()
 {
     m_writer.waitForDone();
+}
+
+void EditJournal::setFailureHandler(std::function<void(const QString&)> handler)
+{
+    waitForWrites();
+    m_sink->onFailure = std::move(handler);
 }
 
 bool EditJournal::isHealthy() const

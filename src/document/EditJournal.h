@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,9 @@ public:
         QDateTime changedAt; // when the journal was last written
         QString setAsidePath;
         QString reason; // why a journal was set aside
+        // The journal ends in a change that was being written when its writer stopped: that
+        // one is lost (whatever came before it was replayed).
+        bool lastChangeLost = false;
         // Applied: the replayed project.
         std::optional<Project> project;
         // Applied, not read-only: the journal, locked, for the document to go on appending to.
@@ -73,6 +77,9 @@ public:
     bool isActive() const { return m_active; }
     // False once a write failed (a full disk): then the document saves often, as it would without.
     bool isHealthy() const;
+    // Told, on the journal's own thread, the first time a write fails after a start or restart
+    // (the folder is read-only, the disk is full): the changes are then kept nowhere.
+    void setFailureHandler(std::function<void(const QString& reason)> handler);
     // Appends what changed since the last call, synced on the journal's own thread. False when
     // nothing changed.
     bool record(const Project& current);

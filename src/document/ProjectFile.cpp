@@ -393,13 +393,32 @@ private:
 
 namespace {
 
-// Bytes in a file that has shrunk below their end since it was opened.
-bool unreadable(const std::optional<SharedBytes>& bytes)
+// Bytes in a file that no longer holds them as it did when it was opened: shortened, or
+// written in place by another program.
+bool unreadable(const std::optional<SharedBytes>& bytes, QString* reason = nullptr)
 {
     if (!bytes || !bytes->file() || bytes->isEmpty())
         return false;
-    const auto now = bytes->file()->currentIdentity();
-    return !now || now->size < bytes->fileOffset() + bytes->size();
+    return !bytes->file()->stillHolds(bytes->fileOffset(), bytes->size(), reason);
+}
+
+// Why the project cannot be written as it is: the interviews whose bytes are no longer theirs,
+// named, with the reason; empty when every byte can still be trusted.
+QString whyDataIsGone(const Project& project)
+{
+    QStringList names;
+    QString reason;
+    for (const Interview& interview : project.interviews) {
+        if (unreadable(interview.audioData, &reason) || unreadable(interview.textData, &reason))
+            names.append(QStringLiteral("“%1”").arg(interview.name));
+    }
+    if (names.isEmpty())
+        return {};
+    const QString last = names.takeLast();
+    const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const QString what = names.isEmpty() ? QStringLiteral("the recording of %1 is no longer what it was. %2")
+                                         : QStringLiteral("the recordings of %1 are no longer what they were. %2");
+    return what.arg(listed, reason);
 }
 
 } // namespace
@@ -462,14 +481,24 @@ bool writeProjectFile(const Project& project, const QString& path, QString* erro
         file.setPermissions(permissions);
     QString reason;
     std::vector<plist::PlistWriter::DataPlacement> placements;
-    bool ok = file.open();
+    // Bytes read lazily from a file another program wrote over would be saved as the recording
+    // without a word: checked before they are copied, and again before the new file takes the
+    // name, for a change made while they were.
+    reason = whyDataIsGone(project);
+    bool ok = reason.isEmpty() && file.open();
     if (ok) {
         SavingOutput output(file);
         plist::PlistWriter::Options options;
         options.dataAlignment = AtomicWriteFile::blockSize;
         plist::PlistWriter writer;
         ProjectObjects(writer).add(project);
-        ok = writer.write(output, options, &reason, &placements) && file.commit();
+        ok = writer.write(output, options, &reason, &placements);
+        if (ok) {
+            reason = whyDataIsGone(project);
+            ok = reason.isEmpty() && file.commit();
+            if (!reason.isEmpty())
+                file.cancel();
+        }
     }
     if (ok) {
         if (saved) {

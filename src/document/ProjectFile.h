@@ -65,15 +65,17 @@ struct SavedProjectFile {
 };
 
 // The interviews whose audio or document lies in a file that no longer holds it (another program
-// shortened the file while it was open), by name; empty when every byte can still be read.
+// shortened it or wrote to it in place while it was open), by name; empty when every byte can
+// still be trusted.
 QStringList interviewsWithUnreadableData(const Project& project);
 // The project without those byte fields: what can still be saved of it.
 Project withoutUnreadableData(Project project);
 
 // Writes atomically: the new file is written beside the old one, synced and renamed over it, so
 // a crash or a kill at any moment leaves the old file or the new one, whole. Audio read from a
-// file is copied from there inside the kernel. `permissions` (e.g. 0600) replaces the usual
-// ones; `saved`, when given, receives the new file.
+// file is copied from there inside the kernel; when that file no longer holds it as it did,
+// nothing is written and the reason names the interviews. `permissions` (e.g. 0600) replaces the
+// usual ones; `saved`, when given, receives the new file.
 bool writeProjectFile(const Project& project, const QString& path, QString* error = nullptr,
                       SavedProjectFile* saved = nullptr, int permissions = -1);
 

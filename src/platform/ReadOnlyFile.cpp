@@ -38,8 +38,8 @@ void setError(QString* error, const QString& message)
 
 } // namespace
 
-ReadOnlyFile::ReadOnlyFile(int fd, QString path, const Identity& identity)
-    : m_fd(fd), m_path(std::move(path)), m_identity(identity)
+ReadOnlyFile::ReadOnlyFile(int fd, QString path, const Identity& identity, Writes writes)
+    : m_fd(fd), m_path(std::move(path)), m_identity(identity), m_writes(writes)
 {
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::open(const QString& path, QStr
         new ReadOnlyFile(fd, QFileInfo(path).absoluteFilePath(), identityFromStat(st)));
 }
 
-std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::fromOpenHandle(int fd, const QString& path)
+std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::fromOpenHandle(int fd, const QString& path, Writes writes)
 {
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -90,7 +90,7 @@ std::shared_ptr<const ReadOnlyFile> ReadOnlyFile::fromOpenHandle(int fd, const Q
             ::close(fd);
         return nullptr;
     }
-    return std::shared_ptr<const ReadOnlyFile>(new ReadOnlyFile(fd, path, identityFromStat(st)));
+    return std::shared_ptr<const ReadOnlyFile>(new ReadOnlyFile(fd, path, identityFromStat(st), writes));
 }
 
 std::optional<ReadOnlyFile::Identity> ReadOnlyFile::identityOf(const QString& path)
@@ -131,6 +131,33 @@ bool ReadOnlyFile::readAt(qint64 offset, char* out, qint64 size, QString* error)
             return false;
         }
         done += n;
+    }
+    return true;
+}
+
+bool ReadOnlyFile::stillHolds(qint64 offset, qint64 size, QString* error) const
+{
+    const std::optional<Identity> now = currentIdentity();
+    if (!now) {
+        setError(error, systemReason(errno));
+        return false;
+    }
+    const QString name = QFileInfo(m_path).fileName();
+    if (now->size < offset + size) {
+        setError(error, QCoreApplication::translate("ReadOnlyFile", "The file “%1” changed on disk since it was "
+                                                                    "opened: it is shorter than it was.")
+                            .arg(name));
+        return false;
+    }
+    // What an appending owner wrote stays as it was (it may also cut off a torn end of its own,
+    // never a whole record).
+    if (m_writes == Writes::AppendOnly)
+        return true;
+    if (now->size != m_identity.size || now->modifiedNs != m_identity.modifiedNs) {
+        setError(error, QCoreApplication::translate("ReadOnlyFile", "Another program wrote to the file “%1” since it "
+                                                                    "was opened.")
+                            .arg(name));
+        return false;
     }
     return true;
 }

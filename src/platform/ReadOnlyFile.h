@@ -24,11 +24,16 @@ public:
         friend bool operator==(const Identity&, const Identity&) = default;
     };
 
+    // Who may write to the file while it is open. A file that only grows (a journal appended to
+    // under its writer's lock) keeps what it held as long as it is that long; any other file
+    // keeps it only while nobody writes to it at all.
+    enum class Writes { None, AppendOnly };
+
     // Opens a regular file or a symbolic link to one. A FIFO, a device or a folder is refused
     // with a reason (opening never blocks on them).
     static std::shared_ptr<const ReadOnlyFile> open(const QString& path, QString* error = nullptr);
     // Takes over a descriptor opened for reading on a regular file (`path` names it in messages).
-    static std::shared_ptr<const ReadOnlyFile> fromOpenHandle(int fd, const QString& path);
+    static std::shared_ptr<const ReadOnlyFile> fromOpenHandle(int fd, const QString& path, Writes writes = Writes::None);
     // The identity of what the name points at now; none when it is gone or cannot be read.
     static std::optional<Identity> identityOf(const QString& path);
 
@@ -48,12 +53,20 @@ public:
     // them (it was shortened since it was opened) or the system fails the read.
     bool readAt(qint64 offset, char* out, qint64 size, QString* error = nullptr) const;
 
+    // Whether [offset, offset + size) still holds what it held when the file was opened. Another
+    // program that writes in place (a copy over the name, a file zeroed or cut where it lies)
+    // changes the size or the modification time of the very file held open; one that renames a
+    // new file over the name leaves it alone. The change time is not asked: a chmod, a hard link
+    // or a backup tool's attributes change it without touching a byte. False with a reason.
+    bool stillHolds(qint64 offset, qint64 size, QString* error = nullptr) const;
+
 private:
-    ReadOnlyFile(int fd, QString path, const Identity& identity);
+    ReadOnlyFile(int fd, QString path, const Identity& identity, Writes writes = Writes::None);
 
     int m_fd = -1;
     QString m_path;
     Identity m_identity;
+    Writes m_writes = Writes::None;
 };
 
 } // namespace quorvel

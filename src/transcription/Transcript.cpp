@@ -95,16 +95,18 @@ struct Transcript::State : std::enable_shared_from_this<State> {
     }
 
     // Recognition of stored audio with the current context; a failed or stopped conversion
-    // skips the run.
-    void recognise(const SharedBytes& audio, Language language, const WhisperRun& run = {},
-                   std::shared_ptr<FFmpegCancelToken> stop = {})
+    // skips the run. What the conversion made of the audio, for callers that tell the user.
+    SamplesResult recognise(const SharedBytes& audio, Language language, const WhisperRun& run = {},
+                            std::shared_ptr<FFmpegCancelToken> stop = {})
     {
-        if (auto ctx = currentContext()) {
-            qCInfo(lcTranscription).noquote() << "Transcribing data...\n";
-            const SamplesResult converted = convertToSamples(audio, stop);
-            if (!converted.error && !(stop && stop->isCancelled()))
-                ctx->transcribeSamples(converted.samples, language, run);
-        }
+        auto ctx = currentContext();
+        if (!ctx)
+            return {{}, whisperErrorDescription(WhisperError::couldNotInitializeContext)};
+        qCInfo(lcTranscription).noquote() << "Transcribing data...\n";
+        SamplesResult converted = convertToSamples(audio, stop);
+        if (!converted.error && !(stop && stop->isCancelled()))
+            ctx->transcribeSamples(converted.samples, language, run);
+        return converted;
     }
 };
 
@@ -181,7 +183,8 @@ std::shared_ptr<WhisperContext> Transcript::whisperContext() const
 
 Content::SegmentTranscriber Transcript::segmentTranscriber(Preferences& preferences)
 {
-    return [&preferences](Interview interview, qint64 start, qint64 end, std::function<void(const QString&)> deliver) {
+    return [&preferences](Interview interview, qint64 start, qint64 end,
+                          std::function<void(const Content::SegmentResult&)> deliver) {
         Transcript job(preferences);
         job.retranscribeSegment(interview, start, end, std::move(deliver));
     };
@@ -363,10 +366,16 @@ bool exportAudioSpan(const QString& input, const QString& output, double startSe
 }
 
 void Transcript::retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
-                                     std::function<void(const QString&)> completion)
+                                     std::function<void(const Content::SegmentResult&)> completion)
 {
-    if (!interview.audioData)
+    const auto fail = [&completion](const QString& reason) {
+        if (completion)
+            completion(Content::SegmentResult::failure(reason));
+    };
+    if (!interview.audioData) {
+        fail(QStringLiteral("“%1” has no recording.").arg(interview.name));
         return;
+    }
     State& state = *m_state;
     // Re-transcription follows the user's current model before the one the interview was made with.
     const QString modelName = prefs::modelName(*state.preferences).value_or(interview.model.value_or(QString()));
@@ -374,45 +383,75 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
     const Language language = interview.language.value_or(
         languageFromCode(prefs::languageOrFallback(*state.preferences)).value_or(Language::fr));
     const SharedBytes audio = *interview.audioData;
+    const QString name = interview.name;
 
-    startWorker([modelPath, language, audio, start, end, completion = std::move(completion)](State& state) {
+    startWorker([modelPath, language, audio, name, start, end, completion = std::move(completion)](State& state) {
+        const auto fail = [&completion](const QString& reason) {
+            if (completion)
+                completion(Content::SegmentResult::failure(reason));
+        };
         if (const auto error = state.loadModel(modelPath)) {
             qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
             state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            fail(whisperErrorDescription(*error));
+            return;
+        }
+        const auto [spanStart, spanEnd] = retranscriptionSpan(start, end);
+        // FFmpeg cuts nothing out of audio it cannot decode, or past the end of a recording cut
+        // short, and says so only in its log: asked first, the reason can reach the user.
+        const std::optional<double> duration = probeAudioDataDuration(audio);
+        if (!duration) {
+            fail(QStringLiteral("The recording of “%1” is damaged: it holds no sound that can be read.").arg(name));
+            return;
+        }
+        if (*duration <= double(start) / 100) {
+            fail(QStringLiteral("The recording of “%1” ends at %2 s, before this tile begins.")
+                     .arg(name, QString::number(*duration, 'f', 1)));
             return;
         }
         const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio.view());
         if (!written) {
             qCWarning(lcTranscription).noquote() << *written.error;
             state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            fail(*written.error);
             return;
         }
         const QString in = written.path;
         const QString out = temporaryFilePath(QStringLiteral("m4a"));
-        const auto [spanStart, spanEnd] = retranscriptionSpan(start, end);
         qCInfo(lcTranscription).noquote() << "TIMES" << spanStart << spanEnd;
         QFile::remove(out);
-        if (exportAudioSpan(in, out, spanStart, spanEnd))
+        const bool exported = exportAudioSpan(in, out, spanStart, spanEnd);
+        if (exported)
             qCInfo(lcContent).noquote() << "exported at" << out;
         else
             qCWarning(lcContent).noquote() << "failed" << out;
+        QFile::remove(in);
 
-        QFile exported(out);
-        if (!exported.open(QIODevice::ReadOnly)) {
+        QFile file(out);
+        if (!exported || !file.open(QIODevice::ReadOnly)) {
             qCWarning(lcTranscription) << "NO DATA";
+            QFile::remove(out);
+            fail(QStringLiteral("The recording of “%1” could not be read at this tile.").arg(name));
             return;
         }
-        const QByteArray span = exported.readAll();
-        exported.close();
+        const QByteArray span = file.readAll();
+        file.close();
+        QFile::remove(out);
 
         state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state.recognise(SharedBytes(span), language);
+        const SamplesResult heard = state.recognise(SharedBytes(span), language);
         state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-        QFile::remove(in);
-        QFile::remove(out);
+        if (heard.error) {
+            fail(QStringLiteral("The recording of “%1” could not be read at this tile: %2").arg(name, *heard.error));
+            return;
+        }
+        if (heard.samples.empty()) {
+            fail(QStringLiteral("The recording of “%1” holds no sound at this tile.").arg(name));
+            return;
+        }
         const auto ctx = state.currentContext();
         if (completion)
-            completion(ctx ? ctx->transcriptionText() : QString());
+            completion(Content::SegmentResult(ctx ? ctx->transcriptionText() : QString()));
     });
 }
 

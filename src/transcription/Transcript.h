@@ -42,10 +42,10 @@ public:
     void transcribeInterview(const Interview& interview);
     void importWordText(QByteArrayView docx, qint64 interviewId);
     // Transcribes the audio from start - 0.5 s to end + 0.5 s (hundredths of a second) again.
-    // The completion gets the new text on a worker thread; it is never called when a step
-    // before the recognition fails.
+    // The completion gets the new text on a worker thread, or the reason there is none (no
+    // model, audio that does not decode, a recording that ends before the span).
     void retranscribeSegment(const Interview& interview, qint64 start, qint64 end,
-                             std::function<void(const QString& text)> completion);
+                             std::function<void(const Content::SegmentResult& result)> completion);
     // Stops the run of transcribeInterview under way: locally the conversion or the engine ends
     // within a second; a cloud transcription's request is abandoned. The tiles already delivered
     // stay delivered, and the job ends with finishTranscript as usual, never cancelTranscript.

@@ -1,4 +1,6 @@
 #include "workspace/ViewController.h"
+
+#include "platform/Alerts.h"
 #include "workspace/SearchCount.h"
 
 #include "document/Document.h"
@@ -588,10 +590,19 @@ void ViewController::transcriptAgain()
                                                       ? self.m_segmentTranscriber
                                                       : Transcript::segmentTranscriber(self.m_content->defaults());
         std::weak_ptr<ViewController> weak = self.weak_from_this();
-        self.m_content->retranscribeTiles(rows, transcriber, [weak](bool) {
-            if (auto s = weak.lock())
+        self.m_content->retranscribeTiles(
+            rows, transcriber,
+            [weak](bool) {
+                if (auto s = weak.lock())
+                    s->showActivity(false);
+            },
+            [weak](const QString& reason) {
+                auto s = weak.lock();
+                if (!s)
+                    return;
                 s->showActivity(false);
-        });
+                Alerts::current().showAlert(QStringLiteral("The tile could not be transcribed again."), reason);
+            });
     });
 }
 

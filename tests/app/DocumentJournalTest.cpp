@@ -19,6 +19,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 // The edit journal of an open project as the application keeps it: each change and each
 // transcribed tile is on disk within moments, without the project being rewritten; the next
 // open after a crash brings the changes back and says so; a save empties the journal; untitled
@@ -110,14 +112,21 @@ TEST(DocumentJournal, ChangesReachTheJournalWithinMomentsAndTheFileAtASave)
     expectEdited(*readProjectFile(path).project);
     EXPECT_TRUE(fakes.quiet());
 
-    // An untitled document keeps its recovery copy, never a journal.
-    c.setAutosaveDelay(20);
+    // An untitled document is kept the same way: its first change writes its recovery copy at
+    // once (not after the autosave's delay), and the journal beside the copy keeps the rest.
     DocumentSession* untitled = c.openUntitledDocumentAndDisplay();
     untitled->content()->setProject(study());
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(untitled->recoveryPath()) && !untitled->isWriting(); }));
     editAsTheUserAndTheTranscriptionDo(*untitled->content());
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(untitled->recoveryPath()); }));
-    EXPECT_TRUE(journalsIn(DocumentSession::recoveryFolder()).isEmpty());
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Project> p = journalled(untitled->recoveryPath());
+        return p && p->tiles.size() == 6;
+    }));
+    expectEdited(*journalled(untitled->recoveryPath()));
+    EXPECT_EQ(readProjectFile(untitled->recoveryPath()).project->tiles.size(), 5) << "the copy is not rewritten for an edit";
     EXPECT_TRUE(journalsIn(QFileInfo(path).path()).isEmpty());
+    untitled->discardRecovery();
+    EXPECT_TRUE(journalsIn(DocumentSession::recoveryFolder()).isEmpty());
 }
 
 // Opening a project that has a journal: replayed and announced when it belongs to the file as it
@@ -202,9 +211,111 @@ TEST(DocumentJournal, TypingIsJournalledUntilTheEditorClosesAndEscapeTakesItBack
     c.windowFor(s)->close();
 }
 
-// Not a test of its own: the application the test below kills. It opens the project in the real
-// document controller and window, changes it as a user and a transcription do, says so, and
-// waits to be killed.
+// A project in a folder that takes no new file: its first change cannot be journalled. The user
+// is told once and offered Save As, which moves the document where its changes are kept.
+TEST(DocumentJournal, AJournalThatCannotBeWrittenIsSaidOnceWithSaveAsOffered)
+{
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Cancel");
+        InstalledFakes fakes;
+        fakes.alerts.answer = saveAs;
+        const QString path = writeStudy();
+        const QString folder = QFileInfo(path).path();
+        // Root writes into a read-only folder all the same: then a folder where the journal is
+        // made stands in for it.
+        const bool root = ::geteuid() == 0;
+        if (root)
+            ASSERT_TRUE(QDir().mkpath(EditJournal::pathFor(path) + QStringLiteral(".new")));
+        else
+            ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        DocumentController c;
+        c.setAutosaveDelay(600000);
+        DocumentSession* s = openAndWait(c, path);
+        ASSERT_NE(s, nullptr);
+        const QString elsewhere = freshDir() + QStringLiteral("/study.quorvel");
+        fakes.panels.nextSave = elsewhere;
+
+        s->content()->toggleStar(1);
+        ASSERT_TRUE(waitUntil([&] { return fakes.alerts.confirmations.size() == 1 && !s->isWriting(); }));
+        EXPECT_EQ(fakes.alerts.confirmations[0].first,
+                  QStringLiteral("Changes to “study” cannot be kept safe until it is saved elsewhere"));
+        EXPECT_EQ(fakes.alerts.confirmations[0].button, QStringLiteral("Save As…"));
+        if (saveAs) {
+            ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(elsewhere) && !s->isWriting(); }));
+            EXPECT_EQ(s->filePath(), elsewhere);
+            EXPECT_TRUE(readProjectFile(elsewhere).project->tiles[1].starred);
+        } else {
+            EXPECT_EQ(fakes.panels.saveAsked, 0);
+        }
+        // Said once: the next change asks nothing (and, moved, is journalled beside the new file).
+        s->content()->toggleStar(2);
+        QTest::qWait(600);
+        EXPECT_EQ(fakes.alerts.confirmations.size(), 1u);
+        if (saveAs) {
+            const std::optional<Project> kept = journalled(elsewhere);
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_TRUE(kept->tiles[2].starred);
+        }
+        s->setAside();
+        c.windowFor(s)->close();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+// A journal whose last change was cut off as it was written (the application killed within its
+// write): what came before is replayed, and the notice says the last change is lost.
+TEST(DocumentJournal, ATornLastChangeIsSaidToBeLost)
+{
+    const struct {
+        const char* name;
+        bool earlierChange; // a whole change before the torn one
+    } cases[] = {{"after a whole change", true}, {"the only change", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalledFakes fakes;
+        const QString path = writeStudy();
+        {
+            const ProjectReadResult read = readProjectFile(path);
+            Content edited{*read.project};
+            UndoManager undo;
+            edited.setUndoManager(&undo);
+            EditJournal journal;
+            journal.start(path, read.file, *read.project);
+            if (c.earlierChange) {
+                edited.toggleStar(1);
+                journal.record(*edited.project());
+            }
+            edited.updateText(2, QStringLiteral("corrected"));
+            journal.record(*edited.project());
+            journal.stop(false);
+        }
+        const QString journalPath = EditJournal::pathFor(path);
+        ASSERT_TRUE(QFile::resize(journalPath, QFileInfo(journalPath).size() - 3));
+
+        DocumentController controller;
+        controller.setAutosaveDelay(600000);
+        DocumentSession* s = openAndWait(controller, path);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
+        const Shown& notice = fakes.alerts.alerts[0];
+        EXPECT_EQ(s->content()->project()->tiles[2].text, QStringLiteral("tile 2"));
+        if (c.earlierChange) {
+            EXPECT_TRUE(notice.first.endsWith(QStringLiteral(" were recovered."))) << notice.first.toStdString();
+            EXPECT_TRUE(notice.second.endsWith(
+                QStringLiteral("The last change made before the application stopped could not be recovered.")))
+                << notice.second.toStdString();
+            EXPECT_TRUE(s->content()->project()->tiles[1].starred);
+        } else {
+            EXPECT_EQ(notice.first, QStringLiteral("The last unsaved change to “study” could not be recovered."));
+            EXPECT_EQ(s->content()->project()->tiles, study().tiles);
+        }
+        controller.windowFor(s)->close();
+    }
+}
+
+// Not a test of its own: the application the tests below kill. It opens the project (or, given
+// "untitled", makes an untitled document of it) in the real document controller and window,
+// changes it as a user and a transcription do, says so, and waits to be killed.
 TEST(DocumentJournalChild, EditsThenWaitsToBeKilled)
 {
     const QString path = qEnvironmentVariable(childEnv);
@@ -213,7 +324,15 @@ TEST(DocumentJournalChild, EditsThenWaitsToBeKilled)
     InstalledFakes fakes;
     DocumentController c;
     c.setAutosaveDelay(600000); // only the journal can save the changes before the kill
-    DocumentSession* s = openAndWait(c, path);
+    DocumentSession* s = nullptr;
+    if (path == QLatin1String("untitled")) {
+        s = c.openUntitledDocumentAndDisplay();
+        s->content()->setProject(study());
+        c.windowFor(s)->projectReplaced();
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(s->recoveryPath()) && !s->isWriting(); }));
+    } else {
+        s = openAndWait(c, path);
+    }
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !s->isWriting(); }));
     editAsTheUserAndTheTranscriptionDo(*s->content());
@@ -277,4 +396,62 @@ TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
     ASSERT_EQ(fakes.alerts.alerts.size(), 1u);
     EXPECT_TRUE(fakes.alerts.alerts[0].first.endsWith(QStringLiteral(" were recovered.")));
     EXPECT_TRUE(s->isDocumentEdited());
+}
+
+// The same for an untitled document: killed one second after the changes, it comes back at the
+// next start with all of them, though its recovery copy was written before them.
+TEST(DocumentJournal, AKilledApplicationBringsBackTheChangesOfAnUntitledDocument)
+{
+    QDir(DocumentSession::recoveryFolder()).removeRecursively();
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childEnv), QStringLiteral("untitled"));
+    env.insert(QStringLiteral("TMPDIR"), freshDir(QStringLiteral("child-tmp")));
+    env.insert(QStringLiteral("QUORVEL_TEST_HOME"), homeDir()); // its recovery folder is ours
+    app.setProcessEnvironment(env);
+    app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DocumentJournalChild.*")});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] {
+        said += app.readAllStandardOutput();
+        return said.contains("EDITED") || app.state() != QProcess::Running;
+    }, 120000));
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+    QTest::qWait(1000);
+    const auto copies = [] {
+        return QDir(DocumentSession::recoveryFolder()).entryList({QStringLiteral("*.quorvel")}, QDir::Files);
+    };
+    ASSERT_EQ(copies().size(), 1);
+    const QString copy = QDir(DocumentSession::recoveryFolder()).filePath(copies()[0]);
+    const QByteArray copyBytes = readFile(copy);
+    const auto written = [&] {
+        const std::optional<Project> p = journalled(copy);
+        return p && p->tiles.size() == 6 && p->tiles[3].text.endsWith(typedWords);
+    };
+    if (!written()) {
+        std::printf("the journal was not on disk one second after the edit; waiting for it\n");
+        ASSERT_TRUE(waitUntil(written, 60000));
+    }
+    ::kill(pid_t(app.processId()), SIGKILL);
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(readFile(copy), copyBytes) << "the copy was not rewritten: the journal alone kept the changes";
+
+    InstalledFakes fakes;
+    DocumentController c;
+    c.setAutosaveDelay(600000);
+    ASSERT_EQ(c.restoreRecoveredDocuments(), 1);
+    DocumentSession* s = c.documents().constFirst();
+    ASSERT_TRUE(s->isUntitled());
+    expectEdited(*s->content()->project());
+    EXPECT_EQ(s->content()->project()->tiles[3].text, QStringLiteral("tile 3") + typedWords);
+    EXPECT_TRUE(s->isDocumentEdited());
+    // Going on from there, the next change is kept too.
+    s->content()->toggleStar(4);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Project> p = journalled(copy);
+        return p && p->tiles.size() == 6 && p->tiles[4].starred;
+    }));
+    s->discardRecovery();
+    EXPECT_TRUE(journalsIn(DocumentSession::recoveryFolder()).isEmpty());
 }

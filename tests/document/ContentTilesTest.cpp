@@ -362,19 +362,20 @@ TEST_F(ContentTiles, AppendTileTrimsOneBlankAtEachEndIntoTheNewestInterview)
 
 // Runs the transcription on a thread of its own, like the transcription job does.
 struct ThreadedTranscriber {
-    std::optional<QString> answer; // nothing: the job fails and never answers
+    std::optional<QString> answer; // nothing: the job fails, and says why
     std::shared_ptr<std::vector<std::tuple<qint64, qint64, qint64>>> calls =
         std::make_shared<std::vector<std::tuple<qint64, qint64, qint64>>>();
     std::shared_ptr<std::vector<std::unique_ptr<QThread>>> threads = std::make_shared<std::vector<std::unique_ptr<QThread>>>();
 
     Content::SegmentTranscriber function()
     {
-        return [this](const Interview& iv, qint64 start, qint64 end, std::function<void(const QString&)> deliver) {
+        return [this](const Interview& iv, qint64 start, qint64 end,
+                      std::function<void(const Content::SegmentResult&)> deliver) {
             calls->emplace_back(iv.id, start, end);
             auto answer = this->answer;
             std::unique_ptr<QThread> t(QThread::create([answer, deliver] {
-                if (answer)
-                    deliver(*answer);
+                deliver(answer ? Content::SegmentResult(*answer)
+                               : Content::SegmentResult::failure(QStringLiteral("no sound at this tile")));
             }));
             t->start();
             threads->push_back(std::move(t));
@@ -415,16 +416,26 @@ TEST_F(ContentTiles, RetranscribeWritesTheFirstTilesNewTextOnTheMainThread)
     undoExpecting(original, {updated({3})});
 }
 
-TEST_F(ContentTiles, RetranscribeThatFailsLeavesTheTextAndNeverCompletes)
+TEST_F(ContentTiles, RetranscribeThatFailsChangesNothingAndSaysWhy)
 {
     ThreadedTranscriber job; // no answer
     bool completed = false;
-    content.retranscribeTiles({1}, job.function(), [&](bool) { completed = true; });
+    QStringList reasons;
+    std::vector<QThread*> threads;
+    content.retranscribeTiles({1}, job.function(), [&](bool) { completed = true; }, [&](const QString& reason) {
+        reasons << reason;
+        threads.push_back(QThread::currentThread());
+    });
+    ASSERT_TRUE(processEventsUntil([&] { return !reasons.isEmpty(); }));
     job.join();
-    QCoreApplication::processEvents();
+    EXPECT_EQ(reasons, QStringList{QStringLiteral("no sound at this tile")});
+    EXPECT_EQ(threads, std::vector<QThread*>{QCoreApplication::instance()->thread()});
     EXPECT_FALSE(completed);
     EXPECT_EQ(project(), original);
     EXPECT_TRUE(observer->take().empty());
+    // No step to undo, so the document is not marked as changed.
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_FALSE(undo.hasUnsavedChanges());
 
     // A tile without end or without interview is not sent at all.
     for (qint64 i : {2, 5}) {

@@ -7,20 +7,24 @@
 
 // Every test process gets its own HOME and XDG folders, so preferences, documents, models and
 // keychain fallbacks never touch the developer's own, and parallel test processes never meet.
+// A test that runs this program as a child application of its own can hand it its HOME in
+// QUORVEL_TEST_HOME, so that both find the same data folders (the recovery folder, say).
 int main(int argc, char** argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quorvel-test-XXXXXX"));
     if (!home.isValid())
         return 3;
-    const QByteArray h = home.path().toLocal8Bit();
+    const QByteArray given = qgetenv("QUORVEL_TEST_HOME");
+    const QByteArray h = given.isEmpty() ? home.path().toLocal8Bit() : given;
     qputenv("HOME", h);
     qputenv("XDG_CONFIG_HOME", h + "/.config");
     qputenv("XDG_DATA_HOME", h + "/.local/share");
     qputenv("XDG_CACHE_HOME", h + "/.cache");
     qputenv("XDG_DOCUMENTS_DIR", h + "/Documents");
     qputenv("XDG_RUNTIME_DIR", h + "/runtime");
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString runtime = QString::fromLocal8Bit(h) + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

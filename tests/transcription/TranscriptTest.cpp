@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
 
 using namespace quorvel;
 
@@ -382,7 +383,7 @@ TEST_F(TranscriptJob, RetranscriptionUsesThePreferredModelFirstAndHandsBackTheJo
         Transcript job(*m_preferences); // let go at once, as the content store does
         // The span 0 to 2 s: long enough for both segments of the model.
         job.retranscribeSegment(interviewWithAudio(5, QStringLiteral("absent.bin")), 20, 150,
-                                [&](const QString& t) { text.set_value(t); });
+                                [&](const Content::SegmentResult& r) { text.set_value(r.text.value_or(r.error)); });
     }
     auto future = text.get_future();
     ASSERT_EQ(future.wait_for(std::chrono::seconds(120)), std::future_status::ready);
@@ -422,20 +423,53 @@ TEST_F(TranscriptJob, TheContentStoreWritesTheRetranscribedTextIntoTheTile)
     EXPECT_EQ(content.project()->tiles[0].text, QStringLiteral(" Bonjour à tous. Deuxième segment !"));
 }
 
-TEST_F(TranscriptJob, RetranscriptionFailuresNeverCallTheCompletion)
+// Every way hearing a span again can fail reaches the completion with a reason the user can
+// read, and the job ends as usual.
+TEST_F(TranscriptJob, RetranscriptionFailuresSayWhy)
 {
-    std::atomic_int calls = 0;
-    Transcript job(*m_preferences);
-    test::RecordingDelegate delegate;
-    job.setDelegate(&delegate);
-
+    m_preferences->setString(prefs::model, kSpeaking);
     Interview silent;
+    silent.name = QStringLiteral("Entretien");
     silent.model = kModel;
-    job.retranscribeSegment(silent, 0, 100, [&](const QString&) { ++calls; });
-    EXPECT_TRUE(delegate.events().isEmpty());
-
-    job.retranscribeSegment(interviewWithAudio(1, QStringLiteral("absent.bin")), 0, 100, [&](const QString&) { ++calls; });
+    Interview undecodable = silent;
+    undecodable.audioData = SharedBytes(QByteArray(20000, '\x5a'));
+    Interview wav = interviewWithAudio(2, kSpeaking);
+    // The same recording cut short: its header still promises two seconds it no longer holds.
+    Interview truncated = wav;
+    truncated.audioData = SharedBytes(wav.audioData->toByteArray().left(2000));
+    const struct {
+        const char* name;
+        Interview interview;
+        qint64 start, end;
+        const char* reason;
+    } cases[] = {
+        {"no recording", silent, 0, 100, "“Entretien” has no recording."},
+        {"audio that does not decode", undecodable, 0, 100, "is damaged"},
+        {"a tile past the end of the recording", wav, 500, 600, "ends at 2.0 s, before this tile begins"},
+        {"a recording cut short", truncated, 150, 190, "“Entretien”"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transcript job(*m_preferences);
+        std::vector<Content::SegmentResult> results;
+        std::mutex mutex;
+        job.retranscribeSegment(c.interview, c.start, c.end, [&](const Content::SegmentResult& r) {
+            std::lock_guard lock(mutex);
+            results.push_back(r);
+        });
+        job.waitUntilIdle();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_FALSE(results[0].text.has_value()) << results[0].text.value_or(QString()).toStdString();
+        EXPECT_TRUE(results[0].error.contains(QString::fromUtf8(c.reason))) << results[0].error.toStdString();
+    }
+    // A model that cannot be loaded says so too.
+    m_preferences->setString(prefs::model, QStringLiteral("absent.bin"));
+    Transcript job(*m_preferences);
+    std::optional<Content::SegmentResult> result;
+    job.retranscribeSegment(wav, 0, 100, [&](const Content::SegmentResult& r) { result = r; });
     job.waitUntilIdle();
-    EXPECT_EQ(delegate.kinds(), QStringList{QStringLiteral("finish")});
-    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->text.has_value());
+    EXPECT_FALSE(result->error.isEmpty());
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(QLatin1Char(' ')).toStdString();
 }

@@ -500,6 +500,28 @@ TEST(ViewControllerTest, TranscribeAgainWorksOnTheFirstSelectedTimedRow)
     EXPECT_EQ(spans[0], std::make_pair(qint64(6700), qint64(7400)));
     EXPECT_EQ(w.content.project()->tiles[2].text, QStringLiteral("heard again"));
     EXPECT_EQ(w.content.project()->tiles[4].text, QStringLiteral("tile 4"));
+    EXPECT_TRUE(w.alerts.alerts.empty());
+}
+
+TEST(ViewControllerTest, TranscribeAgainThatFailsSaysWhyAndChangesNothing)
+{
+    Window w;
+    w.controller->setSegmentTranscriber([](Interview, qint64, qint64, std::function<void(const Content::SegmentResult&)> deliver) {
+        std::thread([deliver] {
+            deliver(Content::SegmentResult::failure(QStringLiteral("The recording of “Anne” is damaged.")));
+        }).detach();
+    });
+    w.view.selection = {2};
+    w.controller->transcriptAgain();
+    EXPECT_TRUE(w.view.overlay);
+    ASSERT_TRUE(waitFor([&] { return !w.view.activity; }));
+    EXPECT_FALSE(w.view.overlay);
+    ASSERT_EQ(w.alerts.alerts.size(), 1u);
+    EXPECT_EQ(w.alerts.alerts[0].first, QStringLiteral("The tile could not be transcribed again."));
+    EXPECT_EQ(w.alerts.alerts[0].second, QStringLiteral("The recording of “Anne” is damaged."));
+    EXPECT_EQ(w.content.project()->tiles, tenTiles().tiles);
+    EXPECT_FALSE(w.undo.canUndo());
+    EXPECT_FALSE(w.undo.hasUnsavedChanges());
 }
 
 TEST(ViewControllerTest, TranscriptionFromAWorkerFillsTheNewestInterview)

@@ -1,0 +1,50 @@
+#include "document/ProjectLock.h"
+
+#include "platform/Log.h"
+
+#include <QLockFile>
+
+namespace quorvel {
+
+QString ProjectLock::Owner::describe() const
+{
+    const QString program = application.isEmpty() ? QStringLiteral("another program") : application;
+    if (host.isEmpty())
+        return QStringLiteral("%1 (process %2)").arg(program).arg(pid);
+    return QStringLiteral("%1 (process %2 on %3)").arg(program).arg(pid).arg(host);
+}
+
+ProjectLock::ProjectLock(std::unique_ptr<QLockFile> file) : m_file(std::move(file)) {}
+
+ProjectLock::~ProjectLock() = default; // QLockFile removes its file
+
+ProjectLock::Attempt ProjectLock::take(const QString& projectPath)
+{
+    Attempt attempt;
+    auto file = std::make_unique<QLockFile>(pathFor(projectPath));
+    // Staleness is decided by the owner's process alone, not by the lock's age: an editing
+    // session lasts for hours.
+    file->setStaleLockTime(0);
+    if (file->tryLock(0)) {
+        attempt.lock.reset(new ProjectLock(std::move(file)));
+        return attempt;
+    }
+    if (file->error() == QLockFile::LockFailedError) {
+        Owner owner;
+        if (file->getLockInfo(&owner.pid, &owner.host, &owner.application))
+            attempt.owner = owner;
+        else
+            attempt.owner = Owner{};
+        return attempt;
+    }
+    qCWarning(lcDocument).noquote() << "cannot lock" << projectPath << "(error" << int(file->error()) << ")";
+    return attempt;
+}
+
+std::optional<ProjectLock::Owner> ProjectLock::ownerOf(const QString& projectPath)
+{
+    Attempt attempt = take(projectPath);
+    return attempt.owner;
+}
+
+} // namespace quorvel
