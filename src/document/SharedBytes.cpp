@@ -85,8 +85,9 @@ qint64 SharedBytes::read(qint64 offset, char* out, qint64 maxSize, QString* erro
     if (offset >= m_size || maxSize == 0)
         return 0;
     const qint64 n = std::min<qint64>(maxSize, m_size - offset);
+    // Bytes another program wrote over in place are not these bytes, whatever they decode to.
     if (m_file)
-        return m_file->readAt(m_offset + offset, out, n, error) ? n : -1;
+        return m_file->stillHolds(m_offset + offset, n, error) && m_file->readAt(m_offset + offset, out, n, error) ? n : -1;
     std::memcpy(out, m_buffer->constData() + m_offset + offset, size_t(n));
     return n;
 }

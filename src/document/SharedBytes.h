@@ -24,8 +24,9 @@ class ReadOnlyFile;
 // asked range in memory. data() and view() need the whole in memory: for a range of a file they
 // read it all on first use and keep it with this object (copies made afterwards share it).
 //
-// A file can be shortened by another program while it is open: then the ranged calls fail with
-// a reason, and view() comes back empty (check view().size() before reading size() bytes).
+// A file can be shortened or written over in place by another program while it is open: then
+// the ranged calls fail with a reason, and view() comes back empty (check view().size() before
+// reading size() bytes).
 class SharedBytes {
 public:
     SharedBytes() = default;

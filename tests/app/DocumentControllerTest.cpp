@@ -243,13 +243,20 @@ TEST(DocumentController, SaveAsThenReopenGivesTheSameProject)
     // Opening it again shows the same document, also when asked twice at once.
     EXPECT_EQ(openAndWait(c, savedPath), s);
     EXPECT_EQ(c.documents().size(), 1);
+    // Another controller is as another program: it finds the project locked, and opens it anyway.
     DocumentController fresh;
+    int askedInUse = 0;
+    fresh.setInUseQuestion([&](const QString&, const QString&) {
+        ++askedInUse;
+        return ProjectInUseChoice::OpenAnyway;
+    });
     QList<DocumentSession*> answers;
     fresh.openDocument(savedPath, [&](DocumentSession* d) { answers << d; });
     fresh.openDocument(savedPath, [&](DocumentSession* d) { answers << d; });
     ASSERT_TRUE(waitUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(fresh.documents().size(), 1);
     EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(askedInUse, 1);
 }
 
 TEST(DocumentController, EditsMarkTheDocumentAndAreAutosavedInPlace)

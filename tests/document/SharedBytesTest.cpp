@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -117,32 +118,62 @@ TEST(SharedBytesTest, AFileRenamedOverKeepsTheOpenedBytes)
     EXPECT_NE(ReadOnlyFile::identityOf(b.path), b.file.file()->identity());
 }
 
-TEST(SharedBytesTest, AFileShortenedInPlaceFailsEveryReadWithAReason)
+// Another program writes the open file where it lies: no byte of it is the slice's any more,
+// even those the change may have left alone, since nothing tells which those are.
+TEST(SharedBytesTest, AFileChangedInPlaceFailsEveryReadWithAReason)
 {
-    Backends b;
-    const SharedBytes before = b.file; // copies made before the damage
-    ASSERT_EQ(::truncate(QFile::encodeName(b.path).constData(), 1000), 0);
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> change;
+    } cases[] = {
+        {"shortened", [](const QString& path) { ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 1000), 0); }},
+        {"zeroed",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_EQ(f.write(QByteArray(f.size(), '\0')), f.size());
+         }},
+        {"rewritten longer",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_GT(f.write(pattern(4 << 20)), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Backends b;
+        // Older than the change can be, on any clock.
+        QFile old(b.path);
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        old.close();
+        const auto opened = ReadOnlyFile::open(b.path);
+        ASSERT_TRUE(opened);
+        const SharedBytes slice(opened, 100, b.payload.size());
+        ASSERT_TRUE(opened->stillHolds(100, b.payload.size()));
+        c.change(b.path);
 
-    QString error;
-    QByteArray out(4096, '\0');
-    EXPECT_EQ(b.file.read(0, out.data(), 500), 500) << "what is still there reads";
-    EXPECT_EQ(b.file.read(0, out.data(), 4096, &error), -1);
-    EXPECT_TRUE(error.contains(QStringLiteral("changed on disk"))) << qPrintable(error);
-    EXPECT_FALSE(b.file.readRange(800, 400));
+        QString error;
+        QByteArray out(4096, '\0');
+        EXPECT_EQ(slice.read(0, out.data(), 500, &error), -1);
+        EXPECT_TRUE(error.contains(QStringLiteral("“bytes.bin”"))) << qPrintable(error);
+        EXPECT_FALSE(slice.readRange(800, 400));
+        EXPECT_FALSE(opened->stillHolds(0, 10));
 
-    std::unique_ptr<QIODevice> device = b.file.openDevice();
-    EXPECT_EQ(device->read(out.data(), 4096), -1);
-    EXPECT_FALSE(device->errorString().isEmpty());
+        std::unique_ptr<QIODevice> device = slice.openDevice();
+        EXPECT_EQ(device->read(out.data(), 4096), -1);
+        EXPECT_FALSE(device->errorString().isEmpty());
 
-    QBuffer sink;
-    sink.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(b.file.writeTo(sink, &error));
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        EXPECT_FALSE(slice.writeTo(sink, &error));
 
-    // Whole access comes back empty rather than pointing past what could be read.
-    EXPECT_TRUE(before.view().isEmpty());
-    EXPECT_EQ(before.size(), b.payload.size());
-    EXPECT_FALSE(before == b.memory);
-    EXPECT_NE(b.file.file()->currentIdentity()->size, b.file.file()->identity().size);
+        // Whole access comes back empty rather than pointing past what could be read.
+        EXPECT_TRUE(slice.view().isEmpty());
+        EXPECT_EQ(slice.size(), b.payload.size());
+        EXPECT_FALSE(slice == b.memory);
+    }
 }
 
 TEST(SharedBytesTest, OnlyRegularFilesOpenAndNothingBlocks)
