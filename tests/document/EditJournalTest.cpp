@@ -294,7 +294,12 @@ TEST(EditJournal, AJournalOfAnotherVersionOfTheFileIsSetAsideNotApplied)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
         file.close();
-        s.journal.start(s.path, readProjectFile(s.path).file, s.project);
+        // Read again as it now is: the bytes of the file as first written no longer count as
+        // its recordings once its time has changed.
+        const ProjectReadResult reread = readProjectFile(s.path);
+        ASSERT_TRUE(reread);
+        s.project = *reread.project;
+        s.journal.start(s.path, reread.file, s.project);
         Project p = s.project;
         p.tiles[0].notes = QStringLiteral("mine");
         s.change(p);
