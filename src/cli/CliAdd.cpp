@@ -9,6 +9,7 @@
 #include "document/ProjectLock.h"
 #include "platform/Alerts.h"
 #include "platform/AtomicWriteFile.h"
+#include "platform/ContentLog.h"
 #include "platform/HttpClient.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Preferences.h"
@@ -29,6 +30,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -124,13 +128,26 @@ int fail(const QString& message)
     return exitFailure;
 }
 
+// What stderr may say of an answer of the cloud service that holds no transcription: the
+// service's own error text, when it gave one. The rest of the answer may be what the participant
+// said, in a shape the client does not know: only the content category shows it.
+QString refusalOfTheService(const QString& answer)
+{
+    qCInfo(lcContent).noquote() << answer;
+    const QJsonValue message = QJsonDocument::fromJson(answer.toUtf8()).object().value(QLatin1String("message"));
+    if (message.isString())
+        return QStringLiteral("the service answered: %1").arg(message.toString());
+    return QStringLiteral("the service's answer holds no transcription (QT_LOGGING_RULES=\"quorvel.content*=true\" shows it)");
+}
+
 // Alerts have no window here: the message goes to stderr on one line, and the command fails.
 class StderrAlerts final : public Alerts {
 public:
     QString shown;
     void showAlert(const QString& title, const QString& message, const QString&) override
     {
-        shown = title + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString said = title == QLatin1String("GLADIA ERROR 03") ? refusalOfTheService(message) : message;
+        shown = title + QLatin1Char(' ') + QString(said).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     bool confirmAlert(const QString&, const QString&, const QString&, DefaultButton) override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliJournal.h"
 #include "cli/CommandLine.h"
+#include "cli/Interruption.h"
 
 #include "document/ProjectFile.h"
 #include "export/ExportProgress.h"
@@ -22,20 +23,24 @@ namespace {
 
 const char* const exportUsage =
     "usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]\n"
-    "                          [--tag T]... [--starred] [--no-timecodes] [--no-notes]\n"
+    "                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--force]\n"
     "\n"
     "Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT\n"
     "subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless\n"
-    "--format names it. OUT is replaced whole or not at all.\n"
+    "--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner\n"
+    "alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT\n"
+    "itself, through a link or not, or another one) unless --force says so.\n"
     "\n"
     "  --interview NAME|ID  only this interview: its name, or its id when no interview has that name\n"
     "  --tag T              only the tiles tagged T; with several, the tiles with any of them\n"
     "  --starred            only the starred tiles\n"
     "  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)\n"
     "  --no-notes           no notes (Word, text, CSV, REFI-QDA)\n"
+    "  --force              replace OUT even when it is a project file\n"
     "\n"
     "Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.\n"
-    "When OUT is a folder, each interview goes to its own file in it, named after the interview.\n";
+    "When OUT is a folder, each interview goes to its own file in it, named after the interview.\n"
+    "Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).\n";
 
 int fail(const QString& message)
 {
@@ -44,12 +49,15 @@ int fail(const QString& message)
 }
 
 // A percentage on a terminal for the exports that take long; nothing when stderr is a file.
+// A signal stops the export at the writer's next check.
 class TerminalProgress final : public ExportProgress {
 public:
-    TerminalProgress()
+    explicit TerminalProgress(const Interruption& interruption)
         : m_terminal(isatty(fileno(stderr)) != 0)
+        , m_interruption(interruption)
     {
     }
+    bool isCancelled() const override { return m_interruption.signal() != 0; }
     ~TerminalProgress() override
     {
         if (m_shown)
@@ -68,6 +76,7 @@ public:
 
 private:
     const bool m_terminal;
+    const Interruption& m_interruption;
     bool m_shown = false;
     int m_last = -1;
 };
@@ -122,6 +131,7 @@ int runExport(const QStringList& args)
     line.addFlag({QStringLiteral("starred")});
     line.addFlag({QStringLiteral("no-timecodes")});
     line.addFlag({QStringLiteral("no-notes")});
+    line.addFlag({QStringLiteral("force")});
     if (const auto stop = line.parse(args, 2, 2))
         return *stop;
     const QString projectPath = line.positional().at(0);
@@ -144,6 +154,13 @@ int runExport(const QStringList& args)
     // The command says in one line what went wrong; the libraries' own diagnostics would repeat
     // it. QT_LOGGING_RULES can still bring them back.
     QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document=false\nquorvel.export=false"));
+    // From here on a signal stops the command cleanly: the export's temporary file goes, OUT
+    // stays as it was.
+    Interruption interruption;
+    const auto interrupted = [&](const QString& what) {
+        std::fprintf(stderr, "quorvel-cli export: stopped by signal %d; %s\n", interruption.signal(), qPrintable(what));
+        return interruption.exitStatus();
+    };
     ProjectReadResult read = readProjectFile(projectPath);
     if (!read) {
         const QString reason = read.error.simplified();
@@ -154,7 +171,7 @@ int runExport(const QStringList& args)
     journal.apply(projectPath, read);
     const Project& project = *read.project;
 
-    ExportRequest request{.format = *format};
+    ExportRequest request{.format = *format, .projectPath = projectPath, .replaceProjects = line.isSet(QStringLiteral("force"))};
     request.options.timecodes = !line.isSet(QStringLiteral("no-timecodes"));
     request.options.notes = !line.isSet(QStringLiteral("no-notes"));
     if (const std::optional<QString> which = line.value(QStringLiteral("interview"))) {
@@ -168,12 +185,21 @@ int runExport(const QStringList& args)
     if (!tags.isEmpty() || starredOnly)
         request.scope.tileIndexes = matchingTiles(project, tags, starredOnly);
 
-    TerminalProgress progress;
+    TerminalProgress progress(interruption);
+    // A refusal of the target says how to go ahead anyway.
+    const auto failed = [&](const ExportResult& result) {
+        const bool project = result.error.endsWith(QStringLiteral("the export would replace it"));
+        return fail(project ? result.error + QStringLiteral(" (--force replaces it)") : result.error);
+    };
     if (!toFolder) {
         if (exportFormatIsSubtitles(*format) && exportedInterviewCount(project, request.scope) > 1)
             return line.usageError(QStringLiteral("subtitles hold one interview: name it with --interview, or give a folder as OUT"));
+        if (interruption.signal())
+            return interrupted(QStringLiteral("%1 is unchanged").arg(out));
         const ExportResult result = exportProject(project, request, out, &progress);
-        return result.ok() ? exitOk : fail(result.error);
+        if (result.cancelled)
+            return interrupted(QStringLiteral("%1 is unchanged").arg(out));
+        return result.ok() ? exitOk : failed(result);
     }
 
     // A folder: one file per interview of the scope; with a tile filter, per interview that
@@ -197,9 +223,12 @@ int runExport(const QStringList& args)
         ExportRequest one = request;
         one.scope.interviewId = interview.id;
         const QString path = QDir(out).filePath(freeFileName(interview.name, *format, taken));
-        const ExportResult result = exportProject(project, one, path, &progress);
+        // The files printed so far are whole; the one under way is left as it was.
+        const ExportResult result = interruption.signal() ? ExportResult::stopped() : exportProject(project, one, path, &progress);
+        if (result.cancelled)
+            return interrupted(QStringLiteral("the files listed are written, %1 is unchanged").arg(path));
         if (!result.ok())
-            return fail(result.error);
+            return failed(result);
         std::printf("%s\n", qPrintable(path));
     }
     return exitOk;

@@ -2,13 +2,12 @@
 
 #include "export/CsvWriter.h"
 #include "export/DocxWriter.h"
+#include "export/ExportOutput.h"
 #include "export/ExportProgress.h"
 #include "export/QdpxWriter.h"
 #include "export/SrtWriter.h"
 #include "export/TxtWriter.h"
 #include "export/VttWriter.h"
-
-#include <QSaveFile>
 
 namespace quorvel {
 
@@ -32,11 +31,14 @@ ExportResult InMemoryExportWriter::write(const ExportedProject& project, const E
     if (progress.isCancelled())
         return ExportResult::stopped();
     progress.setProgress(0.5);
-    // QSaveFile writes a temporary sibling and renames it over path only on commit.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    ExportOutput file(path);
+    if (!file.open() || !file.write(data))
         return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
+    if (progress.isCancelled()) {
+        file.cancel();
+        return ExportResult::stopped();
+    }
+    if (!file.commit())
         return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     progress.setProgress(1);
     return ExportResult::success();

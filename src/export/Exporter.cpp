@@ -1,6 +1,7 @@
 #include "export/Exporter.h"
 
 #include "export/ExportLog.h"
+#include "export/ExportOutput.h"
 #include "export/ExportProgress.h"
 #include "export/ExportWriter.h"
 #include "export/ExportedProject.h"
@@ -25,6 +26,8 @@ ExportResult exportProject(const Project& project, const ExportRequest& request,
     ExportProgress& report = progress ? *progress : none;
     QElapsedTimer timer;
     timer.start();
+    if (const QString why = whyNotExportTarget(path, request.projectPath, request.replaceProjects); !why.isEmpty())
+        return ExportResult::failure(why);
     const ExportedProject exported = gatherExport(project, request.scope);
     if (exportFormatIsSubtitles(request.format) && exported.interviews.size() > 1)
         return ExportResult::failure(QStringLiteral("subtitles hold one interview; these tiles come from %1")

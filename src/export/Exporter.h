@@ -14,11 +14,16 @@ struct ExportRequest {
     ExportFormat format = ExportFormat::Docx;
     ExportScope scope;
     ExportOptions options;
+    // The file the project was read from. An export never replaces it, nor any other project
+    // file, unless told to: one mistyped name would lose the project.
+    QString projectPath;
+    bool replaceProjects = false;
 };
 
 // Writes the part of project that request.scope names to path in request.format. The project
 // is a copy the caller may hand to another thread: exports of long recordings take a while.
-// Subtitles need the scope to hold at most one interview.
+// Subtitles need the scope to hold at most one interview. path may be a character device
+// (/dev/null), which is written into; see whyNotExportTarget for the targets refused.
 ExportResult exportProject(const Project& project, const ExportRequest& request, const QString& path,
                            ExportProgress* progress = nullptr);
 

@@ -68,8 +68,78 @@ struct ZipArchiveWriter::StreamedBytes {
     }
 };
 
+// Where libzip writes the archive: the export's output, through the write side of a source.
+// The archive is always new, so the read side only says that nothing is there yet.
+struct ZipArchiveWriter::Sink {
+    ExportOutput& output;
+    zip_error_t error;
+
+    explicit Sink(ExportOutput& o)
+        : output(o)
+    {
+        zip_error_init(&error);
+    }
+    ~Sink() { zip_error_fini(&error); }
+
+    zip_int64_t failed()
+    {
+        zip_error_set(&error, ZIP_ER_WRITE, EIO);
+        return -1;
+    }
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* self = static_cast<Sink*>(state);
+        switch (command) {
+        case ZIP_SOURCE_STAT:
+            zip_error_set(&self->error, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE: // owned by the archive writer
+        case ZIP_SOURCE_BEGIN_WRITE: // opened with the archive, so that a bad target is told early
+            return 0;
+        case ZIP_SOURCE_READ:
+        case ZIP_SOURCE_SEEK:
+        case ZIP_SOURCE_TELL:
+            return 0;
+        case ZIP_SOURCE_WRITE:
+            return self->output.write(static_cast<const char*>(data), qint64(length)) ? zip_int64_t(length) : self->failed();
+        case ZIP_SOURCE_SEEK_WRITE: {
+            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &self->error);
+            if (!args)
+                return -1;
+            qint64 base = 0;
+            if (args->whence == SEEK_CUR)
+                base = self->output.position();
+            else if (args->whence != SEEK_SET) {
+                zip_error_set(&self->error, ZIP_ER_INVAL, 0);
+                return -1;
+            }
+            return self->output.seek(base + args->offset) ? 0 : self->failed();
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return self->output.position();
+        case ZIP_SOURCE_COMMIT_WRITE:
+            return self->output.commit() ? 0 : self->failed();
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+        case ZIP_SOURCE_REMOVE:
+            self->output.cancel();
+            return 0;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_WRITABLE;
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
 ZipArchiveWriter::ZipArchiveWriter(QString path)
     : m_path(std::move(path))
+    , m_output(m_path)
 {
 }
 
@@ -81,14 +151,21 @@ ZipArchiveWriter::~ZipArchiveWriter()
 
 QString ZipArchiveWriter::open()
 {
-    int code = 0;
-    m_archive = zip_open(m_path.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (m_archive)
-        return {};
+    if (!m_output.open())
+        return m_output.errorString();
+    m_sink = std::make_unique<Sink>(m_output);
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString why = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_function_create(&Sink::callback, m_sink.get(), &error);
+    if (source) {
+        m_archive = zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error);
+        if (!m_archive)
+            zip_source_free(source);
+    }
+    const QString why = m_archive ? QString() : QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
+    if (!m_archive)
+        m_output.cancel();
     return why;
 }
 
@@ -135,9 +212,12 @@ ExportResult ZipArchiveWriter::close(ExportProgress& progress)
         return ExportResult::success();
     }
     const bool cancelled = zip_error_code_zip(zip_get_error(m_archive)) == ZIP_ER_CANCELLED;
-    const QString why = errorString();
+    // The system's own reason when the output failed ("No space left on device"), not libzip's
+    // rewording of it.
+    const QString why = m_output.errorString().isEmpty() ? errorString() : m_output.errorString();
     zip_discard(m_archive);
     m_archive = nullptr;
+    m_output.cancel();
     if (cancelled)
         return ExportResult::stopped();
     return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(m_path, why));

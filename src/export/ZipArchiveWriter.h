@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/SharedBytes.h"
+#include "export/ExportOutput.h"
 #include "export/ExportResult.h"
 
 #include <QByteArray>
@@ -16,9 +17,9 @@ namespace quorvel {
 
 class ExportProgress;
 
-// A ZIP archive written with libzip. Nothing reaches the disk before close(), which writes a
-// temporary sibling and renames it over the path; a failed or cancelled close leaves the path
-// as it was.
+// A ZIP archive written with libzip into an ExportOutput: the bytes go to a temporary sibling
+// that close() renames over the path (or into a character device); a failed or cancelled close
+// leaves the path as it was.
 class ZipArchiveWriter {
 public:
     explicit ZipArchiveWriter(QString path);
@@ -39,11 +40,14 @@ public:
 
 private:
     struct StreamedBytes;
+    struct Sink;
     // Adds source under name with a compression method and level of libzip; frees the source
     // when it cannot.
     bool addSource(const QString& name, zip_source* source, int method, unsigned level);
 
     QString m_path;
+    ExportOutput m_output;
+    std::unique_ptr<Sink> m_sink;
     zip* m_archive = nullptr;
     std::list<QByteArray> m_buffers;
     std::list<std::unique_ptr<StreamedBytes>> m_streams;

@@ -15,11 +15,26 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace quorvel {
 
 namespace {
+
+// A sibling older than this process cannot be one it is writing: with the lock, what tells a
+// leftover from a writer that has just created its file.
+const struct timespec processStart = [] {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+bool olderThanThisProcess(const struct stat& st)
+{
+    return st.st_mtim.tv_sec < processStart.tv_sec
+        || (st.st_mtim.tv_sec == processStart.tv_sec && st.st_mtim.tv_nsec < processStart.tv_nsec);
+}
 
 const QString siblingInfix = QStringLiteral(".saving-");
 constexpr int randomLength = 6;
@@ -111,9 +126,9 @@ bool AtomicWriteFile::open()
     const QString prefix = m_target + siblingInfix;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         const QString candidate = prefix + randomSuffix();
-        // A new file gets the usual permissions (the umask applies); a replaced one its own.
-        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                              replacing || m_forcedMode >= 0 ? 0600 : 0666);
+        // Research data: a new file is the owner's alone (0600, whatever the umask); a replaced
+        // one keeps the permissions its owner gave it.
+        const int fd = ::open(encoded(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST || errno == EINTR)
                 continue;
@@ -153,8 +168,19 @@ bool AtomicWriteFile::write(const char* data, qint64 size)
         }
         done += n;
     }
-    m_written += size;
+    m_position += size;
+    m_written = std::max(m_written, m_position);
     startWriteback();
+    return true;
+}
+
+bool AtomicWriteFile::seek(qint64 offset)
+{
+    if (m_fd < 0)
+        return fail(QStringLiteral("not open"));
+    if (::lseek(m_fd, off_t(offset), SEEK_SET) < 0)
+        return fail(systemReason(errno));
+    m_position = offset;
     return true;
 }
 
@@ -188,7 +214,8 @@ bool AtomicWriteFile::copyFrom(const ReadOnlyFile& source, qint64 offset, qint64
             // Across file systems, or where the system has no such call: the ordinary way.
             if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) {
                 const qint64 done = size - left;
-                m_written += done;
+                m_position += done;
+                m_written = std::max(m_written, m_position);
                 return copyThroughMemory(source, offset + done, left);
             }
             return fail(systemReason(errno));
@@ -202,7 +229,8 @@ bool AtomicWriteFile::copyFrom(const ReadOnlyFile& source, qint64 offset, qint64
         }
         left -= n;
     }
-    m_written += size;
+    m_position += size;
+    m_written = std::max(m_written, m_position);
     startWriteback();
     return true;
 }
@@ -260,6 +288,28 @@ void AtomicWriteFile::cancel()
     }
 }
 
+namespace {
+
+// Removes `sibling` when it is a leftover of a writer of ours: a regular file of this user's, not
+// written since this process started, whose lock no live writer holds.
+bool removeIfStale(const QString& sibling)
+{
+    const int fd = ::open(encoded(sibling).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool removed = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && olderThanThisProcess(st)
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(encoded(sibling).constData()) == 0) {
+        removed = true;
+        qCInfo(lcPlatform).noquote() << "removed the unfinished save" << sibling;
+    }
+    ::close(fd);
+    return removed;
+}
+
+} // namespace
+
 int AtomicWriteFile::removeStaleSiblings(const QString& path)
 {
     const QString target = resolvedTarget(path);
@@ -268,21 +318,22 @@ int AtomicWriteFile::removeStaleSiblings(const QString& path)
     const QStringList names = QDir(info.absolutePath()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     int removed = 0;
     for (const QString& name : names) {
-        if (!isSiblingName(name, prefix))
-            continue;
-        const QString sibling = info.absolutePath() + QLatin1Char('/') + name;
-        const int fd = ::open(encoded(sibling).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        // Alive when a writer holds its lock.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (::unlink(encoded(sibling).constData()) == 0) {
-                ++removed;
-                qCInfo(lcPlatform).noquote() << "removed the unfinished save" << sibling;
-            }
-        }
-        ::close(fd);
+        if (isSiblingName(name, prefix) && removeIfStale(info.absolutePath() + QLatin1Char('/') + name))
+            ++removed;
+    }
+    return removed;
+}
+
+int AtomicWriteFile::removeStaleSiblingsIn(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList({QLatin1Char('*') + siblingInfix + QLatin1Char('*')},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString& name : names) {
+        const qsizetype infix = name.lastIndexOf(siblingInfix);
+        if (infix > 0 && isSiblingName(name, name.left(infix) + siblingInfix)
+            && removeIfStale(QDir(folder).filePath(name)))
+            ++removed;
     }
     return removed;
 }

@@ -28,15 +28,19 @@ public:
     // The size of a file-system block: data that starts on a multiple of it can share extents.
     static constexpr qint64 blockSize = 4096;
 
-    // Creates the sibling. The new file gets the old one's permissions (or the usual ones for
-    // a new file), unless told otherwise here first. False with a reason.
+    // Creates the sibling. The new file gets the old one's permissions (0600 for a new file:
+    // what it holds is research data), unless told otherwise here first. False with a reason.
     void setPermissions(int mode) { m_forcedMode = mode; }
     bool open();
     bool write(const char* data, qint64 size);
     // Appends [offset, offset + size) of `source`. Fails with a reason when the source no
     // longer holds those bytes (another program shortened it).
     bool copyFrom(const ReadOnlyFile& source, qint64 offset, qint64 size);
-    qint64 written() const { return m_written; }
+    qint64 written() const { return m_written; } // the size so far
+    // Moves where the next write goes (a ZIP archive goes back to complete a header). False with
+    // a reason.
+    bool seek(qint64 offset);
+    qint64 position() const { return m_position; }
     // Syncs, renames over the name and syncs the folder. False with a reason (the old file is
     // then untouched and the sibling gone).
     bool commit();
@@ -54,9 +58,11 @@ public:
     // cannot take a new file. Empty when it can be written. Checked again when a save opens.
     static QString whyNotWritable(const QString& path);
 
-    // Removes the siblings of `path` that writers killed before their rename left behind
-    // (those no live writer holds). Returns how many went.
+    // Removes the siblings of `path` that writers killed before their rename left behind: this
+    // user's, older than this process, and held by no live writer. Returns how many went.
     static int removeStaleSiblings(const QString& path);
+    // The same for every name in `folder`.
+    static int removeStaleSiblingsIn(const QString& folder);
 
 private:
     void startWriteback();
@@ -67,6 +73,7 @@ private:
     QString m_sibling;
     int m_fd = -1;
     qint64 m_written = 0;
+    qint64 m_position = 0;
     qint64 m_writebackStarted = 0; // bytes below this offset are already on their way to the disk
     int m_forcedMode = -1;
     bool m_committed_ok = false;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <libxml/parser.h>
+#include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <zip.h>
@@ -103,13 +104,47 @@ private:
     qint64 m_size = 0;
 };
 
+// What ends a parse early, for a reason of its own.
+struct ParseGuard {
+    bool doctype = false;
+    bool tooDeep = false;
+    int depth = 0;
+};
+
+// Below libxml2's own limit (256), whose failure reads like any malformation: a document nested
+// deeper than Word ever nests is told as such.
+constexpr int maxDepth = 200;
+
+ParseGuard& guardOf(void* context)
+{
+    return *static_cast<ParseGuard*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
 // A document type declaration stops the parse before its internal subset is read: no entity
 // of it is ever declared, let alone expanded.
 void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    auto* parser = static_cast<xmlParserCtxtPtr>(context);
-    *static_cast<bool*>(parser->_private) = true;
-    xmlStopParser(parser);
+    guardOf(context).doctype = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+}
+
+void startCounted(void* context, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
+                  const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes)
+{
+    ParseGuard& guard = guardOf(context);
+    if (++guard.depth > maxDepth) {
+        guard.tooDeep = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+        return;
+    }
+    xmlSAX2StartElementNs(context, name, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                          attributes);
+}
+
+void endCounted(void* context, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri)
+{
+    --guardOf(context).depth;
+    xmlSAX2EndElementNs(context, name, prefix, uri);
 }
 
 // word/document.xml, inflated under a bound; or why it cannot be had.
@@ -186,17 +221,21 @@ WordDocumentText WordDocumentReader::read(QByteArrayView docx, qint64 maxXmlByte
         return {std::nullopt, QStringLiteral("not enough memory to read the document")};
     // No network, no entity substitution, no DTD loading; libxml2's default size limits stay.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    bool doctype = false;
-    parser->_private = &doctype;
+    ParseGuard guard;
+    parser->_private = &guard;
     parser->sax->internalSubset = refuseDoctype;
+    parser->sax->startElementNs = startCounted;
+    parser->sax->endElementNs = endCounted;
     xmlParseDocument(parser);
     xmlDoc* doc = parser->myDoc;
     const bool wellFormed = parser->wellFormed != 0;
     xmlFreeParserCtxt(parser);
 
     WordDocumentText result;
-    if (doctype) {
+    if (guard.doctype) {
         result.error = QStringLiteral("its XML declares a document type (DTD), which a Word document never does");
+    } else if (guard.tooDeep) {
+        result.error = QStringLiteral("its XML is too deeply nested (more than %1 levels)").arg(maxDepth);
     } else if (!doc || !wellFormed) {
         result.error = QStringLiteral("its XML is not well-formed");
     } else if (const xmlNode* root = xmlDocGetRootElement(doc); !root || !is(root, "document")) {

@@ -131,7 +131,7 @@ TEST_F(CliAddGladia, AnAbandonedTranscriptionPrintsTheAlertAndLeavesTheProject)
     answer(R"({"message":"Invalid key"})", 401);
     auto r = add();
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(R"(quorvel-cli add: GLADIA ERROR 03 {"message":"Invalid key"})")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("quorvel-cli add: GLADIA ERROR 03 the service answered: Invalid key")) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("refused-key"));
     EXPECT_EQ(test::readFile(m_project), m_before);
 
@@ -141,6 +141,31 @@ TEST_F(CliAddGladia, AnAbandonedTranscriptionPrintsTheAlertAndLeavesTheProject)
     r = add();
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("quorvel-cli add: GLADIA ERROR 01 ")) << r.err.toStdString();
+    EXPECT_EQ(test::readFile(m_project), m_before);
+}
+
+// An answer in a shape the client does not know may still be the participant's words: stderr
+// says only that it held no transcription, unless the content category is turned on.
+TEST_F(CliAddGladia, AnAnswerWithoutPredictionIsNotPrintedByDefault)
+{
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    qunsetenv("QT_LOGGING_RULES");
+    qputenv("GLADIA_API_KEY", "a-key");
+    answer(R"({"result":{"transcription":[{"time_begin":0,"time_end":1,"transcription":"mon secret"}]}})");
+    auto r = add();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("quorvel-cli add: GLADIA ERROR 03 the service's answer holds no transcription"))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("mon secret") || r.out.contains("mon secret")) << r.err.toStdString();
+
+    qputenv("QT_LOGGING_RULES", "quorvel.content*=true");
+    r = add();
+    if (rules.isNull())
+        qunsetenv("QT_LOGGING_RULES");
+    else
+        qputenv("QT_LOGGING_RULES", rules);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("mon secret")) << r.err.toStdString();
     EXPECT_EQ(test::readFile(m_project), m_before);
 }
 

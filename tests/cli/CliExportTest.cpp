@@ -3,8 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -128,4 +136,111 @@ TEST(CliExport, WrongLinesExitWithTwoAndFailuresWithOneOnOneLine)
     }
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{QStringLiteral("not-a-project.quorvel"), QStringLiteral("study.quorvel")}));
+}
+
+// The project given twice, through a link, or another project as OUT: refused in one line with
+// exit status 1 and the file untouched, in every format, unless --force. Other targets as in
+// the library's own test; here the command's word for them.
+TEST(CliExport, AProjectAsOutIsRefusedUnlessForced)
+{
+    const QString dir = freshDir();
+    const QString study = writeStudy(dir);
+    const QString link = dir + QStringLiteral("/link.txt");
+    ASSERT_TRUE(QFile::link(study, link));
+    const QByteArray before = readFile(study);
+    for (const char* format : {"docx", "txt", "srt", "vtt", "csv", "qdpx"}) {
+        for (const QString& out : {study, link}) {
+            SCOPED_TRACE(std::string(format) + " onto " + out.toStdString());
+            const ProcessResult r = exportCli({study, out, QStringLiteral("--format"), QString::fromLatin1(format),
+                                               QStringLiteral("--interview"), QStringLiteral("Alice")});
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, "quorvel-cli export: " + out.toUtf8()
+                                 + " is the project being exported: the export would replace it (--force replaces it)\n");
+            EXPECT_EQ(readFile(study), before);
+        }
+    }
+    const ProcessResult device = exportCli({study, QStringLiteral("/dev/null"), QStringLiteral("--format"), QStringLiteral("csv")});
+    EXPECT_EQ(device.exitCode, 0) << device.err.toStdString();
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+
+    const ProcessResult forced = exportCli({study, link, QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(readFile(study).startsWith("Acme")) << readFile(study).left(40).toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+namespace {
+
+// A project whose REFI-QDA export takes a while: two interviews of 96 MB of audio.
+QString writeLargeStudy(const QString& dir)
+{
+    Project p;
+    for (qint64 id : {1, 2}) {
+        Interview interview{.id = id, .name = QStringLiteral("Interview %1").arg(id), .date = Date{725889600}};
+        interview.audioData = SharedBytes(QByteArray(96 * 1024 * 1024, char('a' + id)));
+        p.interviews << interview;
+        p.tiles << Tile{.interviewId = id, .start = 0, .end = 100, .text = QStringLiteral("bonjour")};
+    }
+    p.lastID = 2;
+    const QString path = dir + QStringLiteral("/large.quorvel");
+    EXPECT_TRUE(writeProjectFile(p, path));
+    return path;
+}
+
+QStringList unfinished(const QString& dir)
+{
+    return QDir(dir).entryList({QStringLiteral("*.saving-*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// A signal while the export writes: SIGINT and SIGTERM stop it, remove its temporary file and
+// leave OUT as it was, with 128 + the signal as exit status. A kill leaves the temporary file
+// (0600: it holds the recordings), and the next export into the folder removes it.
+TEST(CliExport, ASignalStopsTheExportAndTheNextOneClearsWhatAKillLeft)
+{
+    const QString dir = freshDir();
+    const QString study = writeLargeStudy(dir);
+    const QString out = freshDir(QStringLiteral("out"));
+    const QString target = out + QStringLiteral("/study.qdpx");
+    writeFile(target, "an earlier export");
+    struct Case {
+        int signal;
+        int exitCode; // -1: killed
+    };
+    const Case cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGKILL, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        QProcess cli;
+        cli.start(QStringLiteral(QUORVEL_BINARY_DIR "/src/cli/quorvel-cli"), {QStringLiteral("export"), study, target});
+        ASSERT_TRUE(cli.waitForStarted());
+        // Caught (and held still) once its temporary file is there, so the signal lands mid-export.
+        QStringList during;
+        for (int i = 0; i < 20000 && during.isEmpty() && cli.state() == QProcess::Running; ++i) {
+            during = unfinished(out);
+            if (during.isEmpty())
+                ::usleep(500);
+        }
+        ASSERT_FALSE(during.isEmpty()) << "the export ended before it could be caught";
+        ::kill(pid_t(cli.processId()), SIGSTOP);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(out + u'/' + during.first()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ::kill(pid_t(cli.processId()), c.signal);
+        ::kill(pid_t(cli.processId()), SIGCONT);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QByteArray err = cli.readAllStandardError();
+        EXPECT_EQ(readFile(target), QByteArray("an earlier export"));
+        if (c.exitCode < 0) {
+            EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+            EXPECT_EQ(unfinished(out), during) << "a kill gives no chance to clean up";
+            const ProcessResult next = exportCli({study, out + QStringLiteral("/other.txt")});
+            EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+        } else {
+            EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(cli.exitCode(), c.exitCode) << err.toStdString();
+            EXPECT_EQ(err, QStringLiteral("quorvel-cli export: stopped by signal %1; %2 is unchanged\n").arg(c.signal).arg(target).toUtf8());
+        }
+        EXPECT_TRUE(unfinished(out).isEmpty()) << unfinished(out).join(u' ').toStdString();
+    }
 }

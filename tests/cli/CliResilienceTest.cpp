@@ -1,10 +1,12 @@
 #include "CliAddFixture.h"
+#include "document/ProjectFile.h"
 #include "platform/TemporaryFiles.h"
 #include "support/DocxFixtures.h"
 #include "support/TestWait.h"
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,40 @@ TEST_F(CliAdd, AFullDiskFailsWithTheSystemsReasonAndLeavesNothingBehind)
         EXPECT_TRUE(unchanged);
         const QStringList expected = c.project == m_project ? QStringList{} : QStringList{QStringLiteral("./Projet.quorvel")};
         EXPECT_EQ(run.leftovers, expected) << run.leftovers.join(u' ').toStdString();
+    }
+}
+
+// An export onto a full disk, in every format: the system's reason in one line, and no
+// temporary file left on the disk.
+TEST(CliExportFullDisk, SaysNoSpaceLeftOnDeviceAndLeavesNothing)
+{
+    if (!tinyDisksAvailable())
+        GTEST_SKIP() << "no unprivileged user namespaces here: a full disk cannot be made without root";
+    // Text that does not compress below a page: the archives are too big for the disk as well.
+    Project p;
+    Interview interview{.id = 1, .name = QStringLiteral("Entretien"), .date = Date{725889600}};
+    interview.audioData = SharedBytes(QByteArray(64 * 1024, 'a'));
+    p.interviews << interview;
+    p.lastID = 1;
+    QRandomGenerator random(27);
+    for (int i = 0; i < 200; ++i) {
+        QString text;
+        for (int j = 0; j < 80; ++j)
+            text += QChar(u'a' + random.bounded(26));
+        p.tiles << Tile{.interviewId = 1, .start = i * 100, .end = i * 100 + 90, .text = text};
+    }
+    const QString study = test::freshDir(QStringLiteral("study")) + QStringLiteral("/study.quorvel");
+    ASSERT_TRUE(writeProjectFile(p, study));
+    const QString tiny = test::freshDir(QStringLiteral("tiny export"));
+    for (const char* format : {"txt", "srt", "vtt", "csv", "docx", "qdpx"}) {
+        SCOPED_TRACE(format);
+        const QString out = tiny + QStringLiteral("/study.") + QString::fromLatin1(format);
+        const TinyDiskRun run = runOnTinyDisk(tiny, 8192, study, study, {QStringLiteral("export"), study, out},
+                                              qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        const QString err = QString::fromUtf8(run.cli.err);
+        EXPECT_EQ(run.cli.exitCode, 1) << err.toStdString();
+        EXPECT_EQ(err, QStringLiteral("quorvel-cli export: cannot write %1: No space left on device\n").arg(out));
+        EXPECT_TRUE(run.leftovers.isEmpty()) << run.leftovers.join(u' ').toStdString();
     }
 }
 

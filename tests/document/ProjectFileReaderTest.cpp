@@ -172,19 +172,19 @@ TEST(ProjectFileReader, UnfinishedSavesAreRecognisedAndRemoved)
     const QStringList kept{QStringLiteral("study.quorvel.backup"), QStringLiteral("study.quorvel.saving-toolong1"),
                            QStringLiteral("other.quorvel.saving-Ab3dE9"), QStringLiteral("study.quorvel.saving-ab.de9")};
     for (const QString& name : leftovers + kept)
-        test::writeFile(dir + QLatin1Char('/') + name, "bplist00");
+        test::writeOldFile(dir + QLatin1Char('/') + name, "bplist00");
 
     EXPECT_EQ(AtomicWriteFile::removeStaleSiblings(path), leftovers.size());
     // Opening the project clears them as well.
     for (const QString& name : leftovers)
-        test::writeFile(dir + QLatin1Char('/') + name, "bplist00");
+        test::writeOldFile(dir + QLatin1Char('/') + name, "bplist00");
     ASSERT_TRUE(readProjectFile(path));
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFile::exists(dir + QLatin1Char('/') + name)) << name.toStdString();
 
     // The next writer clears them too, and one that a live writer holds is not a leftover.
     for (const QString& name : leftovers)
-        test::writeFile(dir + QLatin1Char('/') + name, "bplist00");
+        test::writeOldFile(dir + QLatin1Char('/') + name, "bplist00");
     AtomicWriteFile live(path);
     ASSERT_TRUE(live.open());
     EXPECT_EQ(AtomicWriteFile::removeStaleSiblings(path), 0);
@@ -222,4 +222,36 @@ TEST(ProjectFileReader, SavesKeepTheFilesPermissionsOrTheOnesAskedFor)
     ASSERT_TRUE(writeProjectFile(named, link));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readProjectFile(path).project->projectName, named.projectName);
+}
+
+// One text stored once and put under every tile (the format lets any number of fields point at
+// one object): the tiles share it in memory, and a file whose texts, every use counted, would
+// fill memory many times over is refused before anything reads them out.
+TEST(ProjectFileReader, OneTextUnderManyTilesIsSharedOrRefused)
+{
+    const QString text(1 << 20, u'x');
+    struct Case {
+        int tiles;
+        bool refused;
+    };
+    const Case cases[] = {{16, false}, {500, true}, {2000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tiles);
+        Project project = projectWithAudio(1, 1000);
+        for (int i = 0; i < c.tiles; ++i)
+            project.tiles << Tile{.interviewId = 0, .start = i, .end = i + 1, .text = text};
+        const QString path = test::freshDir() + QStringLiteral("/shared.quorvel");
+        ASSERT_TRUE(writeProjectFile(project, path));
+        ASSERT_LT(QFileInfo(path).size(), 2 << 20) << "the writer stores the text once";
+        const ProjectReadResult read = readProjectFile(path);
+        if (c.refused) {
+            EXPECT_FALSE(read);
+            EXPECT_TRUE(read.error.startsWith(QStringLiteral("its texts would fill more than"))) << read.error.toStdString();
+        } else {
+            ASSERT_TRUE(read) << read.error.toStdString();
+            ASSERT_EQ(read.project->tiles.size(), c.tiles);
+            EXPECT_EQ(read.project->tiles.last().text, text);
+            EXPECT_EQ(read.project->tiles.first().text.constData(), read.project->tiles.last().text.constData());
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/TemporaryFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -50,6 +51,15 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+void writeOldFile(const QString& path, const QByteArray& bytes)
+{
+    writeFile(path, bytes);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)
+        || !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+        ADD_FAILURE() << "cannot date " << path.toStdString();
 }
 
 TemporaryFolderOverride::TemporaryFolderOverride(const QString& hint)

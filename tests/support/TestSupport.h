@@ -14,6 +14,8 @@ QByteArray readFile(const QString& path);
 // The content of a file, or nothing when it cannot be read (no test failure).
 QByteArray readFileIfAny(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+// A file as a program that ran before this one left it: last written an hour ago.
+void writeOldFile(const QString& path, const QByteArray& bytes);
 
 // Points TMPDIR (and so QDir::tempPath()) and XDG_RUNTIME_DIR at a fresh folder for as long as
 // it lives, then puts the previous values back. path() is the application's private temporary

@@ -70,6 +70,8 @@ TEST(WordDocumentReader, EachUnreadableShapeSaysWhy)
         {"another XML", test::docxWithDocumentXml("<html/>"), QStringLiteral("not a Word document (no document element)")},
         {"zip bomb", test::docxWithBody(test::docxParagraph(QByteArray(3 * 1024 * 1024, 'z'))),
          QStringLiteral("its text expands past 2 MB")},
+        {"nested 100,000 deep", test::docxWithDocumentXml("<a>" + QByteArray("<b>").repeated(100000) + QByteArray("</b>").repeated(100000) + "</a>"),
+         QStringLiteral("its XML is too deeply nested (more than 200 levels)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "RecordingExportView.h"
+#include "document/ProjectFile.h"
 #include "platform/Preferences.h"
 #include "support/RecordingAlerts.h"
 #include "support/ScriptedFilePanels.h"
@@ -195,6 +196,17 @@ TEST_F(ExportControllerTest, ACancelledPanelOrAnUnwritableFileLeavesTheDialogOpe
     EXPECT_FALSE(view.closed);
     EXPECT_FALSE(view.running);
     EXPECT_TRUE(view.exportEnabled);
+    EXPECT_TRUE(written.isEmpty());
+
+    // A project under the name chosen (its signature tells, whatever its extension) is never
+    // replaced by an export.
+    const QString project = test::freshDir() + QStringLiteral("/study.docx");
+    ASSERT_TRUE(writeProjectFile(sampleProject(), project));
+    const QByteArray before = test::readFile(project);
+    runExport(project);
+    ASSERT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(alerts.alerts.at(1).second, project + QStringLiteral(" is a project file: the export would replace it"));
+    EXPECT_EQ(test::readFile(project), before);
     EXPECT_TRUE(written.isEmpty());
 }
 

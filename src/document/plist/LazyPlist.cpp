@@ -182,7 +182,10 @@ bool LazyPlist::checkValueAt(quint64 offset, int depth, Type& type)
         break;
     case 0x4:
         type = Type::Data;
-        return readCount(pos, marker, 1, count);
+        if (!readCount(pos, marker, 1, count))
+            return false;
+        m_dataBytes += count;
+        return true;
     case 0x5:
     case 0x7: // UTF-8 strings: not written by us, but some encoders do
         type = Type::String;

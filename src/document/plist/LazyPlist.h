@@ -30,6 +30,9 @@ public:
     const QString& error() const { return m_error; }
 
     quint64 top() const { return m_topObject; }
+    quint64 size() const { return m_size; }
+    // The bytes of the data values met by check() (a value met twice counts twice).
+    quint64 dataBytes() const { return m_dataBytes; }
     quint64 objectCount() const { return m_objectCount; }
 
     Type typeOf(quint64 ref);
@@ -83,6 +86,7 @@ private:
     quint64 m_objectCount = 0;
     quint64 m_topObject = 0;
     quint64 m_offsetTable = 0; // objects lie in [8, m_offsetTable)
+    quint64 m_dataBytes = 0;
     std::vector<quint8> m_state;
     QString m_error;
 };
