@@ -142,10 +142,12 @@ bool AtomicWriteFile::open()
             ::close(fd);
             continue;
         }
+        // The sibling stays 0600 while it is written (a killed writer leaves the recordings to
+        // nobody else); the final permissions are given just before it takes the name.
         if (m_forcedMode >= 0)
-            ::fchmod(fd, mode_t(m_forcedMode));
+            m_finalMode = m_forcedMode;
         else if (replacing)
-            ::fchmod(fd, old.st_mode & 07777);
+            m_finalMode = int(old.st_mode & 07777);
         m_fd = fd;
         m_sibling = candidate;
     }
@@ -255,7 +257,7 @@ bool AtomicWriteFile::commit()
         cancel();
         return false;
     }
-    if (::fsync(m_fd) != 0) {
+    if ((m_finalMode >= 0 && m_finalMode != 0600 && ::fchmod(m_fd, mode_t(m_finalMode)) != 0) || ::fsync(m_fd) != 0) {
         fail(systemReason(errno));
         cancel();
         return false;

@@ -76,6 +76,7 @@ private:
     qint64 m_position = 0;
     qint64 m_writebackStarted = 0; // bytes below this offset are already on their way to the disk
     int m_forcedMode = -1;
+    int m_finalMode = -1; // given at commit; the sibling is 0600 until then
     bool m_committed_ok = false;
     QString m_error;
     std::shared_ptr<const ReadOnlyFile> m_committed;

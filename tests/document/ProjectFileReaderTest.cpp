@@ -249,9 +249,10 @@ TEST(ProjectFileReader, OneTextUnderManyTilesIsSharedOrRefused)
             EXPECT_TRUE(read.error.startsWith(QStringLiteral("its texts would fill more than"))) << read.error.toStdString();
         } else {
             ASSERT_TRUE(read) << read.error.toStdString();
-            ASSERT_EQ(read.project->tiles.size(), c.tiles);
+            ASSERT_EQ(read.project->tiles.size(), project.tiles.size());
             EXPECT_EQ(read.project->tiles.last().text, text);
-            EXPECT_EQ(read.project->tiles.first().text.constData(), read.project->tiles.last().text.constData());
+            const Tile& firstOfThem = read.project->tiles.at(project.tiles.size() - c.tiles);
+            EXPECT_EQ(firstOfThem.text.constData(), read.project->tiles.last().text.constData());
         }
     }
 }
