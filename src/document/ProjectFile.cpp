@@ -22,35 +22,43 @@ namespace {
 using schema::Key;
 using schema::Type;
 
-// The decoded tree as the schema reads it.
+// The decoded tree as the schema reads it; each string read is counted against the budget,
+// when there is one.
 class TreeValue {
 public:
-    explicit TreeValue(const PlistValue& value) : m_value(&value) {}
+    explicit TreeValue(const PlistValue& value, schema::TextBudget* budget = nullptr) : m_value(&value), m_budget(budget) {}
     Type type() const { return m_value->type(); }
-    QString toString() const { return m_value->toString(); }
+    QString toString() const
+    {
+        QString s = m_value->toString();
+        return !m_budget || m_budget->spend(s.size()) ? s : QString();
+    }
     qint64 toInteger() const { return m_value->toInteger(); }
     bool toBool() const { return m_value->toBool(); }
     Date toDate() const { return m_value->toDate(); }
     SharedBytes toData() const { return m_value->toData(); }
     size_t arraySize() const { return m_value->array().size(); }
-    TreeValue arrayItem(size_t i) const { return TreeValue(m_value->array()[i]); }
+    TreeValue arrayItem(size_t i) const { return TreeValue(m_value->array()[i], m_budget); }
     const PlistValue& value() const { return *m_value; }
+    schema::TextBudget* budget() const { return m_budget; }
 
 private:
     const PlistValue* m_value;
+    schema::TextBudget* m_budget;
 };
 
 class TreeDictionary {
 public:
-    explicit TreeDictionary(const TreeValue& dictionary) : m_dictionary(dictionary.value()) {}
+    explicit TreeDictionary(const TreeValue& dictionary) : m_dictionary(dictionary.value()), m_budget(dictionary.budget()) {}
     std::optional<TreeValue> value(Key key) const
     {
         const PlistValue* v = m_dictionary.value(schema::keyName(key));
-        return v ? std::optional<TreeValue>(TreeValue(*v)) : std::nullopt;
+        return v ? std::optional<TreeValue>(TreeValue(*v, m_budget)) : std::nullopt;
     }
 
 private:
     const PlistValue& m_dictionary;
+    schema::TextBudget* m_budget;
 };
 
 ProjectReadResult failed(const QString& error)
@@ -61,10 +69,14 @@ ProjectReadResult failed(const QString& error)
 
 ProjectReadResult decode(std::shared_ptr<const QByteArray> bytes, ModelFormat models)
 {
+    const quint64 size = quint64(bytes->size());
     plist::PlistReadResult list = plist::PlistReader::read(std::move(bytes));
     if (!list)
         return failed(list.error);
-    ProjectReadResult result = projectFromPlist(*list.value, models);
+    schema::TextBudget budget(size, list.dataBytes);
+    ProjectReadResult result = schema::projectFrom<TreeValue, TreeDictionary>(TreeValue(*list.value, &budget), models);
+    if (budget.exceeded())
+        return failed(budget.refusal());
     if (!result)
         qCWarning(lcDocument).noquote() << "cannot decode project:" << result.error;
     return result;

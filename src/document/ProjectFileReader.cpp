@@ -21,7 +21,7 @@ using schema::Type;
 // What the schema needs besides the list: which key each key object names, worked out once
 // per object (a file normally stores each key once for all its tiles).
 struct Decoding {
-    Decoding(LazyPlist& plist, qint64 budget) : list(plist), keys(plist.objectCount(), unknownKey), characterBudget(budget) {}
+    Decoding(LazyPlist& plist) : list(plist), keys(plist.objectCount(), unknownKey), budget(plist.size(), plist.dataBytes()) {}
 
     static constexpr qint8 unknownKey = -2;
     static constexpr qint8 notOurs = -1;
@@ -37,40 +37,21 @@ struct Decoding {
     }
 
     // A string object that many fields point at (a tag, a note, or a crafted file's one huge text
-    // under every tile) becomes one QString that all of them share. Each use still counts
-    // against the budget: what reads the project afterwards (a dump, an export) writes every
-    // use out, so a file whose texts would fill memory many times over is refused here.
+    // under every tile) becomes one QString that all of them share; past the budget, nothing more
+    // is decoded and the file is refused.
     QString string(quint64 ref)
     {
         auto it = strings.find(ref);
         if (it == strings.end())
             it = strings.emplace(ref, list.stringOf(ref)).first;
-        characters += it->second.size();
-        if (characters > characterBudget) {
-            overBudget = true;
-            return {};
-        }
-        return it->second;
+        return budget.spend(it->second.size()) ? it->second : QString();
     }
 
     LazyPlist& list;
     std::vector<qint8> keys;
     std::unordered_map<quint64, QString> strings;
-    const qint64 characterBudget;
-    qint64 characters = 0;
-    bool overBudget = false;
+    schema::TextBudget budget;
 };
-
-// How many characters the strings of a file may decode to, all uses counted: far more than any
-// project holds (a project's text is stored once per field, so it decodes to about its size),
-// and bounded by the file's own size apart from its recordings.
-qint64 characterBudgetOf(const LazyPlist& list)
-{
-    constexpr qint64 floor = qint64(32) << 20;
-    constexpr qint64 perByte = 8;
-    const quint64 text = list.size() > list.dataBytes() ? list.size() - list.dataBytes() : 0;
-    return floor + perByte * qint64(std::min<quint64>(text, quint64(1) << 40));
-}
 
 class LazyValue {
 public:
@@ -147,15 +128,13 @@ ProjectReadResult decodeProjectFrom(plist::PlistSource& source)
         return failed(source.failure());
     if (!checked)
         return failed(list.error());
-    Decoding decoding(list, characterBudgetOf(list));
+    Decoding decoding(list);
     ProjectReadResult result = schema::projectFrom<LazyValue, LazyDictionary>(LazyValue(decoding, list.top()),
                                                                              ModelFormat::FileName);
     if (source.failed())
         return failed(source.failure());
-    if (decoding.overBudget)
-        return failed(QStringLiteral("its texts would fill more than %1 MB of memory: the same text is used over and over, "
-                                     "far more than in any project")
-                          .arg(decoding.characterBudget * 2 >> 20));
+    if (decoding.budget.exceeded())
+        return failed(decoding.budget.refusal());
     if (!result)
         qCWarning(lcDocument).noquote() << "cannot decode project:" << result.error;
     return result;

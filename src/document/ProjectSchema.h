@@ -16,11 +16,41 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace quorvel::schema {
 
 using Type = plist::PlistValue::Type;
+
+// How many characters the strings of a file may decode to, every use counted (the format lets
+// any number of fields point at one string object, and what reads a project afterwards, a dump
+// or an export, writes every use out): far more than any project holds, since a project's text
+// decodes to about its size, and bounded by the file's own size apart from its recordings. The
+// two readers count alike and refuse with the same words.
+struct TextBudget {
+    explicit TextBudget(quint64 fileSize, quint64 dataBytes)
+        : limit((qint64(32) << 20) + 8 * qint64(std::min<quint64>(fileSize > dataBytes ? fileSize - dataBytes : 0, quint64(1) << 40)))
+    {
+    }
+    // False once the uses so far are past the limit.
+    bool spend(qsizetype characters)
+    {
+        used += characters;
+        return used <= limit;
+    }
+    bool exceeded() const { return used > limit; }
+    QString refusal() const
+    {
+        return QStringLiteral("its texts would fill more than %1 MB of memory: the same text is used over and over, "
+                              "far more than in any project")
+            .arg(limit * 2 >> 20);
+    }
+
+    const qint64 limit;
+    qint64 used = 0;
+};
 
 // Every key a record of the file format knows.
 enum class Key : quint8 {

@@ -244,6 +244,10 @@ TEST(ProjectFileReader, OneTextUnderManyTilesIsSharedOrRefused)
         ASSERT_TRUE(writeProjectFile(project, path));
         ASSERT_LT(QFileInfo(path).size(), 2 << 20) << "the writer stores the text once";
         const ProjectReadResult read = readProjectFile(path);
+        // The reader of bytes in memory counts alike and says the same.
+        const ProjectReadResult inMemory = decodeProject(std::make_shared<const QByteArray>(test::readFile(path)));
+        EXPECT_EQ(bool(inMemory), bool(read));
+        EXPECT_EQ(inMemory.error, read.error);
         if (c.refused) {
             EXPECT_FALSE(read);
             EXPECT_TRUE(read.error.startsWith(QStringLiteral("its texts would fill more than"))) << read.error.toStdString();

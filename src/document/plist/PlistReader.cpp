@@ -49,7 +49,7 @@ PlistReadResult PlistReader::read(std::shared_ptr<const QByteArray> bytes)
     PlistValue top;
     if (!reader.readTrailer() || !reader.readObject(reader.m_topObject, 0, top))
         return {std::nullopt, reader.m_error};
-    return {std::move(top), {}};
+    return {std::move(top), {}, reader.m_dataBytes};
 }
 
 bool PlistReader::fail(const QString& message)
@@ -207,6 +207,7 @@ bool PlistReader::readValueAt(quint64 offset, int depth, PlistValue& out)
     case 0x4:
         if (!readCount(pos, marker, 1, count))
             return false;
+        m_dataBytes += count;
         out = PlistValue::fromData(SharedBytes(m_bytes, qsizetype(pos), qsizetype(count)));
         return true;
     case 0x5:

@@ -14,6 +14,7 @@ namespace quorvel::plist {
 struct PlistReadResult {
     std::optional<PlistValue> value;
     QString error; // one line, when value is empty
+    quint64 dataBytes = 0; // of the data values read (a value met twice counts twice)
     explicit operator bool() const { return value.has_value(); }
 };
 
@@ -57,6 +58,7 @@ private:
     enum State : quint8 { Untouched, OnPath, Done };
     std::vector<quint8> m_state;
     std::vector<PlistValue> m_done;
+    quint64 m_dataBytes = 0;
     QString m_error;
 };
 
