@@ -281,10 +281,12 @@ TEST_F(DamagedRecordingTest, ARecordingCutShortUnderItsPreparedPlayerStopsWithTh
     EXPECT_EQ(controls().playSymbol(), QStringLiteral("play.fill"));
     EXPECT_TRUE(errorShown());
 
-    clickTile(0); // Anne's recording, in the same file before the cut, still plays
-    EXPECT_FALSE(controls().errorLabel()->isVisible());
-    ASSERT_NE(player(), third);
-    EXPECT_TRUE(waitFor([&] { return player()->isPrepared(); }, 10000));
+    // The file was written over in place: Anne's bytes before the cut are no longer known to be
+    // hers either, so her recording is refused in the same words rather than played.
+    clickTile(0);
+    const QString anneLine = QStringLiteral("Cannot play \u201CAnne\u201D: the recording is damaged");
+    EXPECT_TRUE(waitFor([&] { return controls().errorLabel()->isVisible() && controls().errorLabel()->text() == anneLine; }, 10000));
+    EXPECT_FALSE(player() && player()->isPlaying());
     clickTile(2);
     EXPECT_TRUE(errorShown());
 }
