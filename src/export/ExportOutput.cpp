@@ -1,5 +1,7 @@
 #include "export/ExportOutput.h"
 
+#include "platform/SystemCalls.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,11 +15,6 @@
 namespace quorvel {
 
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The signature every project file starts with (a binary property list), old format or new.
 bool startsLikeAProject(const QByteArray& path)
@@ -111,15 +108,8 @@ bool ExportOutput::write(const char* data, qint64 size)
         return m_file->write(data, size) || fail(m_file->errorString());
     if (m_device < 0)
         return fail(QStringLiteral("not open"));
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = ::write(m_device, data + done, size_t(size - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(systemReason(errno));
-        }
-        done += n;
-    }
+    if (!writeAll(m_device, data, size))
+        return fail(systemReason(errno));
     m_position += size;
     return true;
 }

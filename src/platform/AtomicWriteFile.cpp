@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ReadOnlyFile.h"
+#include "platform/SystemCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -38,11 +38,6 @@ bool olderThanThisProcess(const struct stat& st)
 
 const QString siblingInfix = QStringLiteral(".saving-");
 constexpr int randomLength = 6;
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QByteArray encoded(const QString& path)
 {
@@ -160,16 +155,8 @@ bool AtomicWriteFile::write(const char* data, qint64 size)
 {
     if (m_fd < 0)
         return fail(QStringLiteral("not open"));
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(systemReason(errno));
-        }
-        done += n;
-    }
+    if (!writeAll(m_fd, data, size))
+        return fail(systemReason(errno));
     m_position += size;
     m_written = std::max(m_written, m_position);
     startWriteback();

@@ -1,11 +1,12 @@
 #include "platform/ReadOnlyFile.h"
 
+#include "platform/SystemCalls.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,11 +15,6 @@
 namespace quorvel {
 
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 ReadOnlyFile::Identity identityFromStat(const struct stat& st)
 {

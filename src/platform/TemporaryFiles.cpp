@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
+#include "platform/SystemCalls.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,11 +29,6 @@ const QString sessionPrefix = QStringLiteral("session-");
 // A session folder without its lock file is one whose process died while making it; one that
 // is still being made gets this long to lock it.
 constexpr qint64 unlockedGraceSeconds = 60;
-
-QString systemReason(int code)
-{
-    return qt_error_string(code);
-}
 
 // The folder that holds the sessions: under $XDG_RUNTIME_DIR when it is a folder of ours, else a
 // per-user folder in the system's temporary folder.
@@ -126,21 +122,6 @@ bool isStale(const QString& sessionFolder)
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return free;
-}
-
-bool writeAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 // A new file of ours (0600) filled by `fill`, which writes to the descriptor and says why when it
