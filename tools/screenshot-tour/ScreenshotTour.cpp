@@ -15,6 +15,7 @@
 #include "ui/InterviewList.h"
 #include "ui/ExportDialog.h"
 #include "ui/ProjectEditorDialog.h"
+#include "ui/ProjectInUseDialog.h"
 #include "ui/TagField.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TranscribeDialog.h"
@@ -541,6 +542,18 @@ int main(int argc, char** argv)
             empty->controller().refreshPendingInterview();
         });
         tour.add([&] { tour.shoot(empty, QStringLiteral("22-no-transcript-yet")); });
+
+        // Opening a project another running program holds: the question over the window, taken
+        // while it waits for an answer, then cancelled.
+        tour.add([&] {
+            QTimer::singleShot(400, &tour, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    tour.shoot(box, QStringLiteral("23-project-in-use"));
+                    box->close();
+                }
+            });
+            askAboutProjectInUse(QStringLiteral("study.quorvel"), QStringLiteral("quorvel (process 4242 on lab-pc)"), empty);
+        });
     }
     QTimer::singleShot(800, &tour, [&] { tour.start(); });
     const int status = QApplication::exec();
