@@ -2,6 +2,7 @@
 // file without a tree in between, and without reading the audio, which the interviews refer to
 // as ranges of the file.
 #include "document/ProjectFile.h"
+#include "document/ProjectLock.h"
 #include "document/ProjectSchema.h"
 #include "document/plist/LazyPlist.h"
 #include "platform/AtomicWriteFile.h"
@@ -149,6 +150,7 @@ ProjectReadResult readProjectFile(const QString& path)
     // A save killed between its write and its rename leaves a sibling as large as the project;
     // nobody else would ever remove it.
     AtomicWriteFile::removeStaleSiblings(path);
+    ProjectLock::removeStale(path);
     plist::PlistSource source(file);
     ProjectReadResult result = decodeProjectFrom(source);
     if (!result && source.failed())

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace quorvel {
@@ -45,6 +46,19 @@ std::optional<ProjectLock::Owner> ProjectLock::ownerOf(const QString& projectPat
 {
     Attempt attempt = take(projectPath);
     return attempt.owner;
+}
+
+void ProjectLock::removeStale(const QString& projectPath)
+{
+    // The guard first: taking over the lock itself goes through it.
+    for (const QString& path : {pathFor(projectPath) + QStringLiteral(".rmlock"), pathFor(projectPath)}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QLockFile file(path);
+        file.setStaleLockTime(0);
+        if (file.tryLock(0))
+            file.unlock(); // removes the file
+    }
 }
 
 } // namespace quorvel

@@ -39,6 +39,10 @@ public:
     static Attempt take(const QString& projectPath);
     // Who holds the lock now; none when nobody alive does.
     static std::optional<Owner> ownerOf(const QString& projectPath);
+    // Removes the lock of a program that was killed (and the guard a program makes while it
+    // removes a stale lock, if it was killed in between), so that nothing of it stays beside
+    // the project. A lock whose owner lives stays.
+    static void removeStale(const QString& projectPath);
 
 private:
     explicit ProjectLock(std::unique_ptr<QLockFile> file);

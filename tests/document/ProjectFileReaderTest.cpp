@@ -1,5 +1,6 @@
 // Project files read where they lie and saved without the audio passing through memory.
 #include "document/ProjectFile.h"
+#include "document/ProjectLock.h"
 #include "platform/AtomicWriteFile.h"
 #include "platform/ReadOnlyFile.h"
 
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -259,4 +262,32 @@ TEST(ProjectFileReader, OneTextUnderManyTilesIsSharedOrRefused)
             EXPECT_EQ(firstOfThem.text.constData(), read.project->tiles.last().text.constData());
         }
     }
+}
+
+// A program killed while it held the project's lock leaves the lock (and, killed while it took
+// over a stale one, the guard of that) beside the project. Opening the project removes them;
+// the lock of a live program stays.
+TEST(ProjectFileReader, LocksOfKilledProgramsAreRemovedOnOpening)
+{
+    const QString dir = test::freshDir();
+    const QString path = dir + QStringLiteral("/study.quorvel");
+    ASSERT_TRUE(writeProjectFile(projectWithAudio(1, 1000), path));
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    // QLockFile's format: process, program, host, machine.
+    const QByteArray staleLock = QByteArray::number(pid) + "\nquorvel-cli\n"
+                               + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
+    for (const QString& name : {ProjectLock::pathFor(path), ProjectLock::pathFor(path) + QStringLiteral(".rmlock")})
+        test::writeOldFile(name, staleLock);
+
+    ASSERT_TRUE(readProjectFile(path));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("study.quorvel")});
+
+    const ProjectLock::Attempt live = ProjectLock::take(path);
+    ASSERT_TRUE(live.lock);
+    ASSERT_TRUE(readProjectFile(path));
+    EXPECT_TRUE(QFile::exists(ProjectLock::pathFor(path)));
 }
