@@ -320,13 +320,13 @@ void Transcript::transcribeInterview(const Interview& interview)
     const Language language = interview.language.value_or(
         languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
 
-    startWorker([audio, language, stop](State& state) {
-        state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
+    startWorker([audio, language, stop](State& worker) {
+        worker.tell([](TranscriptDelegate& d) { d.startTranscript(); });
         WhisperRun run;
-        run.segment = [&state](const Tile& tile) { state.received(tile); };
+        run.segment = [&worker](const Tile& tile) { worker.received(tile); };
         run.shouldStop = [stop] { return stop->isCancelled(); };
-        state.recognise(audio, language, run, stop);
-        state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        worker.recognise(audio, language, run, stop);
+        worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
     });
 }
 
@@ -375,16 +375,16 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         languageFromCode(prefs::languageOrFallback(*state.preferences)).value_or(Language::fr));
     const SharedBytes audio = *interview.audioData;
 
-    startWorker([modelPath, language, audio, start, end, completion = std::move(completion)](State& state) {
-        if (const auto error = state.loadModel(modelPath)) {
+    startWorker([modelPath, language, audio, start, end, completion = std::move(completion)](State& worker) {
+        if (const auto error = worker.loadModel(modelPath)) {
             qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
-            state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
             return;
         }
         const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio.view());
         if (!written) {
             qCWarning(lcTranscription).noquote() << *written.error;
-            state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
             return;
         }
         const QString in = written.path;
@@ -405,12 +405,12 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         const QByteArray span = exported.readAll();
         exported.close();
 
-        state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        state.recognise(SharedBytes(span), language);
-        state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        worker.tell([](TranscriptDelegate& d) { d.startTranscript(); });
+        worker.recognise(SharedBytes(span), language);
+        worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
         QFile::remove(in);
         QFile::remove(out);
-        const auto ctx = state.currentContext();
+        const auto ctx = worker.currentContext();
         if (completion)
             completion(ctx ? ctx->transcriptionText() : QString());
     });
