@@ -31,10 +31,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
-# Debug keeps the assertions of our code and of Qt's inline containers on; the sanitizer options
-# (cmake/QuorvelWarnings.cmake) set the optimisation.
+# The sanitizer options (cmake/QuorvelWarnings.cmake) set the optimisation and the assertions.
 test-sanitizers: setup
-	@cmake -S . -B $(SANITIZER_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON \
+	@cmake -S . -B $(SANITIZER_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUORVEL_SANITIZE=ON \
 	  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
 	  -DQUORVEL_CACHE_DIR=$(QUORVEL_CACHE_DIR) $(CMAKE_EXTRA) >/dev/null
 	@cmake --build $(SANITIZER_BUILD_DIR) -j $(JOBS)

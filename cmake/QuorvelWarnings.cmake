@@ -22,12 +22,15 @@ endif()
 
 # The sanitizer build instruments our code only. whisper.cpp and ggml never link these options:
 # they keep their release flags, since the tests transcribe with them and instrumented matrix code
-# would multiply the suite's time for code that is not ours. -O1 keeps the stack traces exact
-# while the instrumented tests still run at a usable speed; -g1 is all a stack trace needs.
+# would multiply the suite's time for code that is not ours. The build type stays the normal one,
+# so the engine's objects are the normal build's and come from the compiler cache; our code gets
+# its assertions, and Qt's inline ones in the containers, back by -U. -O1 keeps the stack traces
+# exact while the instrumented tests still run at a usable speed; -g1 is all a trace needs.
 if(QUORVEL_SANITIZE)
   set(_quorvel_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
-  target_compile_options(quorvel_options INTERFACE ${_quorvel_sanitizers} -O1 -g1)
+  target_compile_options(quorvel_options INTERFACE ${_quorvel_sanitizers} -O1 -g1
+      -UNDEBUG -UQT_NO_DEBUG)
   target_link_options(quorvel_options INTERFACE ${_quorvel_sanitizers})
   # Linked into every target that takes our options; a library's copy is never pulled out of it,
   # each program has its own.
