@@ -1,7 +1,9 @@
 # make run   : install what is missing, build, start the application
 # make test  : install what is missing, build, run every test
+# make test-sanitizers : the same tests, our code built with AddressSanitizer and UBSan
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+SANITIZER_BUILD_DIR ?= build-sanitizers
 export QUORVEL_CACHE_DIR ?= $(HOME)/.cache/quorvel
 export CCACHE_DIR ?= $(QUORVEL_CACHE_DIR)/ccache
 export CCACHE_BASEDIR := $(CURDIR)
@@ -10,7 +12,7 @@ export CCACHE_MAXSIZE ?= 5G
 JOBS ?= $(shell nproc)
 CMAKE_EXTRA ?=
 
-.PHONY: setup configure build run test bench fuzz clean install
+.PHONY: setup configure build run test test-sanitizers bench fuzz clean install
 
 setup:
 	@scripts/setup
@@ -29,6 +31,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# The sanitizer options (cmake/QuorvelWarnings.cmake) set the optimisation and the assertions.
+test-sanitizers: setup
+	@cmake -S . -B $(SANITIZER_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUORVEL_SANITIZE=ON \
+	  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+	  -DQUORVEL_CACHE_DIR=$(QUORVEL_CACHE_DIR) $(CMAKE_EXTRA) >/dev/null
+	@cmake --build $(SANITIZER_BUILD_DIR) -j $(JOBS)
+	cd $(SANITIZER_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
 bench: build
 	bench/run-all
 
@@ -39,4 +49,4 @@ install: build
 	cmake --install $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZER_BUILD_DIR)

@@ -188,8 +188,8 @@ int runExport(const QStringList& args)
     TerminalProgress progress(interruption);
     // A refusal of the target says how to go ahead anyway.
     const auto failed = [&](const ExportResult& result) {
-        const bool project = result.error.endsWith(QStringLiteral("the export would replace it"));
-        return fail(project ? result.error + QStringLiteral(" (--force replaces it)") : result.error);
+        const bool ontoProject = result.error.endsWith(QStringLiteral("the export would replace it"));
+        return fail(ontoProject ? result.error + QStringLiteral(" (--force replaces it)") : result.error);
     };
     if (!toFolder) {
         if (exportFormatIsSubtitles(*format) && exportedInterviewCount(project, request.scope) > 1)

@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -77,8 +78,12 @@ std::unique_ptr<HttpClient>& sharedSlot()
 HttpClient& sharedHTTPSession()
 {
     auto& slot = sharedSlot();
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<HttpClient>();
+        // Network objects go before the application object. Left to the static's destructor,
+        // after it, the manager's transfer thread can end with objects it never deleted.
+        qAddPostRoutine([] { sharedSlot().reset(); });
+    }
     return *slot;
 }
 

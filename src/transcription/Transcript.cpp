@@ -323,13 +323,13 @@ void Transcript::transcribeInterview(const Interview& interview)
     const Language language = interview.language.value_or(
         languageFromCode(prefs::languageOrFallback(*state->preferences)).value_or(Language::fr));
 
-    startWorker([audio, language, stop](State& state) {
-        state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
+    startWorker([audio, language, stop](State& worker) {
+        worker.tell([](TranscriptDelegate& d) { d.startTranscript(); });
         WhisperRun run;
-        run.segment = [&state](const Tile& tile) { state.received(tile); };
+        run.segment = [&worker](const Tile& tile) { worker.received(tile); };
         run.shouldStop = [stop] { return stop->isCancelled(); };
-        state.recognise(audio, language, run, stop);
-        state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        worker.recognise(audio, language, run, stop);
+        worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
     });
 }
 
@@ -385,15 +385,15 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
     const SharedBytes audio = *interview.audioData;
     const QString name = interview.name;
 
-    startWorker([modelPath, language, audio, name, start, end, completion = std::move(completion)](State& state) {
-        const auto fail = [&completion](const QString& reason) {
+    startWorker([modelPath, language, audio, name, start, end, completion = std::move(completion)](State& worker) {
+        const auto report = [&completion](const QString& reason) {
             if (completion)
                 completion(Content::SegmentResult::failure(reason));
         };
-        if (const auto error = state.loadModel(modelPath)) {
+        if (const auto error = worker.loadModel(modelPath)) {
             qCWarning(lcTranscription).noquote() << whisperErrorDescription(*error);
-            state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-            fail(whisperErrorDescription(*error));
+            worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            report(whisperErrorDescription(*error));
             return;
         }
         const auto [spanStart, spanEnd] = retranscriptionSpan(start, end);
@@ -401,19 +401,19 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         // short, and says so only in its log: asked first, the reason can reach the user.
         const std::optional<double> duration = probeAudioDataDuration(audio);
         if (!duration) {
-            fail(QStringLiteral("The recording of “%1” is damaged: it holds no sound that can be read.").arg(name));
+            report(QStringLiteral("The recording of “%1” is damaged: it holds no sound that can be read.").arg(name));
             return;
         }
         if (*duration <= double(start) / 100) {
-            fail(QStringLiteral("The recording of “%1” ends at %2 s, before this tile begins.")
+            report(QStringLiteral("The recording of “%1” ends at %2 s, before this tile begins.")
                      .arg(name, QString::number(*duration, 'f', 1)));
             return;
         }
         const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio.view());
         if (!written) {
             qCWarning(lcTranscription).noquote() << *written.error;
-            state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
-            fail(*written.error);
+            worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+            report(*written.error);
             return;
         }
         const QString in = written.path;
@@ -431,25 +431,25 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         if (!exported || !file.open(QIODevice::ReadOnly)) {
             qCWarning(lcTranscription) << "NO DATA";
             QFile::remove(out);
-            fail(QStringLiteral("The recording of “%1” could not be read at this tile.").arg(name));
+            report(QStringLiteral("The recording of “%1” could not be read at this tile.").arg(name));
             return;
         }
         const QByteArray span = file.readAll();
         file.close();
         QFile::remove(out);
 
-        state.tell([](TranscriptDelegate& d) { d.startTranscript(); });
-        const SamplesResult heard = state.recognise(SharedBytes(span), language);
-        state.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
+        worker.tell([](TranscriptDelegate& d) { d.startTranscript(); });
+        const SamplesResult heard = worker.recognise(SharedBytes(span), language);
+        worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
         if (heard.error) {
-            fail(QStringLiteral("The recording of “%1” could not be read at this tile: %2").arg(name, *heard.error));
+            report(QStringLiteral("The recording of “%1” could not be read at this tile: %2").arg(name, *heard.error));
             return;
         }
         if (heard.samples.empty()) {
-            fail(QStringLiteral("The recording of “%1” holds no sound at this tile.").arg(name));
+            report(QStringLiteral("The recording of “%1” holds no sound at this tile.").arg(name));
             return;
         }
-        const auto ctx = state.currentContext();
+        const auto ctx = worker.currentContext();
         if (completion)
             completion(Content::SegmentResult(ctx ? ctx->transcriptionText() : QString()));
     });

@@ -448,7 +448,10 @@ bool CommandsCellDelegate::eventFilter(QObject* watched, QEvent* event)
     // handling would commit a second time, and without the text still being typed.
     if (qobject_cast<TagField*>(watched))
         return false;
-    QAbstractItemView* view = m_watched;
+    // The viewport still receives events (a Leave, a hide) while its view is being destroyed,
+    // when the object is no longer a view: qobject_cast sees that, a static cast would use the
+    // half-destroyed view.
+    QAbstractItemView* view = qobject_cast<QAbstractItemView*>(m_watched.data());
     if (!view || watched != view->viewport())
         return QStyledItemDelegate::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {

@@ -100,7 +100,8 @@ private:
     mutable TableCellCommands m_commands;
     QPersistentModelIndex m_pressIndex;
     Target m_pressTarget;
-    mutable QPointer<QAbstractItemView> m_watched;
+    // Held as a plain object: see eventFilter.
+    mutable QPointer<QObject> m_watched;
     QPersistentModelIndex m_hoverIndex;
     int m_hoverSegment = -1;
 };

@@ -88,7 +88,7 @@ TEST(Cli, DumpPrintsEveryRecordFieldAndLeavesAbsentOnesOut)
     const QByteArray audioBytes(123457, '\x42');
     audio.audioData = SharedBytes(audioBytes);
     Interview word{.id = 1, .name = QStringLiteral("Bob"), .category = QStringLiteral("cat"), .date = Date{-31.5}};
-    const QByteArray wordBytes("PK\x03\x04 docx bytes", 17);
+    const QByteArray wordBytes("PK\x03\x04 docx bytes");
     word.textData = SharedBytes(wordBytes);
     p.interviews = {audio, word};
     p.tiles.append(Tile{.interviewId = 0, .start = 150, .end = 325, .text = QStringLiteral("Bonjour"),
@@ -126,7 +126,7 @@ TEST(Cli, DumpPrintsEveryRecordFieldAndLeavesAbsentOnesOut)
     EXPECT_FALSE(a.contains(QStringLiteral("category")));
     const QJsonObject b = interviews[1].toObject();
     EXPECT_EQ(b.value(QStringLiteral("date")).toString(), QStringLiteral("2000-12-31T23:59:28.500Z"));
-    EXPECT_EQ(b.value(QStringLiteral("textData")).toObject().value(QStringLiteral("size")).toInt(), 17);
+    EXPECT_EQ(b.value(QStringLiteral("textData")).toObject().value(QStringLiteral("size")).toInt(), wordBytes.size());
     for (const char* absent : {"comment", "audioData", "model", "language"})
         EXPECT_FALSE(b.contains(QLatin1String(absent))) << absent;
 

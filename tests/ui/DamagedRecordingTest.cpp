@@ -326,7 +326,13 @@ TEST_F(DamagedRecordingTest, PlayingALongRecordingFromTheProjectFileDoesNotLoadI
     const qint64 after = residentBytes();
     std::cout << "[ memory   ] resident growth while playing " << size / 1024 / 1024
               << " MB of recording: " << (after - before) / 1024 << " kB" << std::endl;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks, every range already played among them, resident in
+    // its quarantine to catch late uses: the growth says nothing there. The normal build holds it.
+    std::cout << "[ memory   ] not held under AddressSanitizer" << std::endl;
+#else
     EXPECT_LT(after - before, size * 2 / 3);
+#endif
 }
 
 } // namespace
