@@ -5,14 +5,19 @@
 #include "platform/Clipboard.h"
 #include "platform/FilePanels.h"
 #include "platform/HttpClient.h"
+#include "platform/LeftoverFiles.h"
+#include "platform/Log.h"
 #include "transcription/GladiaClient.h"
 #include "ui/DialogFilePanels.h"
 #include "ui/QtClipboard.h"
 #include "ui/WidgetAlerts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QStandardPaths>
+#include <QThreadPool>
 
 namespace quorvel {
 
@@ -81,6 +86,20 @@ void AppDelegate::applicationDidFinishLaunching(const QStringList& files)
     // Interviews whose model is the cloud service go to Gladia, through the client just configured.
     m_gladia = std::make_unique<GladiaClient>();
     CloudTranscriber::install(m_gladia.get());
+    removeLeftovers();
+}
+
+void AppDelegate::removeLeftovers()
+{
+    QStringList folders{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString& project : m_controller->recentDocuments())
+        folders << QFileInfo(project).absolutePath();
+    folders << leftovers::exportFolders();
+    // Off the main thread: a folder on a slow network disk must not hold up the first window.
+    QThreadPool::globalInstance()->start([folders] {
+        if (const int removed = leftovers::sweep(folders))
+            qCInfo(lcApp) << "removed" << removed << "unfinished files that killed saves and exports left";
+    });
 }
 
 bool AppDelegate::applicationShouldTerminateAfterLastWindowClosed()

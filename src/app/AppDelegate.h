@@ -33,6 +33,9 @@ public:
     DocumentController* documentController() const { return m_controller.get(); }
 
 private:
+    // What killed saves and exports left in the folders the application writes into.
+    void removeLeftovers();
+
     std::unique_ptr<DocumentController> m_controller;
     std::unique_ptr<WidgetAlerts> m_alerts;
     std::unique_ptr<QtClipboard> m_clipboard;

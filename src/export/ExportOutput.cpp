@@ -1,5 +1,6 @@
 #include "export/ExportOutput.h"
 
+#include "platform/LeftoverFiles.h"
 #include "platform/SystemCalls.h"
 
 #include <QFile>
@@ -99,6 +100,9 @@ bool ExportOutput::open()
         m_file.reset();
         return false;
     }
+    // Killed from here on, the export leaves its unfinished file in that folder: the
+    // application's next start looks there.
+    leftovers::noteExportFolder(QFileInfo(m_file->targetPath()).absolutePath());
     return true;
 }
 

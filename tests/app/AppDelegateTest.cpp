@@ -3,15 +3,20 @@
 #include "app/AppFakes.h"
 #include "app/DocumentController.h"
 #include "document/ProjectFile.h"
+#include "export/Exporter.h"
 #include "platform/HttpClient.h"
 #include "support/TestSupport.h"
 #include "ui/DocumentWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -84,4 +89,45 @@ TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(fakes.alerts.alerts.size(), 1u);
     EXPECT_TRUE(delegate.documentController()->documents().isEmpty());
+}
+
+// What killed saves and exports left where the application writes is gone after its next start:
+// beside a recent project, in a folder an export went to (by the window or the command line),
+// and in Documents, where the file panels open. Elsewhere nothing is touched.
+TEST(AppDelegate, ItsStartRemovesWhatKilledSavesAndExportsLeftInItsFolders)
+{
+    QDir(DocumentSession::recoveryFolder()).removeRecursively();
+    const QString projects = freshDir(QStringLiteral("projects"));
+    const QString exports = freshDir(QStringLiteral("exports"));
+    const QString elsewhere = freshDir(QStringLiteral("elsewhere"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    {
+        DocumentController c;
+        c.noteRecentDocument(projects + QStringLiteral("/study.quorvel"));
+    }
+    ExportRequest csv;
+    csv.format = ExportFormat::Csv;
+    ASSERT_TRUE(exportProject(Project{}, csv, exports + QStringLiteral("/tiles.csv")).ok());
+
+    const QStringList gone{projects + QStringLiteral("/study.quorvel.saving-Ab3dE9"),
+                           exports + QStringLiteral("/tiles.qdpx.saving-Zz9yX1"),
+                           documents + QStringLiteral("/Interview.docx.saving-000aaa")};
+    const QStringList kept{elsewhere + QStringLiteral("/tiles.csv.saving-Ab3dE9"),
+                           exports + QStringLiteral("/tiles.csv"), projects + QStringLiteral("/notes.saving-txt")};
+    for (const QString& path : gone)
+        writeOldFile(path, "PK");
+    for (const QString& path : kept.mid(0, 1) + kept.mid(2))
+        writeOldFile(path, "PK");
+
+    AppDelegate delegate;
+    delegate.applicationWillFinishLaunching();
+    InstalledFakes fakes;
+    delegate.applicationDidFinishLaunching();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::none_of(gone.begin(), gone.end(), [](const QString& path) { return QFileInfo::exists(path); });
+    }));
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    delegate.documentController()->terminate();
 }
