@@ -25,9 +25,9 @@ QUuid ExportGuids::code(const QString& tag) const
     return below(m_project, QStringLiteral("code\n") + tag);
 }
 
-QUuid ExportGuids::set(const char* name) const
+QUuid ExportGuids::mark(const char* name) const
 {
-    return below(m_project, QStringLiteral("set\n") + QString::fromLatin1(name));
+    return below(m_project, QStringLiteral("mark\n") + QString::fromLatin1(name));
 }
 
 QUuid ExportGuids::variable(const char* name) const

@@ -16,7 +16,7 @@ public:
 
     QUuid user() const;
     QUuid code(const QString& tag) const;
-    QUuid set(const char* name) const;
+    QUuid mark(const char* name) const;
     QUuid variable(const char* name) const;
     QUuid source(const ExportedInterview& interview) const;
     // Below a source: its transcript, and one tile's selection, sync points, coding and note.
