@@ -124,6 +124,8 @@ TEST(CliExport, WrongLinesExitWithTwoAndFailuresWithOneOnOneLine)
         {{dir + QStringLiteral("/not-a-project.quorvel"), dir + QStringLiteral("/x.txt")}, 1, "not-a-project.quorvel"},
         {{study, dir + QStringLiteral("/missing/x.docx")}, 1, "missing/x.docx"},
         {{study, dir + QStringLiteral("/missing/x.txt")}, 1, "missing/x.txt"},
+        {{study, dir + QStringLiteral("/x.srt"), QStringLiteral("--interview"), QStringLiteral("7"), QStringLiteral("--starred")},
+         1, "\u201CBob/Charlie\u201D has no tiles to export"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
