@@ -35,14 +35,6 @@ QByteArray fileBytes(const QString& text, bool signature)
     return bytes;
 }
 
-QString dateTime(const Date& date)
-{
-    const QDateTime time = date.toDateTime();
-    if (!time.isValid() || time.date().year() < 1 || time.date().year() > 9999)
-        return {};
-    return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
-}
-
 QString fileSafeName(const QString& name)
 {
     static constexpr struct {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document/Date.h"
 #include "export/ExportedProject.h"
 
 #include <QByteArray>
@@ -25,10 +24,6 @@ PlainText plainText(const ExportedInterview& interview);
 // when they place a transcript's selections, while conforming readers drop it; a text source's
 // file has none, since the same programs place its selections without that step.
 QByteArray fileBytes(const QString& text, bool signature);
-
-// "2024-05-01T10:00:00Z": UTC, whole seconds, the form every reader parses. Empty when the date
-// is not a valid time an xsd:dateTime can hold (years 1 to 9999).
-QString dateTime(const Date& date);
 
 // A name as readers may use it for the file they copy a source to: path separators and the
 // other characters Windows refuses in file names become look-alikes, so a copy never lands in a

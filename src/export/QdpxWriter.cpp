@@ -79,7 +79,7 @@ public:
         : m_project(project)
         , m_options(options)
         , m_guids(project)
-        , m_projectDate(projectDate(project))
+        , m_projectDate(exporttext::latestDateTime(project))
     {
     }
 
@@ -120,22 +120,9 @@ public:
 private:
     static QString guid(const QUuid& uuid) { return ExportGuids::text(uuid); }
 
-    // The date of what has no interview of its own: the latest interview's, so that two exports
-    // of an unchanged project agree; the reference date when no interview has a usable one.
-    static QString projectDate(const ExportedProject& project)
-    {
-        QString latest;
-        for (const ExportedInterview& interview : project.interviews) {
-            const QString date = interview.interview ? qdpxtext::dateTime(interview.interview->date) : QString();
-            if (date > latest) // the fixed-width form sorts as the time does
-                latest = date;
-        }
-        return latest.isEmpty() ? QStringLiteral("2001-01-01T00:00:00Z") : latest;
-    }
-
     QString interviewDate(const ExportedInterview& interview) const
     {
-        const QString date = interview.interview ? qdpxtext::dateTime(interview.interview->date) : QString();
+        const QString date = interview.interview ? exporttext::dateTime(interview.interview->date) : QString();
         return date.isEmpty() ? m_projectDate : date;
     }
 

@@ -13,8 +13,8 @@ QByteArray TxtWriter::bytes(const ExportedProject& project, const ExportOptions&
 {
     QString out;
     out.reserve(project.tileCount() * 96);
-    if (!project.title().isEmpty())
-        out += oneLine(project.title()) + u'\n';
+    if (!project.titleLine().isEmpty())
+        out += oneLine(project.titleLine()) + u'\n';
     for (const ExportedInterview& interview : project.interviews) {
         if (!out.isEmpty())
             out += u'\n';

@@ -202,6 +202,7 @@ TEST(QdpxExport, ProjectIsValidAgainstTheSchemaAndResolvesToTheTiles)
               (QJsonArray{QJsonArray{QStringLiteral("Starred"), QStringLiteral("true")},
                           QJsonArray{QStringLiteral("Done"), QStringLiteral("true")}}));
     EXPECT_FALSE(json[QStringLiteral("sets")].toBool());
+    EXPECT_EQ(json[QStringLiteral("description")].toString(), QStringLiteral("Phase: Codage"));
     EXPECT_EQ(json[QStringLiteral("entries")].toArray().size(), 7) << "project.qde, two recordings, four texts";
     for (const QJsonValue& entry : json[QStringLiteral("entries")].toArray()) {
         const QString name = entry.toString();

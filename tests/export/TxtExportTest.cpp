@@ -33,5 +33,6 @@ TEST(TxtExport, ATilesLineBreaksStayWithItsFurtherLinesIndented)
         const QString text = QString::fromUtf8(readFile(path));
         EXPECT_TRUE(text.contains(c.expected)) << text.toStdString();
         EXPECT_FALSE(text.contains(u'\r'));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Client « A » — Étude & <test> · Codage\n"))) << "the phase in the header";
     }
 }
