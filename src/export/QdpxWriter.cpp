@@ -232,7 +232,7 @@ private:
         // Readers name their copy of a recording after the source; the extension is what lets
         // a player open that copy.
         const QString name = interview.interview ? interview.interview->name : QStringLiteral("(no interview)");
-        const QString audioName = qdpxtext::fileSafeName(name) + QStringLiteral(".m4a");
+        const QString audioName = audio ? uniqueAudioName(qdpxtext::fileSafeName(name)) : QString();
         m_x.start(audio ? "AudioSource" : "TextSource");
         m_x.attribute("guid", guid(sourceGuid));
         m_x.attribute("name", audio ? audioName : name);
@@ -265,6 +265,17 @@ private:
         }
         category(interview, categories);
         m_x.end();
+    }
+
+    // Readers copy each recording to a file of that name: two interviews of the same name would
+    // leave one copy, played for both.
+    QString uniqueAudioName(const QString& name)
+    {
+        QString unique = name + QStringLiteral(".m4a");
+        for (int n = 2; m_audioNames.count(unique.toCaseFolded()); ++n)
+            unique = QStringLiteral("%1 (%2).m4a").arg(name).arg(n);
+        m_audioNames.insert(unique.toCaseFolded());
+        return unique;
     }
 
     void syncPoint(const QUuid& uuid, qint64 hundredths, qint64 position)
@@ -366,6 +377,7 @@ private:
     const QString m_projectDate;
     XmlWriter m_x;
     std::vector<Note> m_notes;
+    std::set<QString> m_audioNames; // case-folded: some file systems do not tell case apart
     QdpxWriter::Content m_content;
 };
 

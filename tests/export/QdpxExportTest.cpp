@@ -237,7 +237,10 @@ TEST(QdpxExport, SelectionsCoverExactlyTheirTilesCharacters)
     audio.audioData = SharedBytes(fakeAudio(64, 'a'));
     const Interview word{.id = 1, .name = QStringLiteral("W/x"), .date = Date{725889600},
                          .textData = SharedBytes(QByteArray("docx"))};
-    project.interviews = {audio, word};
+    Interview again = audio;
+    again.id = 2;
+    again.name = QStringLiteral("a/b: C?");
+    project.interviews = {audio, word, again};
     for (const qint64 interview : {0, 1}) {
         for (qsizetype i = 0; i < cases.size(); ++i)
             project.tiles << Tile{.interviewId = interview, .start = i * 100, .text = cases.at(i).text, .tags = {QStringLiteral("t")}};
@@ -245,12 +248,15 @@ TEST(QdpxExport, SelectionsCoverExactlyTheirTilesCharacters)
     const QJsonObject json = exportAndRead(project, {.format = ExportFormat::Qdpx}).json;
     EXPECT_EQ(json[QStringLiteral("problems")].toArray(), QJsonArray{});
     const QJsonArray sources = json[QStringLiteral("sources")].toArray();
-    ASSERT_EQ(sources.size(), 2);
-    // The names readers copy files to hold no path separator; the text source's name is kept.
+    ASSERT_EQ(sources.size(), 3);
+    // The names readers copy files to hold no path separator, and no two recordings share one
+    // (whatever the case); the text source's name is kept.
     EXPECT_EQ(sources.at(0)[QStringLiteral("name")].toString(), QStringLiteral("A∕B∶ c？.m4a"));
     EXPECT_EQ(sources.at(0)[QStringLiteral("transcript")].toString(), QStringLiteral("A∕B∶ c？.m4a.txt"));
     EXPECT_EQ(sources.at(1)[QStringLiteral("name")].toString(), QStringLiteral("W/x"));
-    for (const QJsonValue& source : sources) {
+    EXPECT_EQ(sources.at(2)[QStringLiteral("name")].toString(), QStringLiteral("a∕b∶ C？ (2).m4a"));
+    EXPECT_EQ(sources.at(2)[QStringLiteral("transcript")].toString(), QStringLiteral("a∕b∶ C？ (2).m4a.txt"));
+    for (const QJsonValue& source : {sources.at(0), sources.at(1)}) {
         SCOPED_TRACE(source[QStringLiteral("kind")].toString().toStdString());
         const QJsonArray selections = source[QStringLiteral("selections")].toArray();
         ASSERT_EQ(selections.size(), cases.size());
