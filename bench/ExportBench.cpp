@@ -1,6 +1,7 @@
 // The exports at scale. Modes:
-//   export_bench text                       every format of 100,000 tiles (subtitles: 100,000
-//                                           tiles of one interview), best of three, in seconds
+//   export_bench text                       every format of 100,000 tiles, one in ten with a note
+//                                           of 200 characters (subtitles: 100,000 tiles of one
+//                                           interview), best of three, in seconds
 //   export_bench make DIR INTERVIEWS MIB    DIR/audio/*.m4a (random bytes) and DIR/project.quorvel
 //                                           holding them as its interviews' audio
 //   export_bench qdpx PROJECT OUT           opens PROJECT as the application does and writes OUT
@@ -50,10 +51,22 @@ Timing timeExport(const Project& project, const ExportRequest& request, const QS
     return t;
 }
 
+// The benchmark project with the notes researchers write: one tile in ten carries a note of
+// about 200 characters, with a line break in it.
+Project withRealisticNotes(Project project)
+{
+    const QString note = QStringLiteral(
+        "Relancer sur ce point : le client parle de l'équipe, pas de lui-même. Comparer avec l'entretien "
+        "précédent, où la même idée revient.\nÀ coder aussi « confiance » si le passage suivant le confirme.");
+    for (qsizetype i = 0; i < project.tiles.size(); ++i)
+        project.tiles[i].notes = i % 10 == 0 ? std::optional<QString>(note) : std::nullopt;
+    return project;
+}
+
 int text()
 {
     QTemporaryDir dir;
-    const Project project = bigProject();
+    const Project project = withRealisticNotes(bigProject());
     Project oneInterview = project;
     for (Tile& tile : oneInterview.tiles)
         tile.interviewId = 1;
