@@ -8,7 +8,7 @@
 #include "export/ZipArchiveWriter.h"
 
 #include <algorithm>
-#include <cstring>
+#include <map>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -32,6 +32,8 @@ QString audioEntry(const QUuid& source)
 // Where the sources' files go: the exchange standard names the folder in lower case, and ZIP
 // names are case-sensitive.
 const QString sourcesFolder = QStringLiteral("sources/");
+
+constexpr unsigned FastDeflate = 3;
 
 bool hasNote(const Tile& tile, const ExportOptions& options)
 {
@@ -79,8 +81,11 @@ public:
         : m_project(project)
         , m_options(options)
         , m_guids(project)
-        , m_projectDate(exporttext::latestDateTime(project))
+        , m_user(guid(m_guids.user()))
+        , m_projectDate(exporttext::latestDateTime(project).toLatin1())
     {
+        for (std::size_t m = 0; m < std::size(marks); ++m)
+            m_markGuids[m] = guid(m_guids.mark(marks[m].name));
     }
 
     QdpxWriter::Content build()
@@ -90,13 +95,12 @@ public:
         const QString title = m_project.title();
         m_x.attribute("name", title.isEmpty() ? QStringLiteral("Quorvel project") : title);
         m_x.attribute("origin", "Quorvel");
-        m_x.attribute("creatingUserGUID", guid(m_guids.user()));
-        m_x.attribute("creationDateTime", m_projectDate);
-        m_x.attribute("modifiedDateTime", m_projectDate);
+        m_x.attribute("creatingUserGUID", m_user);
+        dates(m_projectDate);
 
         m_x.start("Users");
         m_x.start("User");
-        m_x.attribute("guid", guid(m_guids.user()));
+        m_x.attribute("guid", m_user);
         m_x.attribute("name", "Quorvel");
         m_x.end();
         m_x.end();
@@ -118,19 +122,29 @@ public:
     }
 
 private:
-    static QString guid(const QUuid& uuid) { return ExportGuids::text(uuid); }
+    // GUIDs and dates are ASCII: written as bytes, they skip the text conversions, which add up
+    // over a hundred thousand tiles.
+    static QByteArray guid(const QUuid& uuid) { return uuid.toByteArray(QUuid::WithoutBraces); }
 
-    QString interviewDate(const ExportedInterview& interview) const
+    const QByteArray& codeGuid(const QString& tag)
     {
-        const QString date = interview.interview ? exporttext::dateTime(interview.interview->date) : QString();
-        return date.isEmpty() ? m_projectDate : date;
+        auto found = m_codeGuids.find(tag);
+        if (found == m_codeGuids.end())
+            found = m_codeGuids.emplace(tag, guid(m_guids.code(tag))).first;
+        return found->second;
     }
 
-    void dates(const QString& date, bool modified = true)
+    QByteArray interviewDate(const ExportedInterview& interview) const
     {
-        m_x.attribute("creationDateTime", date);
+        const QString date = interview.interview ? exporttext::dateTime(interview.interview->date) : QString();
+        return date.isEmpty() ? m_projectDate : date.toLatin1();
+    }
+
+    void dates(const QByteArray& date, bool modified = true)
+    {
+        m_x.attribute("creationDateTime", date.constData());
         if (modified)
-            m_x.attribute("modifiedDateTime", date);
+            m_x.attribute("modifiedDateTime", date.constData());
     }
 
     void codeBook()
@@ -218,7 +232,7 @@ private:
     // ignore the element, and the schema allows one or the other, not both.
     QString textFile(const QUuid& owner, const QString& text, bool signature)
     {
-        const QString file = guid(owner) + QStringLiteral(".txt");
+        const QString file = ExportGuids::text(owner) + QStringLiteral(".txt");
         m_content.texts.push_back({sourcesFolder + file, qdpxtext::fileBytes(text, signature)});
         return QStringLiteral("internal://") + file;
     }
@@ -227,7 +241,7 @@ private:
     {
         const QUuid sourceGuid = m_guids.source(interview);
         const qdpxtext::PlainText text = qdpxtext::plainText(interview);
-        const QString date = interviewDate(interview);
+        const QByteArray date = interviewDate(interview);
         const bool audio = hasAudio(interview);
         // Readers name their copy of a recording after the source; the extension is what lets
         // a player open that copy.
@@ -240,7 +254,7 @@ private:
             m_x.attribute("path", QStringLiteral("internal://") + audioEntry(sourceGuid));
         else
             m_x.attribute("plainTextPath", textFile(sourceGuid, text.text, false));
-        m_x.attribute("creatingUser", guid(m_guids.user()));
+        m_x.attribute("creatingUser", m_user);
         dates(date);
         description(interview);
         if (audio) {
@@ -249,19 +263,21 @@ private:
             m_x.attribute("guid", guid(transcript));
             m_x.attribute("name", audioName + QStringLiteral(".txt"));
             m_x.attribute("plainTextPath", textFile(transcript, text.text, true));
-            m_x.attribute("creatingUser", guid(m_guids.user()));
+            m_x.attribute("creatingUser", m_user);
             dates(date);
+            std::vector<SyncPoints> points(std::size_t(interview.tiles.size()));
             for (qsizetype i = 0; i < interview.tiles.size(); ++i) {
                 const QUuid tile = ExportGuids::tile(sourceGuid, interview.tiles.at(i));
-                syncPoint(ExportGuids::below(tile, QStringLiteral("start")),
-                          std::max<qint64>(interview.tiles.at(i).tile.start, 0), text.starts.at(i));
-                syncPoint(ExportGuids::below(tile, QStringLiteral("end")), effectiveEnd(interview.tiles, i),
-                          text.ends.at(i));
+                SyncPoints& p = points[std::size_t(i)];
+                p.start = guid(ExportGuids::below(tile, QStringLiteral("start")));
+                p.end = guid(ExportGuids::below(tile, QStringLiteral("end")));
+                syncPoint(p.start, std::max<qint64>(interview.tiles.at(i).tile.start, 0), text.starts.at(i));
+                syncPoint(p.end, effectiveEnd(interview.tiles, i), text.ends.at(i));
             }
-            selections(interview, sourceGuid, text, date, "TranscriptSelection");
+            selections(interview, sourceGuid, text, date, &points);
             m_x.end();
         } else {
-            selections(interview, sourceGuid, text, date, "PlainTextSelection");
+            selections(interview, sourceGuid, text, date, nullptr);
         }
         category(interview, categories);
         m_x.end();
@@ -278,31 +294,38 @@ private:
         return unique;
     }
 
-    void syncPoint(const QUuid& uuid, qint64 hundredths, qint64 position)
+    struct SyncPoints {
+        QByteArray start;
+        QByteArray end;
+    };
+
+    void syncPoint(const QByteArray& uuid, qint64 hundredths, qint64 position)
     {
         m_x.start("SyncPoint");
-        m_x.attribute("guid", guid(uuid));
+        m_x.attribute("guid", uuid);
         m_x.attribute("timeStamp", hundredths * 10);
         m_x.attribute("position", position);
         m_x.end();
     }
 
-    void coding(const QUuid& uuid, const QUuid& code, const QString& date)
+    void coding(const QUuid& uuid, const QByteArray& code, const QByteArray& date)
     {
         m_x.start("Coding");
         m_x.attribute("guid", guid(uuid));
-        m_x.attribute("creatingUser", guid(m_guids.user()));
+        m_x.attribute("creatingUser", m_user);
         dates(date, false);
         m_x.start("CodeRef");
-        m_x.attribute("targetGUID", guid(code));
+        m_x.attribute("targetGUID", code);
         m_x.end();
         m_x.end();
     }
 
     void selections(const ExportedInterview& interview, const QUuid& sourceGuid, const qdpxtext::PlainText& text,
-                    const QString& date, const char* element)
+                    const QByteArray& date, const std::vector<SyncPoints>* points)
     {
-        const bool timed = std::strcmp(element, "TranscriptSelection") == 0;
+        // With sync points the selections are a transcript's, placed by them.
+        const bool timed = points != nullptr;
+        const char* const element = timed ? "TranscriptSelection" : "PlainTextSelection";
         for (qsizetype i = 0; i < interview.tiles.size(); ++i) {
             const ExportedTile& exported = interview.tiles.at(i);
             const Tile& tile = exported.tile;
@@ -314,13 +337,13 @@ private:
             m_x.attribute("guid", guid(tileGuid));
             m_x.attribute("name", name);
             if (timed) {
-                m_x.attribute("fromSyncPoint", guid(ExportGuids::below(tileGuid, QStringLiteral("start"))));
-                m_x.attribute("toSyncPoint", guid(ExportGuids::below(tileGuid, QStringLiteral("end"))));
+                m_x.attribute("fromSyncPoint", (*points)[std::size_t(i)].start);
+                m_x.attribute("toSyncPoint", (*points)[std::size_t(i)].end);
             } else {
                 m_x.attribute("startPosition", text.starts.at(i));
                 m_x.attribute("endPosition", text.ends.at(i));
             }
-            m_x.attribute("creatingUser", guid(m_guids.user()));
+            m_x.attribute("creatingUser", m_user);
             dates(date);
             // Readers that do not follow a selection's NoteRef take its description as the
             // memo of its codings, so the note is in both.
@@ -328,11 +351,11 @@ private:
             if (note)
                 m_x.textElement("Description", *tile.notes);
             for (const QString& tag : distinctTags(tile))
-                coding(ExportGuids::below(tileGuid, QStringLiteral("coding\n") + tag), m_guids.code(tag), date);
+                coding(ExportGuids::below(tileGuid, QStringLiteral("coding\n") + tag), codeGuid(tag), date);
             for (const Mark& mark : marks) {
                 if (mark.on(tile))
                     coding(ExportGuids::below(tileGuid, QStringLiteral("mark\n") + QString::fromLatin1(mark.name)),
-                           m_guids.mark(mark.name), date);
+                           m_markGuids[std::size_t(&mark - marks)], date);
             }
             if (note) {
                 const QUuid noteGuid = ExportGuids::below(tileGuid, QStringLiteral("note"));
@@ -356,7 +379,7 @@ private:
             m_x.start("Note");
             m_x.attribute("guid", guid(note.guid));
             m_x.attribute("name", note.name);
-            m_x.attribute("creatingUser", guid(m_guids.user()));
+            m_x.attribute("creatingUser", m_user);
             dates(note.date);
             m_x.textElement("PlainTextContent", note.text);
             m_x.end();
@@ -368,13 +391,16 @@ private:
         QUuid guid;
         QString name;
         QString text;
-        QString date;
+        QByteArray date;
     };
 
     const ExportedProject& m_project;
     const ExportOptions& m_options;
     ExportGuids m_guids;
-    const QString m_projectDate;
+    const QByteArray m_user;
+    const QByteArray m_projectDate;
+    std::map<QString, QByteArray> m_codeGuids;
+    QByteArray m_markGuids[std::size(marks)];
     XmlWriter m_x;
     std::vector<Note> m_notes;
     std::set<QString> m_audioNames; // case-folded: some file systems do not tell case apart
@@ -399,10 +425,12 @@ ExportResult QdpxWriter::write(const ExportedProject& project, const ExportOptio
     ZipArchiveWriter archive(path);
     if (const QString why = archive.open(); !why.isEmpty())
         return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, why));
-    bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(built.xml));
+    // project.qde runs to tens of megabytes for a large study and is mostly GUIDs and tags that
+    // repeat: a fast level halves the time for a sixth more bytes.
+    bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(built.xml), FastDeflate);
     for (TextFile& text : built.texts) {
         if (added)
-            added = archive.addDeflated(text.entry, std::move(text.bytes));
+            added = archive.addDeflated(text.entry, std::move(text.bytes), FastDeflate);
     }
     const ExportGuids guids(project);
     for (const ExportedInterview& interview : project.interviews) {

@@ -69,6 +69,11 @@ void XmlWriter::attribute(const char* name, const QString& value)
     attribute(name, exporttext::xmlSafe(value).toUtf8().constData());
 }
 
+void XmlWriter::attribute(const char* name, const QByteArray& value)
+{
+    attribute(name, value.constData());
+}
+
 void XmlWriter::attribute(const char* name, qint64 value)
 {
     attribute(name, QByteArray::number(value).constData());

@@ -20,6 +20,8 @@ public:
     void end();
     void attribute(const char* name, const char* value);
     void attribute(const char* name, const QString& value);
+    // Bytes that are already what XML can carry, such as GUIDs and dates.
+    void attribute(const char* name, const QByteArray& value);
     void attribute(const char* name, qint64 value);
     void text(const QString& text);
     void textElement(const char* name, const QString& text);

@@ -169,11 +169,11 @@ QString ZipArchiveWriter::open()
     return why;
 }
 
-bool ZipArchiveWriter::addDeflated(const QString& name, QByteArray bytes)
+bool ZipArchiveWriter::addDeflated(const QString& name, QByteArray bytes, unsigned level)
 {
     m_buffers.push_back(std::move(bytes));
     const QByteArray& kept = m_buffers.back();
-    return addSource(name, zip_source_buffer(m_archive, kept.constData(), zip_uint64_t(kept.size()), 0), ZIP_CM_DEFLATE, 6);
+    return addSource(name, zip_source_buffer(m_archive, kept.constData(), zip_uint64_t(kept.size()), 0), ZIP_CM_DEFLATE, level);
 }
 
 bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)

@@ -29,8 +29,9 @@ public:
 
     // An error to show, or empty when the archive could be started.
     QString open();
-    // Compressed entries, for text.
-    bool addDeflated(const QString& name, QByteArray bytes);
+    // Compressed entries, for text. Level 6 is zlib's usual trade; a large, repetitive entry
+    // loses little to a faster level.
+    bool addDeflated(const QString& name, QByteArray bytes, unsigned level = 6);
     // Stored as they are, for audio (already compressed), read while the archive is written.
     bool addStored(const QString& name, const SharedBytes& bytes);
     ExportResult close(ExportProgress& progress);
