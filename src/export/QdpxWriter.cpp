@@ -90,6 +90,8 @@ public:
 
     QdpxWriter::Content build()
     {
+        // About what a tile takes, with its sync points, selection, codings and note.
+        m_x.reserve(4096 + m_project.tileCount() * 640);
         m_x.start("Project");
         m_x.attribute("xmlns", "urn:QDA-XML:project:1.0");
         const QString title = m_project.title();

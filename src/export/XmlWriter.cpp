@@ -2,87 +2,126 @@
 
 #include "export/ExportText.h"
 
-#include <libxml/xmlwriter.h>
-
+#include <cstring>
 #include <utility>
 
 namespace quorvel {
 
-namespace {
-
-const xmlChar* xml(const char* s)
-{
-    return reinterpret_cast<const xmlChar*>(s);
-}
-
-} // namespace
-
 XmlWriter::XmlWriter()
+    : m_bytes(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"))
 {
-    xmlOutputBufferPtr out = xmlOutputBufferCreateIO(
-        [](void* context, const char* bytes, int length) {
-            static_cast<QByteArray*>(context)->append(bytes, length);
-            return length;
-        },
-        nullptr, &m_bytes, nullptr);
-    // The writer owns the output buffer from here on, and frees it with itself.
-    m_writer = out ? xmlNewTextWriter(out) : nullptr;
-    if (out && !m_writer)
-        xmlOutputBufferClose(out);
-    m_failed = !m_writer;
-    if (m_writer)
-        check(xmlTextWriterStartDocument(m_writer, "1.0", "UTF-8", "yes"));
 }
 
-XmlWriter::~XmlWriter()
+void XmlWriter::reserve(qsizetype bytes)
 {
-    if (m_writer)
-        xmlFreeTextWriter(m_writer);
+    m_bytes.reserve(bytes);
 }
 
-void XmlWriter::check(int result)
+void XmlWriter::closeStartTag()
 {
-    if (result < 0)
-        m_failed = true;
+    if (m_inStartTag) {
+        m_bytes += '>';
+        m_inStartTag = false;
+    }
+}
+
+void XmlWriter::escaped(const char* begin, qsizetype size, bool inAttribute)
+{
+    // Runs of plain bytes are copied whole; only the few that need it are replaced. Inside an
+    // attribute, line breaks and tabs are written as references, or a reader would normalise
+    // them to spaces.
+    const char* run = begin;
+    const char* const stop = begin + size;
+    for (const char* p = begin; p < stop; ++p) {
+        const char* replacement = nullptr;
+        switch (*p) {
+        case '&': replacement = "&amp;"; break;
+        case '<': replacement = "&lt;"; break;
+        case '>': replacement = "&gt;"; break;
+        case '\r': replacement = "&#13;"; break;
+        case '"': replacement = inAttribute ? "&quot;" : nullptr; break;
+        case '\n': replacement = inAttribute ? "&#10;" : nullptr; break;
+        case '\t': replacement = inAttribute ? "&#9;" : nullptr; break;
+        default: break;
+        }
+        if (!replacement)
+            continue;
+        m_bytes.append(run, p - run);
+        m_bytes.append(replacement);
+        run = p + 1;
+    }
+    m_bytes.append(run, stop - run);
 }
 
 void XmlWriter::start(const char* name)
 {
-    if (!m_failed)
-        check(xmlTextWriterStartElement(m_writer, xml(name)));
+    closeStartTag();
+    m_bytes += '<';
+    m_bytes += name;
+    m_open.push_back(name);
+    m_inStartTag = true;
 }
 
 void XmlWriter::end()
 {
-    if (!m_failed)
-        check(xmlTextWriterEndElement(m_writer));
+    if (m_open.empty()) {
+        m_failed = true;
+        return;
+    }
+    if (m_inStartTag) {
+        m_bytes += "/>";
+        m_inStartTag = false;
+    } else {
+        m_bytes += "</";
+        m_bytes += m_open.back();
+        m_bytes += '>';
+    }
+    m_open.pop_back();
 }
 
 void XmlWriter::attribute(const char* name, const char* value)
 {
-    if (!m_failed)
-        check(xmlTextWriterWriteAttribute(m_writer, xml(name), xml(value)));
+    if (!m_inStartTag) {
+        m_failed = true;
+        return;
+    }
+    m_bytes += ' ';
+    m_bytes += name;
+    m_bytes += "=\"";
+    escaped(value, qsizetype(std::strlen(value)), true);
+    m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, const QString& value)
 {
-    attribute(name, exporttext::xmlSafe(value).toUtf8().constData());
+    attribute(name, exporttext::xmlSafe(value).toUtf8());
 }
 
 void XmlWriter::attribute(const char* name, const QByteArray& value)
 {
-    attribute(name, value.constData());
+    if (!m_inStartTag) {
+        m_failed = true;
+        return;
+    }
+    m_bytes += ' ';
+    m_bytes += name;
+    m_bytes += "=\"";
+    escaped(value.constData(), value.size(), true);
+    m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, qint64 value)
 {
-    attribute(name, QByteArray::number(value).constData());
+    attribute(name, QByteArray::number(value));
 }
 
 void XmlWriter::text(const QString& text)
 {
-    if (!m_failed && !text.isEmpty())
-        check(xmlTextWriterWriteString(m_writer, xml(exporttext::xmlSafe(text).toUtf8().constData())));
+    if (text.isEmpty())
+        return;
+    closeStartTag();
+    const QByteArray utf8 = exporttext::xmlSafe(text).toUtf8();
+    escaped(utf8.constData(), utf8.size(), false);
 }
 
 void XmlWriter::textElement(const char* name, const QString& content)
@@ -94,12 +133,9 @@ void XmlWriter::textElement(const char* name, const QString& content)
 
 QByteArray XmlWriter::finish()
 {
-    if (!m_failed)
-        check(xmlTextWriterEndDocument(m_writer));
-    if (!m_failed)
-        check(xmlTextWriterFlush(m_writer));
-    if (m_failed)
+    if (m_failed || !m_open.empty())
         return {};
+    m_bytes += '\n';
     return std::exchange(m_bytes, {});
 }
 

@@ -3,19 +3,22 @@
 #include <QByteArray>
 #include <QString>
 
-struct _xmlTextWriter;
+#include <vector>
 
 namespace quorvel {
 
-// An XML document built in memory with libxml2's xmlTextWriter, which escapes what it is given.
+// An XML document built in memory, escaping what it is given. Written by hand rather than with
+// a library's writer: a large study's REFI-QDA project runs to millions of attributes, and a
+// general writer's bookkeeping per call came to more than the rest of the export together.
 // Text is passed through exporttext::xmlSafe first: a tile may hold characters XML cannot carry.
 class XmlWriter {
 public:
     XmlWriter();
-    ~XmlWriter();
-    XmlWriter(const XmlWriter&) = delete;
-    XmlWriter& operator=(const XmlWriter&) = delete;
 
+    // Room for a document of about this many bytes, so that a large one is not copied as it grows.
+    void reserve(qsizetype bytes);
+
+    // name must outlive the element (the writers pass literals).
     void start(const char* name);
     void end();
     void attribute(const char* name, const char* value);
@@ -26,14 +29,17 @@ public:
     void text(const QString& text);
     void textElement(const char* name, const QString& text);
 
-    // The document, or nothing when libxml2 failed on the way.
+    // The document, or nothing when it was not well formed: an attribute outside a start tag,
+    // an element ended that was not started, or one left open.
     QByteArray finish();
 
 private:
-    void check(int result);
+    void closeStartTag();
+    void escaped(const char* begin, qsizetype size, bool inAttribute);
 
-    QByteArray m_bytes; // grows by doubling: libxml2's own memory buffer grows by what is added
-    _xmlTextWriter* m_writer = nullptr;
+    QByteArray m_bytes;
+    std::vector<const char*> m_open;
+    bool m_inStartTag = false;
     bool m_failed = false;
 };
 
