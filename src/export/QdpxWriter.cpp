@@ -1,5 +1,6 @@
 #include "export/QdpxWriter.h"
 
+#include "export/Deflater.h"
 #include "export/ExportGuids.h"
 #include "export/ExportProgress.h"
 #include "export/ExportText.h"
@@ -90,8 +91,6 @@ public:
 
     QdpxWriter::Content build()
     {
-        // About what a tile takes, with its sync points, selection, codings and note.
-        m_x.reserve(4096 + m_project.tileCount() * 640);
         m_x.start("Project");
         m_x.attribute("xmlns", "urn:QDA-XML:project:1.0");
         const QString title = m_project.title();
@@ -119,7 +118,8 @@ public:
         if (m_project.phase && !m_project.phase->isEmpty())
             m_x.textElement("Description", QStringLiteral("Phase: ") + *m_project.phase);
         m_x.end();
-        m_content.xml = m_x.finish();
+        if (m_x.finishStream())
+            m_content.qde = m_deflater.finish();
         return std::move(m_content);
     }
 
@@ -403,7 +403,10 @@ private:
     const QByteArray m_projectDate;
     std::map<QString, QByteArray> m_codeGuids;
     QByteArray m_markGuids[std::size(marks)];
-    XmlWriter m_x;
+    // project.qde runs to tens of megabytes for a large study and is mostly GUIDs and tags that
+    // repeat: it is deflated as it is written, at a fast level that costs a sixth more bytes.
+    Deflater m_deflater{FastDeflate};
+    XmlWriter m_x{&m_deflater};
     std::vector<Note> m_notes;
     std::set<QString> m_audioNames; // case-folded: some file systems do not tell case apart
     QdpxWriter::Content m_content;
@@ -420,16 +423,14 @@ ExportResult QdpxWriter::write(const ExportedProject& project, const ExportOptio
                                ExportProgress& progress)
 {
     Content built = content(project, options);
-    if (built.xml.isEmpty())
+    if (!built.qde)
         return ExportResult::failure(QStringLiteral("cannot build the project description of %1").arg(path));
     if (progress.isCancelled())
         return ExportResult::stopped();
     ZipArchiveWriter archive(path);
     if (const QString why = archive.open(); !why.isEmpty())
         return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, why));
-    // project.qde runs to tens of megabytes for a large study and is mostly GUIDs and tags that
-    // repeat: a fast level halves the time for a sixth more bytes.
-    bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(built.xml), FastDeflate);
+    bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(*built.qde));
     for (TextFile& text : built.texts) {
         if (added)
             added = archive.addDeflated(text.entry, std::move(text.bytes), FastDeflate);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "export/Deflater.h"
 #include "export/ExportWriter.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -24,7 +26,7 @@ public:
     };
     // project.qde and the plain-text files; the recordings are copied as the archive is written.
     struct Content {
-        QByteArray xml;
+        std::optional<DeflatedEntry> qde; // none when it could not be built
         std::vector<TextFile> texts;
     };
     static Content content(const ExportedProject& project, const ExportOptions& options);

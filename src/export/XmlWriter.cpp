@@ -1,5 +1,6 @@
 #include "export/XmlWriter.h"
 
+#include "export/Deflater.h"
 #include "export/ExportText.h"
 
 #include <cstring>
@@ -7,14 +8,17 @@
 
 namespace quorvel {
 
-XmlWriter::XmlWriter()
-    : m_bytes(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"))
-{
-}
+namespace {
 
-void XmlWriter::reserve(qsizetype bytes)
+// What is kept before it goes into the deflater: large enough that zlib works on long runs.
+constexpr qsizetype streamPiece = 1 << 20;
+
+} // namespace
+
+XmlWriter::XmlWriter(Deflater* into)
+    : m_into(into)
+    , m_bytes(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"))
 {
-    m_bytes.reserve(bytes);
 }
 
 void XmlWriter::closeStartTag()
@@ -77,6 +81,10 @@ void XmlWriter::end()
         m_bytes += '>';
     }
     m_open.pop_back();
+    if (m_into && m_bytes.size() >= streamPiece) {
+        m_into->add(m_bytes.constData(), m_bytes.size());
+        m_bytes.truncate(0); // keeps the room for the next piece
+    }
 }
 
 void XmlWriter::attribute(const char* name, const char* value)
@@ -133,10 +141,20 @@ void XmlWriter::textElement(const char* name, const QString& content)
 
 QByteArray XmlWriter::finish()
 {
-    if (m_failed || !m_open.empty())
+    if (!wellFormed() || m_into)
         return {};
     m_bytes += '\n';
     return std::exchange(m_bytes, {});
+}
+
+bool XmlWriter::finishStream()
+{
+    if (!wellFormed() || !m_into)
+        return false;
+    m_bytes += '\n';
+    m_into->add(m_bytes.constData(), m_bytes.size());
+    m_bytes = QByteArray();
+    return true;
 }
 
 } // namespace quorvel

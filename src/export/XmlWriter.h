@@ -11,12 +11,13 @@ namespace quorvel {
 // a library's writer: a large study's REFI-QDA project runs to millions of attributes, and a
 // general writer's bookkeeping per call came to more than the rest of the export together.
 // Text is passed through exporttext::xmlSafe first: a tile may hold characters XML cannot carry.
+class Deflater;
+
 class XmlWriter {
 public:
-    XmlWriter();
-
-    // Room for a document of about this many bytes, so that a large one is not copied as it grows.
-    void reserve(qsizetype bytes);
+    // With a deflater, the document goes into it piece by piece as it is written, and is never
+    // whole in memory; finishStream() ends it.
+    explicit XmlWriter(Deflater* into = nullptr);
 
     // name must outlive the element (the writers pass literals).
     void start(const char* name);
@@ -32,10 +33,15 @@ public:
     // The document, or nothing when it was not well formed: an attribute outside a start tag,
     // an element ended that was not started, or one left open.
     QByteArray finish();
+    // The same for a document streamed into a deflater: false when not well formed.
+    bool finishStream();
 
 private:
     void closeStartTag();
     void escaped(const char* begin, qsizetype size, bool inAttribute);
+    bool wellFormed() const { return !m_failed && m_open.empty(); }
+
+    Deflater* m_into;
 
     QByteArray m_bytes;
     std::vector<const char*> m_open;

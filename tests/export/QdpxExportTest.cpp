@@ -309,3 +309,23 @@ TEST(QdpxExport, ARecordingCutShortInItsProjectFileFailsTheExport)
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/out.qdpx")));
 }
+
+// A large project.qde is deflated piece by piece as it is written: the archive still holds it
+// whole, with the checksum and size its reader checks.
+TEST(QdpxExport, ALargeProjectDescriptionArrivesWhole)
+{
+    Project project;
+    project.projectName = QStringLiteral("Large");
+    Interview interview{.id = 1, .name = QStringLiteral("Long"), .date = Date{725889600}};
+    interview.audioData = SharedBytes(fakeAudio(64, 'l'));
+    project.interviews = {interview};
+    for (int i = 0; i < 6000; ++i)
+        project.tiles << Tile{.interviewId = 1, .start = i * 100, .end = i * 100 + 90,
+                              .text = QStringLiteral("tuile %1 é😀").arg(i), .tags = {QStringLiteral("t%1").arg(i % 7)}};
+    const QJsonObject json = exportAndRead(project, {.format = ExportFormat::Qdpx}).json;
+    EXPECT_EQ(json[QStringLiteral("problems")].toArray(), QJsonArray{});
+    const QJsonArray selections = json[QStringLiteral("sources")].toArray().at(0)[QStringLiteral("selections")].toArray();
+    ASSERT_EQ(selections.size(), 6000);
+    EXPECT_EQ(selections.at(5999)[QStringLiteral("text")].toString(), QStringLiteral("tuile 5999 é😀"));
+    EXPECT_EQ(selections.at(5999)[QStringLiteral("imported")].toString(), QStringLiteral("tuile 5999 é😀"));
+}
