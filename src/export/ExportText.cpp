@@ -20,11 +20,20 @@ bool xmlCannotCarry(char16_t c)
 
 QString clockTime(qint64 hundredths)
 {
+    // By hand: exports write one per tile, and QString::arg parses its pattern each time.
     const qint64 seconds = std::max<qint64>(hundredths, 0) / 100;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString hours = QString::number(seconds / 3600);
+    QString out;
+    out.reserve(hours.size() + 7);
+    if (hours.size() < 2)
+        out += u'0';
+    out += hours;
+    for (const qint64 part : {seconds / 60 % 60, seconds % 60}) {
+        out += u':';
+        out += QChar(u'0' + char16_t(part / 10));
+        out += QChar(u'0' + char16_t(part % 10));
+    }
+    return out;
 }
 
 QString decimalSeconds(qint64 hundredths)

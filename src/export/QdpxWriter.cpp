@@ -334,7 +334,7 @@ private:
             if (!needsSelection(tile, m_options))
                 continue;
             const QUuid tileGuid = ExportGuids::tile(sourceGuid, exported);
-            const QString name = QStringLiteral("[%1] %2").arg(clockTime(tile.start), interview.name());
+            const QString name = u'[' + clockTime(tile.start) + QStringLiteral("] ") + interview.name();
             m_x.start(element);
             m_x.attribute("guid", guid(tileGuid));
             m_x.attribute("name", name);

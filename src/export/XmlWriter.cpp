@@ -102,7 +102,16 @@ void XmlWriter::attribute(const char* name, const char* value)
 
 void XmlWriter::attribute(const char* name, const QString& value)
 {
-    attribute(name, exporttext::xmlSafe(value).toUtf8());
+    const QByteArray utf8 = exporttext::xmlSafe(value).toUtf8();
+    if (!m_inStartTag) {
+        m_failed = true;
+        return;
+    }
+    m_bytes += ' ';
+    m_bytes += name;
+    m_bytes += "=\"";
+    escaped(utf8.constData(), utf8.size(), true);
+    m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, const QByteArray& value)
@@ -114,7 +123,7 @@ void XmlWriter::attribute(const char* name, const QByteArray& value)
     m_bytes += ' ';
     m_bytes += name;
     m_bytes += "=\"";
-    escaped(value.constData(), value.size(), true);
+    m_bytes += value;
     m_bytes += '"';
 }
 

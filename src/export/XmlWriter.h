@@ -24,7 +24,7 @@ public:
     void end();
     void attribute(const char* name, const char* value);
     void attribute(const char* name, const QString& value);
-    // Bytes that are already what XML can carry, such as GUIDs and dates.
+    // Bytes written as they are, for what never needs escaping: GUIDs, dates, numbers.
     void attribute(const char* name, const QByteArray& value);
     void attribute(const char* name, qint64 value);
     void text(const QString& text);
