@@ -34,7 +34,7 @@ QString audioEntry(const QUuid& source)
 // names are case-sensitive.
 const QString sourcesFolder = QStringLiteral("sources/");
 
-constexpr unsigned FastDeflate = 3;
+constexpr unsigned FastDeflate = 1;
 
 bool hasNote(const Tile& tile, const ExportOptions& options)
 {
@@ -404,7 +404,7 @@ private:
     std::map<QString, QByteArray> m_codeGuids;
     QByteArray m_markGuids[std::size(marks)];
     // project.qde runs to tens of megabytes for a large study and is mostly GUIDs and tags that
-    // repeat: it is deflated as it is written, at a fast level that costs a sixth more bytes.
+    // repeat: it is deflated as it is written, at the fastest level, for about a sixth more bytes.
     Deflater m_deflater{FastDeflate};
     XmlWriter m_x{&m_deflater};
     std::vector<Note> m_notes;
