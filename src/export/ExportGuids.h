@@ -23,6 +23,7 @@ public:
     static QUuid transcript(const QUuid& source);
     static QUuid tile(const QUuid& source, const ExportedTile& tile);
     static QUuid below(const QUuid& parent, const QString& what);
+    static QUuid belowUtf8(const QUuid& parent, QByteArrayView what);
 
     // "xxxxxxxx-xxxx-…", as the schema's GUID type has it.
     static QString text(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces); }
