@@ -220,6 +220,13 @@ int runExport(const QStringList& args)
             continue;
         if (request.scope.tileIndexes && !request.scope.interviewId && !withTiles.contains(interview.id))
             continue;
+        // SubRip has no file without cues: an interview without tiles is said and passed over.
+        if (*format == ExportFormat::Srt
+            && std::none_of(project.tiles.cbegin(), project.tiles.cend(),
+                            [&](const Tile& tile) { return project.interviewOf(tile) == &interview; })) {
+            std::fprintf(stderr, "quorvel-cli export: \u201C%s\u201D has no tiles to export\n", qPrintable(interview.name));
+            continue;
+        }
         ExportRequest one = request;
         one.scope.interviewId = interview.id;
         const QString path = QDir(out).filePath(freeFileName(interview.name, *format, taken));
