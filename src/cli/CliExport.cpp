@@ -39,7 +39,8 @@ const char* const exportUsage =
     "  --force              replace OUT even when it is a project file\n"
     "\n"
     "Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.\n"
-    "When OUT is a folder, each interview goes to its own file in it, named after the interview.\n"
+    "When OUT is a folder, each interview goes to its own file in it, named after the interview\n"
+    "(SubRip files only for the interviews that have tiles: SubRip has no file without cues).\n"
     "Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).\n";
 
 int fail(const QString& message)

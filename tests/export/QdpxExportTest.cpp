@@ -245,10 +245,17 @@ TEST(QdpxExport, SelectionsCoverExactlyTheirTilesCharacters)
         for (qsizetype i = 0; i < cases.size(); ++i)
             project.tiles << Tile{.interviewId = interview, .start = i * 100, .text = cases.at(i).text, .tags = {QStringLiteral("t")}};
     }
+    // A tag with a mark's name keeps it; the mark's code takes another.
+    project.tiles[0].tags = {QStringLiteral("Starred")};
+    project.tiles[0].starred = true;
     const QJsonObject json = exportAndRead(project, {.format = ExportFormat::Qdpx}).json;
     EXPECT_EQ(json[QStringLiteral("problems")].toArray(), QJsonArray{});
+    EXPECT_EQ(json[QStringLiteral("marks")].toArray(),
+              QJsonArray{(QJsonArray{QStringLiteral("Starred (mark)"), QStringLiteral("true")})});
     const QJsonArray sources = json[QStringLiteral("sources")].toArray();
     ASSERT_EQ(sources.size(), 3);
+    EXPECT_EQ(sources.at(0)[QStringLiteral("selections")][0][QStringLiteral("codes")].toArray(),
+              (QJsonArray{QStringLiteral("Starred"), QStringLiteral("Starred (mark)")}));
     // The names readers copy files to hold no path separator, and no two recordings share one
     // (whatever the case); the text source's name is kept.
     EXPECT_EQ(sources.at(0)[QStringLiteral("name")].toString(), QStringLiteral("A∕B∶ c？.m4a"));
