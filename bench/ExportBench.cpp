@@ -1,6 +1,8 @@
 // The exports at scale. Modes:
-//   export_bench text                       every format of 100,000 tiles (subtitles: 100,000
-//                                           tiles of one interview), best of three, in seconds
+//   export_bench text                       every format of 100,000 tiles, one in ten with a note
+//                                           of 200 characters (subtitles: 100,000 tiles of one
+//                                           interview), best of three, in seconds; with an
+//                                           extension (docx, qdpx…) that format alone
 //   export_bench make DIR INTERVIEWS MIB    DIR/audio/*.m4a (random bytes) and DIR/project.quorvel
 //                                           holding them as its interviews' audio
 //   export_bench qdpx PROJECT OUT           opens PROJECT as the application does and writes OUT
@@ -50,15 +52,38 @@ Timing timeExport(const Project& project, const ExportRequest& request, const QS
     return t;
 }
 
-int text()
+// The benchmark project as researchers' projects are: each interview has its recording (a few
+// bytes stand for it here, so that a REFI-QDA project times its transcripts and sync points,
+// not the copy of the audio), and one tile in ten carries a note of about 200 characters with
+// a line break in it.
+Project realisticProject(Project project)
+{
+    for (Interview& interview : project.interviews)
+        interview.audioData = SharedBytes(QByteArray(1024, 'a'));
+    const QString note = QStringLiteral(
+        "Relancer sur ce point : le client parle de l'équipe, pas de lui-même. Comparer avec l'entretien "
+        "précédent, où la même idée revient.\nÀ coder aussi « confiance » si le passage suivant le confirme.");
+    for (qsizetype i = 0; i < project.tiles.size(); ++i)
+        project.tiles[i].notes = i % 10 == 0 ? std::optional<QString>(note) : std::nullopt;
+    return project;
+}
+
+int text(const QString& only)
 {
     QTemporaryDir dir;
-    const Project project = bigProject();
+    // QUORVEL_BENCH_KEEP=1 leaves the files for a look inside.
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_KEEP")) {
+        dir.setAutoRemove(false);
+        std::printf("files in %s\n", qPrintable(dir.path()));
+    }
+    const Project project = realisticProject(bigProject());
     Project oneInterview = project;
     for (Tile& tile : oneInterview.tiles)
         tile.interviewId = 1;
     std::printf("%d tiles, best of 3 runs\n", TileCount);
     for (ExportFormat format : allExportFormats) {
+        if (!only.isEmpty() && exportFormatExtension(format) != only)
+            continue;
         const bool subtitles = exportFormatIsSubtitles(format);
         const Project& source = subtitles ? oneInterview : project;
         const ExportRequest request{.format = format, .scope = subtitles ? ExportScope::interview(1) : ExportScope{}};
@@ -71,7 +96,7 @@ int text()
         std::printf("%-5s %s wall %6.3f s | cpu %6.3f s | %9lld bytes | target <= 1 s%s\n",
                     qPrintable(exportFormatExtension(format)), subtitles ? "(one interview)" : "(20 interviews) ",
                     best.wall, best.cpu, static_cast<long long>(QFileInfo(path).size()),
-                    format == ExportFormat::Qdpx ? " (no audio)" : "");
+                    format == ExportFormat::Qdpx ? " (1 KB of audio each)" : "");
     }
     return 0;
 }
@@ -141,12 +166,12 @@ int main(int argc, char** argv)
             a << QString::fromLocal8Bit(argv[i]);
         return a;
     }();
-    if (args.value(0) == QLatin1String("text"))
-        return text();
+    if (args.value(0) == QLatin1String("text") && args.size() <= 2)
+        return text(args.value(1));
     if (args.value(0) == QLatin1String("make") && args.size() == 4)
         return make(args.at(1), args.at(2).toInt(), args.at(3).toInt());
     if (args.value(0) == QLatin1String("qdpx") && args.size() == 3)
         return qdpx(args.at(1), args.at(2));
-    std::fprintf(stderr, "usage: export_bench text | make DIR INTERVIEWS MIB | qdpx PROJECT OUT\n");
+    std::fprintf(stderr, "usage: export_bench text [EXTENSION] | make DIR INTERVIEWS MIB | qdpx PROJECT OUT\n");
     return 2;
 }

@@ -39,7 +39,8 @@ const char* const exportUsage =
     "  --force              replace OUT even when it is a project file\n"
     "\n"
     "Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.\n"
-    "When OUT is a folder, each interview goes to its own file in it, named after the interview.\n"
+    "When OUT is a folder, each interview goes to its own file in it, named after the interview\n"
+    "(SubRip files only for the interviews that have tiles: SubRip has no file without cues).\n"
     "Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).\n";
 
 int fail(const QString& message)
@@ -220,6 +221,13 @@ int runExport(const QStringList& args)
             continue;
         if (request.scope.tileIndexes && !request.scope.interviewId && !withTiles.contains(interview.id))
             continue;
+        // SubRip has no file without cues: an interview without tiles is said and passed over.
+        if (*format == ExportFormat::Srt
+            && std::none_of(project.tiles.cbegin(), project.tiles.cend(),
+                            [&](const Tile& tile) { return project.interviewOf(tile) == &interview; })) {
+            std::fprintf(stderr, "quorvel-cli export: \u201C%s\u201D has no tiles to export\n", qPrintable(interview.name));
+            continue;
+        }
         ExportRequest one = request;
         one.scope.interviewId = interview.id;
         const QString path = QDir(out).filePath(freeFileName(interview.name, *format, taken));

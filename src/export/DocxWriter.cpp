@@ -153,12 +153,15 @@ QByteArray styles()
 
 // Runs of text with one character style: tabs and line breaks become Word's own elements, so a
 // line break stays inside its paragraph.
-void runs(XmlWriter& x, const QString& text, const char* characterStyle = nullptr)
+void runs(XmlWriter& x, const QString& text, const char* characterStyle = nullptr, bool rightToLeft = false)
 {
     x.start("w:r");
-    if (characterStyle) {
+    if (characterStyle || rightToLeft) {
         x.start("w:rPr");
-        property(x, "w:rStyle", characterStyle);
+        if (characterStyle)
+            property(x, "w:rStyle", characterStyle);
+        if (rightToLeft)
+            empty(x, "w:rtl");
         x.end();
     }
     // Most tiles are one line without tabs: one text element.
@@ -189,14 +192,26 @@ void runs(XmlWriter& x, const QString& text, const char* characterStyle = nullpt
     x.end();
 }
 
+// Word lays a paragraph out left to right unless told otherwise, even one in Arabic or Hebrew.
+void paragraphProperties(XmlWriter& x, const char* style, bool rightToLeft)
+{
+    if (!style && !rightToLeft)
+        return;
+    x.start("w:pPr");
+    if (style)
+        property(x, "w:pStyle", style);
+    if (rightToLeft)
+        empty(x, "w:bidi");
+    x.end();
+}
+
 void paragraph(XmlWriter& x, const char* style, const QString& text)
 {
+    const bool rightToLeft = exporttext::mainlyRightToLeft(text);
     x.start("w:p");
-    x.start("w:pPr");
-    property(x, "w:pStyle", style);
-    x.end();
+    paragraphProperties(x, style, rightToLeft);
     if (!text.isEmpty())
-        runs(x, text);
+        runs(x, text, nullptr, rightToLeft);
     x.end();
 }
 
@@ -210,15 +225,21 @@ Body body(const ExportedProject& project, const ExportOptions& options)
     XmlWriter doc;
     doc.start("w:document");
     doc.attribute("xmlns:w", wordNamespace);
+    // Unused by the body, but strict readers resolve the prefix wherever Word's own documents have it.
+    doc.attribute("xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
     doc.start("w:body");
     XmlWriter comments;
     comments.start("w:comments");
     comments.attribute("xmlns:w", wordNamespace);
     qint64 commentId = 0;
 
-    if (!project.title().isEmpty())
-        paragraph(doc, "Title", project.title());
+    if (!project.titleLine().isEmpty())
+        paragraph(doc, "Title", project.titleLine());
+    const QString projectDate = exporttext::latestDateTime(project);
     for (const ExportedInterview& interview : project.interviews) {
+        QString date = interview.interview ? exporttext::dateTime(interview.interview->date) : QString();
+        if (date.isEmpty())
+            date = projectDate;
         paragraph(doc, "Heading1", interviewHeading(interview));
         const QString details = interviewDetails(interview);
         if (!details.isEmpty())
@@ -226,7 +247,9 @@ Body body(const ExportedProject& project, const ExportOptions& options)
         for (const ExportedTile& exported : interview.tiles) {
             const Tile& tile = exported.tile;
             const bool comment = options.notes && tile.notes && !tile.notes->isEmpty();
+            const bool rightToLeft = exporttext::mainlyRightToLeft(tile.text);
             doc.start("w:p");
+            paragraphProperties(doc, nullptr, rightToLeft);
             if (comment) {
                 doc.start("w:commentRangeStart");
                 doc.attribute("w:id", commentId);
@@ -242,11 +265,11 @@ Body body(const ExportedProject& project, const ExportOptions& options)
                     prefix += QStringLiteral("✓ ");
             }
             if (!prefix.isEmpty())
-                runs(doc, prefix, "Timecode");
+                runs(doc, prefix, "Timecode", rightToLeft);
             if (!tile.text.isEmpty())
-                runs(doc, tile.text);
+                runs(doc, tile.text, nullptr, rightToLeft);
             if (options.tags && !tile.tags.isEmpty())
-                runs(doc, QStringLiteral(" [") + tile.tags.join(QStringLiteral("; ")) + u']', "Tags");
+                runs(doc, QStringLiteral(" [") + tile.tags.join(QStringLiteral("; ")) + u']', "Tags", rightToLeft);
             if (comment) {
                 doc.start("w:commentRangeEnd");
                 doc.attribute("w:id", commentId);
@@ -263,6 +286,7 @@ Body body(const ExportedProject& project, const ExportOptions& options)
                 comments.start("w:comment");
                 comments.attribute("w:id", commentId);
                 comments.attribute("w:author", "Notes");
+                comments.attribute("w:date", date);
                 comments.attribute("w:initials", "N");
                 for (const QString& line : exporttext::lines(*tile.notes))
                     paragraph(comments, "CommentText", line);

@@ -1,5 +1,11 @@
 #include "export/ExportGuids.h"
 
+#include <QCryptographicHash>
+#include <QtEndian>
+
+#include <algorithm>
+#include <iterator>
+
 namespace quorvel {
 
 namespace {
@@ -25,9 +31,9 @@ QUuid ExportGuids::code(const QString& tag) const
     return below(m_project, QStringLiteral("code\n") + tag);
 }
 
-QUuid ExportGuids::set(const char* name) const
+QUuid ExportGuids::mark(const char* name) const
 {
-    return below(m_project, QStringLiteral("set\n") + QString::fromLatin1(name));
+    return below(m_project, QStringLiteral("mark\n") + QString::fromLatin1(name));
 }
 
 QUuid ExportGuids::variable(const char* name) const
@@ -53,15 +59,38 @@ QUuid ExportGuids::transcript(const QUuid& source)
 QUuid ExportGuids::tile(const QUuid& source, const ExportedTile& exported)
 {
     const Tile& tile = exported.tile;
-    return below(source, QStringLiteral("tile\n%1\n%2\n%3")
-                             .arg(tile.start)
-                             .arg(tile.end ? QString::number(*tile.end) : QStringLiteral("-"))
-                             .arg(exported.occurrence));
+    QByteArray name = QByteArrayLiteral("tile\n");
+    name += QByteArray::number(tile.start);
+    name += '\n';
+    name += tile.end ? QByteArray::number(*tile.end) : QByteArrayLiteral("-");
+    name += '\n';
+    name += QByteArray::number(exported.occurrence);
+    return belowUtf8(source, name);
 }
 
 QUuid ExportGuids::below(const QUuid& parent, const QString& what)
 {
-    return QUuid::createUuidV5(parent, what);
+    return belowUtf8(parent, what.toUtf8());
+}
+
+QUuid ExportGuids::belowUtf8(const QUuid& parent, QByteArrayView what)
+{
+    // The standard name-based UUID (version 5, as QUuid::createUuidV5 makes it): the first 16
+    // bytes of the SHA-1 of the parent's bytes and the name. One hash object per thread instead
+    // of one per GUID: an export derives several for each tile.
+    thread_local QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.reset();
+    char bytes[16];
+    qToBigEndian(parent.data1, bytes);
+    qToBigEndian(parent.data2, bytes + 4);
+    qToBigEndian(parent.data3, bytes + 6);
+    std::copy(std::begin(parent.data4), std::end(parent.data4), bytes + 8);
+    hash.addData(QByteArrayView(bytes, 16));
+    hash.addData(what);
+    QUuid result = QUuid::fromRfc4122(hash.resultView().first(16));
+    result.data3 = ushort((result.data3 & 0x0FFF) | 0x5000);
+    result.data4[0] = uchar((result.data4[0] & 0x3F) | 0x80);
+    return result;
 }
 
 } // namespace quorvel

@@ -16,13 +16,14 @@ public:
 
     QUuid user() const;
     QUuid code(const QString& tag) const;
-    QUuid set(const char* name) const;
+    QUuid mark(const char* name) const;
     QUuid variable(const char* name) const;
     QUuid source(const ExportedInterview& interview) const;
     // Below a source: its transcript, and one tile's selection, sync points, coding and note.
     static QUuid transcript(const QUuid& source);
     static QUuid tile(const QUuid& source, const ExportedTile& tile);
     static QUuid below(const QUuid& parent, const QString& what);
+    static QUuid belowUtf8(const QUuid& parent, QByteArrayView what);
 
     // "xxxxxxxx-xxxx-…", as the schema's GUID type has it.
     static QString text(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces); }

@@ -19,7 +19,7 @@ enum class ExportOption { Timecodes, Notes, Tags, Marks };
 
 // Word and plain text honour every option; CSV always has its time, tag and mark columns but
 // leaves the notes empty on request; a REFI-QDA project leaves the notes out on request (its
-// codes and sets are what it is for); subtitles carry the tile texts alone.
+// codes are what it is for); subtitles carry the tile texts alone.
 bool exportFormatSupports(ExportFormat format, ExportOption option);
 
 } // namespace quorvel

@@ -20,11 +20,20 @@ bool xmlCannotCarry(char16_t c)
 
 QString clockTime(qint64 hundredths)
 {
+    // By hand: exports write one per tile, and QString::arg parses its pattern each time.
     const qint64 seconds = std::max<qint64>(hundredths, 0) / 100;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString hours = QString::number(seconds / 3600);
+    QString out;
+    out.reserve(hours.size() + 7);
+    if (hours.size() < 2)
+        out += u'0';
+    out += hours;
+    for (const qint64 part : {seconds / 60 % 60, seconds % 60}) {
+        out += u':';
+        out += QChar(u'0' + char16_t(part / 10));
+        out += QChar(u'0' + char16_t(part % 10));
+    }
+    return out;
 }
 
 QString decimalSeconds(qint64 hundredths)
@@ -99,6 +108,45 @@ qsizetype codePointCount(const QString& text)
         }
     }
     return count;
+}
+
+bool mainlyRightToLeft(const QString& text)
+{
+    qsizetype balance = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (c < 0x0590) { // the first right-to-left block is Hebrew
+            balance -= QChar::isLetter(c) ? 1 : 0;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            ++balance;
+        else if (direction == QChar::DirL)
+            --balance;
+    }
+    return balance > 0;
+}
+
+QString dateTime(const Date& date)
+{
+    const QDateTime time = date.toDateTime();
+    if (!time.isValid() || time.date().year() < 1 || time.date().year() > 9999)
+        return {};
+    return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+QString latestDateTime(const ExportedProject& project)
+{
+    QString latest;
+    for (const ExportedInterview& interview : project.interviews) {
+        const QString date = interview.interview ? dateTime(interview.interview->date) : QString();
+        if (date > latest) // the fixed-width form sorts as the time does
+            latest = date;
+    }
+    return latest.isEmpty() ? QStringLiteral("2001-01-01T00:00:00Z") : latest;
 }
 
 } // namespace quorvel::exporttext

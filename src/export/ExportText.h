@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/Date.h"
+#include "export/ExportedProject.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +25,14 @@ QString oneLine(const QString& text);
 QString xmlSafe(const QString& text);
 // Characters as Unicode counts them (a surrogate pair is one).
 qsizetype codePointCount(const QString& text);
+// More letters of right-to-left scripts (Arabic, Hebrew…) than of left-to-right ones.
+bool mainlyRightToLeft(const QString& text);
+
+// "2024-05-01T10:00:00Z": UTC, whole seconds, the xsd:dateTime form every reader parses. Empty
+// when the date is not a valid time such a date can hold (years 1 to 9999).
+QString dateTime(const Date& date);
+// The date of what has no interview of its own: the latest interview's, so that two exports of
+// an unchanged project agree; the reference date 2001-01-01 when no interview has a usable one.
+QString latestDateTime(const ExportedProject& project);
 
 } // namespace quorvel::exporttext

@@ -21,6 +21,14 @@ QString ExportedProject::title() const
     return client + QStringLiteral(" — ") + projectName;
 }
 
+QString ExportedProject::titleLine() const
+{
+    const QString line = title();
+    if (!phase || phase->isEmpty())
+        return line;
+    return line.isEmpty() ? *phase : line + QStringLiteral(" · ") + *phase;
+}
+
 ExportedProject gatherExport(const Project& project, const ExportScope& scope)
 {
     ExportedProject out{.client = project.client, .projectName = project.projectName, .phase = project.phase};

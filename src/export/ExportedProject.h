@@ -36,6 +36,8 @@ struct ExportedProject {
     qsizetype tileCount() const;
     // "client — project name", or whichever of the two is not empty.
     QString title() const;
+    // The title and the phase, "client — project name · phase", or whichever is not empty.
+    QString titleLine() const;
 };
 
 ExportedProject gatherExport(const Project& project, const ExportScope& scope);

@@ -32,6 +32,12 @@ ExportResult exportProject(const Project& project, const ExportRequest& request,
     if (exportFormatIsSubtitles(request.format) && exported.interviews.size() > 1)
         return ExportResult::failure(QStringLiteral("subtitles hold one interview; these tiles come from %1")
                                          .arg(exported.interviews.size()));
+    // An empty SubRip file is no subtitle file to the players that open it.
+    if (request.format == ExportFormat::Srt && exported.tileCount() == 0) {
+        const QString name = exported.interviews.isEmpty() ? exported.title() : exported.interviews.constFirst().name();
+        return ExportResult::failure(name.isEmpty() ? QStringLiteral("There are no tiles to export")
+                                                    : QStringLiteral("\u201C%1\u201D has no tiles to export").arg(name));
+    }
     report.setProgress(0);
     const ExportResult result = ExportWriter::forFormat(request.format)->write(exported, request.options, path, report);
     // Counts and times only: names and texts are the participants' words.

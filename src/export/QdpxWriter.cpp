@@ -1,12 +1,16 @@
 #include "export/QdpxWriter.h"
 
+#include "export/Deflater.h"
 #include "export/ExportGuids.h"
 #include "export/ExportProgress.h"
 #include "export/ExportText.h"
+#include "export/QdpxText.h"
 #include "export/XmlWriter.h"
 #include "export/ZipArchiveWriter.h"
 
-#include <cstring>
+#include <algorithm>
+#include <map>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -26,6 +30,12 @@ QString audioEntry(const QUuid& source)
     return ExportGuids::text(source) + QStringLiteral(".m4a");
 }
 
+// Where the sources' files go: the exchange standard names the folder in lower case, and ZIP
+// names are case-sensitive.
+const QString sourcesFolder = QStringLiteral("sources/");
+
+constexpr unsigned FastDeflate = 1;
+
 bool hasNote(const Tile& tile, const ExportOptions& options)
 {
     return options.notes && tile.notes && !tile.notes->isEmpty();
@@ -44,32 +54,6 @@ QStringList distinctTags(const Tile& tile)
     return tags;
 }
 
-// What one interview's tiles become in the transcript text: one line per tile, and where each
-// line starts, in characters.
-struct TranscriptText {
-    QString text;
-    QList<qint64> starts;
-    QList<qint64> ends;
-};
-
-TranscriptText transcriptText(const ExportedInterview& interview)
-{
-    TranscriptText out;
-    qint64 position = 0;
-    for (const ExportedTile& exported : interview.tiles) {
-        const QString line = exporttext::oneLine(exporttext::xmlSafe(exported.tile.text));
-        if (!out.starts.isEmpty()) {
-            out.text += u'\n';
-            ++position;
-        }
-        out.starts << position;
-        position += exporttext::codePointCount(line);
-        out.ends << position;
-        out.text += line;
-    }
-    return out;
-}
-
 // Where a tile ends on the time line: its end, or the next tile's start, or 2 s after its start.
 qint64 effectiveEnd(const QList<ExportedTile>& tiles, qsizetype i)
 {
@@ -82,27 +66,42 @@ qint64 effectiveEnd(const QList<ExportedTile>& tiles, qsizetype i)
     return start + 200;
 }
 
+// The two marks a tile can carry, coded under one parent code.
+struct Mark {
+    const char* name;
+    bool (*on)(const Tile&);
+};
+const Mark marks[] = {
+    {"Starred", [](const Tile& tile) { return tile.starred; }},
+    {"Done", [](const Tile& tile) { return tile.isDone(); }},
+};
+
 class ProjectXml {
 public:
     ProjectXml(const ExportedProject& project, const ExportOptions& options)
         : m_project(project)
         , m_options(options)
         , m_guids(project)
+        , m_user(guid(m_guids.user()))
+        , m_projectDate(exporttext::latestDateTime(project).toLatin1())
     {
+        for (std::size_t m = 0; m < std::size(marks); ++m)
+            m_markGuids[m] = guid(m_guids.mark(marks[m].name));
     }
 
-    QByteArray build()
+    QdpxWriter::Content build()
     {
         m_x.start("Project");
         m_x.attribute("xmlns", "urn:QDA-XML:project:1.0");
         const QString title = m_project.title();
         m_x.attribute("name", title.isEmpty() ? QStringLiteral("Quorvel project") : title);
         m_x.attribute("origin", "Quorvel");
-        m_x.attribute("creatingUserGUID", guid(m_guids.user()));
+        m_x.attribute("creatingUserGUID", m_user);
+        dates(m_projectDate);
 
         m_x.start("Users");
         m_x.start("User");
-        m_x.attribute("guid", guid(m_guids.user()));
+        m_x.attribute("guid", m_user);
         m_x.attribute("name", "Quorvel");
         m_x.end();
         m_x.end();
@@ -116,36 +115,84 @@ public:
             m_x.end();
         }
         notes();
-        sets();
+        if (m_project.phase && !m_project.phase->isEmpty())
+            m_x.textElement("Description", QStringLiteral("Phase: ") + *m_project.phase);
         m_x.end();
-        return m_x.finish();
+        if (m_x.finishStream())
+            m_content.qde = m_deflater.finish();
+        return std::move(m_content);
     }
 
 private:
-    static QString guid(const QUuid& uuid) { return ExportGuids::text(uuid); }
+    // GUIDs and dates are ASCII: written as bytes, they skip the text conversions, which add up
+    // over a hundred thousand tiles.
+    static QByteArray guid(const QUuid& uuid) { return uuid.toByteArray(QUuid::WithoutBraces); }
+
+    const QByteArray& codeGuid(const QString& tag)
+    {
+        auto found = m_codeGuids.find(tag);
+        if (found == m_codeGuids.end())
+            found = m_codeGuids.emplace(tag, guid(m_guids.code(tag))).first;
+        return found->second;
+    }
+
+    QByteArray interviewDate(const ExportedInterview& interview) const
+    {
+        const QString date = interview.interview ? exporttext::dateTime(interview.interview->date) : QString();
+        return date.isEmpty() ? m_projectDate : date.toLatin1();
+    }
+
+    void dates(const QByteArray& date, bool modified = true)
+    {
+        m_x.attribute("creationDateTime", date.constData());
+        if (modified)
+            m_x.attribute("modifiedDateTime", date.constData());
+    }
 
     void codeBook()
     {
         std::set<QString> tags; // sorted, for a code book in a stable order
+        bool marked[std::size(marks)] = {};
         for (const ExportedInterview& interview : m_project.interviews) {
             for (const ExportedTile& exported : interview.tiles) {
                 for (const QString& tag : exported.tile.tags)
                     tags.insert(tag);
+                for (std::size_t m = 0; m < std::size(marks); ++m)
+                    marked[m] = marked[m] || marks[m].on(exported.tile);
             }
         }
-        if (tags.empty())
+        if (tags.empty() && std::find(std::begin(marked), std::end(marked), true) == std::end(marked))
             return;
         m_x.start("CodeBook");
         m_x.start("Codes");
-        for (const QString& tag : tags) {
-            m_x.start("Code");
-            m_x.attribute("guid", guid(m_guids.code(tag)));
-            m_x.attribute("name", tag);
-            m_x.attribute("isCodable", "true");
+        for (const QString& tag : tags)
+            code(m_guids.code(tag), tag, true);
+        if (std::find(std::begin(marked), std::end(marked), true) != std::end(marked)) {
+            code(m_guids.mark("Marks"), QStringLiteral("Marks"), false, false);
+            for (std::size_t m = 0; m < std::size(marks); ++m) {
+                if (!marked[m])
+                    continue;
+                // Readers want code names unique: a tag that has a mark's name keeps it, and
+                // the mark takes a suffix.
+                QString name = QString::fromLatin1(marks[m].name);
+                while (tags.count(name))
+                    name += QStringLiteral(" (mark)");
+                code(m_guids.mark(marks[m].name), name, true);
+            }
             m_x.end();
         }
         m_x.end();
         m_x.end();
+    }
+
+    void code(const QUuid& uuid, const QString& name, bool codable, bool close = true)
+    {
+        m_x.start("Code");
+        m_x.attribute("guid", guid(uuid));
+        m_x.attribute("name", name);
+        m_x.attribute("isCodable", codable ? "true" : "false");
+        if (close)
+            m_x.end();
     }
 
     bool variables()
@@ -183,97 +230,148 @@ private:
         m_x.end();
     }
 
+    // The text goes into a file of its own: readers take a source's text from the file and
+    // ignore the element, and the schema allows one or the other, not both.
+    QString textFile(const QUuid& owner, const QString& text, bool signature)
+    {
+        const QString file = ExportGuids::text(owner) + QStringLiteral(".txt");
+        m_content.texts.push_back({sourcesFolder + file, qdpxtext::fileBytes(text, signature)});
+        return QStringLiteral("internal://") + file;
+    }
+
     void source(const ExportedInterview& interview, bool categories)
     {
         const QUuid sourceGuid = m_guids.source(interview);
-        const TranscriptText transcript = transcriptText(interview);
+        const qdpxtext::PlainText text = qdpxtext::plainText(interview);
+        const QByteArray date = interviewDate(interview);
         const bool audio = hasAudio(interview);
+        // Readers name their copy of a recording after the source; the extension is what lets
+        // a player open that copy.
+        const QString name = interview.interview ? interview.interview->name : QStringLiteral("(no interview)");
+        const QString audioName = audio ? uniqueAudioName(qdpxtext::fileSafeName(name)) : QString();
         m_x.start(audio ? "AudioSource" : "TextSource");
         m_x.attribute("guid", guid(sourceGuid));
-        m_x.attribute("name", interview.interview ? interview.interview->name : QStringLiteral("(no interview)"));
+        m_x.attribute("name", audio ? audioName : name);
         if (audio)
             m_x.attribute("path", QStringLiteral("internal://") + audioEntry(sourceGuid));
-        if (interview.interview) {
-            m_x.attribute("creatingUser", guid(m_guids.user()));
-            m_x.attribute("creationDateTime", interview.interview->date.toIsoString());
-        }
+        else
+            m_x.attribute("plainTextPath", textFile(sourceGuid, text.text, false));
+        m_x.attribute("creatingUser", m_user);
+        dates(date);
         description(interview);
         if (audio) {
+            const QUuid transcript = ExportGuids::transcript(sourceGuid);
             m_x.start("Transcript");
-            m_x.attribute("guid", guid(ExportGuids::transcript(sourceGuid)));
-            m_x.attribute("name", interview.interview->name);
-            m_x.textElement("PlainTextContent", transcript.text);
+            m_x.attribute("guid", guid(transcript));
+            m_x.attribute("name", audioName + QStringLiteral(".txt"));
+            m_x.attribute("plainTextPath", textFile(transcript, text.text, true));
+            m_x.attribute("creatingUser", m_user);
+            dates(date);
+            std::vector<SyncPoints> points(std::size_t(interview.tiles.size()));
             for (qsizetype i = 0; i < interview.tiles.size(); ++i) {
                 const QUuid tile = ExportGuids::tile(sourceGuid, interview.tiles.at(i));
-                syncPoint(ExportGuids::below(tile, QStringLiteral("start")),
-                          std::max<qint64>(interview.tiles.at(i).tile.start, 0), transcript.starts.at(i));
-                syncPoint(ExportGuids::below(tile, QStringLiteral("end")), effectiveEnd(interview.tiles, i),
-                          transcript.ends.at(i));
+                SyncPoints& p = points[std::size_t(i)];
+                p.start = guid(ExportGuids::below(tile, QStringLiteral("start")));
+                p.end = guid(ExportGuids::below(tile, QStringLiteral("end")));
+                syncPoint(p.start, std::max<qint64>(interview.tiles.at(i).tile.start, 0), text.starts.at(i));
+                syncPoint(p.end, effectiveEnd(interview.tiles, i), text.ends.at(i));
             }
-            selections(interview, sourceGuid, transcript, "TranscriptSelection");
+            selections(interview, sourceGuid, text, date, &points);
             m_x.end();
         } else {
-            m_x.textElement("PlainTextContent", transcript.text);
-            selections(interview, sourceGuid, transcript, "PlainTextSelection");
+            selections(interview, sourceGuid, text, date, nullptr);
         }
         category(interview, categories);
         m_x.end();
     }
 
-    void syncPoint(const QUuid& uuid, qint64 hundredths, qint64 position)
+    // Readers copy each recording to a file of that name: two interviews of the same name would
+    // leave one copy, played for both.
+    QString uniqueAudioName(const QString& name)
+    {
+        QString unique = name + QStringLiteral(".m4a");
+        for (int n = 2; m_audioNames.count(unique.toCaseFolded()); ++n)
+            unique = QStringLiteral("%1 (%2).m4a").arg(name).arg(n);
+        m_audioNames.insert(unique.toCaseFolded());
+        return unique;
+    }
+
+    struct SyncPoints {
+        QByteArray start;
+        QByteArray end;
+    };
+
+    void syncPoint(const QByteArray& uuid, qint64 hundredths, qint64 position)
     {
         m_x.start("SyncPoint");
-        m_x.attribute("guid", guid(uuid));
+        m_x.attribute("guid", uuid);
         m_x.attribute("timeStamp", hundredths * 10);
         m_x.attribute("position", position);
         m_x.end();
     }
 
-    void selections(const ExportedInterview& interview, const QUuid& sourceGuid, const TranscriptText& transcript,
-                    const char* element)
+    void coding(const QUuid& uuid, const QByteArray& code, const QByteArray& date)
     {
-        const bool timed = std::strcmp(element, "TranscriptSelection") == 0;
+        m_x.start("Coding");
+        m_x.attribute("guid", guid(uuid));
+        m_x.attribute("creatingUser", m_user);
+        dates(date, false);
+        m_x.start("CodeRef");
+        m_x.attribute("targetGUID", code);
+        m_x.end();
+        m_x.end();
+    }
+
+    void selections(const ExportedInterview& interview, const QUuid& sourceGuid, const qdpxtext::PlainText& text,
+                    const QByteArray& date, const std::vector<SyncPoints>* points)
+    {
+        // With sync points the selections are a transcript's, placed by them.
+        const bool timed = points != nullptr;
+        const char* const element = timed ? "TranscriptSelection" : "PlainTextSelection";
         for (qsizetype i = 0; i < interview.tiles.size(); ++i) {
             const ExportedTile& exported = interview.tiles.at(i);
             const Tile& tile = exported.tile;
             if (!needsSelection(tile, m_options))
                 continue;
             const QUuid tileGuid = ExportGuids::tile(sourceGuid, exported);
+            const QString name = u'[' + clockTime(tile.start) + QStringLiteral("] ") + interview.name();
             m_x.start(element);
             m_x.attribute("guid", guid(tileGuid));
-            m_x.attribute("name", QStringLiteral("[%1] %2").arg(clockTime(tile.start), interview.name()));
+            m_x.attribute("name", name);
             if (timed) {
-                m_x.attribute("fromSyncPoint", guid(ExportGuids::below(tileGuid, QStringLiteral("start"))));
-                m_x.attribute("toSyncPoint", guid(ExportGuids::below(tileGuid, QStringLiteral("end"))));
+                m_x.attribute("fromSyncPoint", (*points)[std::size_t(i)].start);
+                m_x.attribute("toSyncPoint", (*points)[std::size_t(i)].end);
             } else {
-                m_x.attribute("startPosition", transcript.starts.at(i));
-                m_x.attribute("endPosition", transcript.ends.at(i));
+                m_x.attribute("startPosition", text.starts.at(i));
+                m_x.attribute("endPosition", text.ends.at(i));
             }
-            m_x.attribute("creatingUser", guid(m_guids.user()));
-            for (const QString& tag : distinctTags(tile)) {
-                m_x.start("Coding");
-                m_x.attribute("guid", guid(ExportGuids::below(tileGuid, QStringLiteral("coding\n") + tag)));
-                m_x.attribute("creatingUser", guid(m_guids.user()));
-                m_x.start("CodeRef");
-                m_x.attribute("targetGUID", guid(m_guids.code(tag)));
-                m_x.end();
-                m_x.end();
+            m_x.attribute("creatingUser", m_user);
+            dates(date);
+            // Readers that do not follow a selection's NoteRef take its description as the
+            // memo of its codings, so the note is in both.
+            const bool note = hasNote(tile, m_options);
+            if (note)
+                m_x.textElement("Description", *tile.notes);
+            for (const QString& tag : distinctTags(tile))
+                coding(ExportGuids::below(tileGuid, QStringLiteral("coding\n") + tag), codeGuid(tag), date);
+            for (const Mark& mark : marks) {
+                if (mark.on(tile))
+                    coding(ExportGuids::below(tileGuid, QStringLiteral("mark\n") + QString::fromLatin1(mark.name)),
+                           m_markGuids[std::size_t(&mark - marks)], date);
             }
-            if (hasNote(tile, m_options)) {
-                const QUuid note = ExportGuids::below(tileGuid, QStringLiteral("note"));
+            if (note) {
+                const QUuid noteGuid = ExportGuids::below(tileGuid, QStringLiteral("note"));
                 m_x.start("NoteRef");
-                m_x.attribute("targetGUID", guid(note));
+                m_x.attribute("targetGUID", guid(noteGuid));
                 m_x.end();
-                m_notes.push_back({note, QStringLiteral("[%1] %2").arg(clockTime(tile.start), interview.name()), *tile.notes});
+                m_notes.push_back({noteGuid, name, *tile.notes, date});
             }
-            if (tile.starred)
-                m_starred << tileGuid;
-            if (tile.isDone())
-                m_done << tileGuid;
             m_x.end();
         }
     }
 
+    // Each note holds its text in the element and no file: a reader that finds a note's file
+    // takes the note for a journal of its own.
     void notes()
     {
         if (m_notes.empty())
@@ -283,34 +381,11 @@ private:
             m_x.start("Note");
             m_x.attribute("guid", guid(note.guid));
             m_x.attribute("name", note.name);
-            m_x.attribute("creatingUser", guid(m_guids.user()));
+            m_x.attribute("creatingUser", m_user);
+            dates(note.date);
             m_x.textElement("PlainTextContent", note.text);
             m_x.end();
         }
-        m_x.end();
-    }
-
-    void sets()
-    {
-        if (m_starred.isEmpty() && m_done.isEmpty())
-            return;
-        m_x.start("Sets");
-        const auto set = [&](const char* name, const char* what, const QList<QUuid>& members) {
-            if (members.isEmpty())
-                return;
-            m_x.start("Set");
-            m_x.attribute("guid", guid(m_guids.set(name)));
-            m_x.attribute("name", name);
-            m_x.textElement("Description", QString::fromUtf8(what));
-            for (const QUuid& member : members) {
-                m_x.start("MemberSource");
-                m_x.attribute("targetGUID", guid(member));
-                m_x.end();
-            }
-            m_x.end();
-        };
-        set("Starred", "The transcript selections of the tiles marked with a star.", m_starred);
-        set("Done", "The transcript selections of the tiles marked as done.", m_done);
         m_x.end();
     }
 
@@ -318,20 +393,28 @@ private:
         QUuid guid;
         QString name;
         QString text;
+        QByteArray date;
     };
 
     const ExportedProject& m_project;
     const ExportOptions& m_options;
     ExportGuids m_guids;
-    XmlWriter m_x;
+    const QByteArray m_user;
+    const QByteArray m_projectDate;
+    std::map<QString, QByteArray> m_codeGuids;
+    QByteArray m_markGuids[std::size(marks)];
+    // project.qde runs to tens of megabytes for a large study and is mostly GUIDs and tags that
+    // repeat: it is deflated as it is written, at the fastest level, for about a sixth more bytes.
+    Deflater m_deflater{FastDeflate};
+    XmlWriter m_x{&m_deflater};
     std::vector<Note> m_notes;
-    QList<QUuid> m_starred;
-    QList<QUuid> m_done;
+    std::set<QString> m_audioNames; // case-folded: some file systems do not tell case apart
+    QdpxWriter::Content m_content;
 };
 
 } // namespace
 
-QByteArray QdpxWriter::projectXml(const ExportedProject& project, const ExportOptions& options)
+QdpxWriter::Content QdpxWriter::content(const ExportedProject& project, const ExportOptions& options)
 {
     return ProjectXml(project, options).build();
 }
@@ -339,19 +422,23 @@ QByteArray QdpxWriter::projectXml(const ExportedProject& project, const ExportOp
 ExportResult QdpxWriter::write(const ExportedProject& project, const ExportOptions& options, const QString& path,
                                ExportProgress& progress)
 {
-    QByteArray xml = projectXml(project, options);
-    if (xml.isEmpty())
+    Content built = content(project, options);
+    if (!built.qde)
         return ExportResult::failure(QStringLiteral("cannot build the project description of %1").arg(path));
     if (progress.isCancelled())
         return ExportResult::stopped();
     ZipArchiveWriter archive(path);
     if (const QString why = archive.open(); !why.isEmpty())
         return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, why));
-    bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(xml));
+    bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(*built.qde));
+    for (TextFile& text : built.texts) {
+        if (added)
+            added = archive.addDeflated(text.entry, std::move(text.bytes), FastDeflate);
+    }
     const ExportGuids guids(project);
     for (const ExportedInterview& interview : project.interviews) {
         if (added && hasAudio(interview))
-            added = archive.addStored(QStringLiteral("Sources/") + audioEntry(guids.source(interview)), *interview.interview->audioData);
+            added = archive.addStored(sourcesFolder + audioEntry(guids.source(interview)), *interview.interview->audioData);
     }
     if (!added)
         return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, archive.errorString()));

@@ -3,6 +3,8 @@
 #include "export/ExportText.h"
 #include "export/InterviewDetails.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 using namespace exporttext;
@@ -11,8 +13,8 @@ QByteArray TxtWriter::bytes(const ExportedProject& project, const ExportOptions&
 {
     QString out;
     out.reserve(project.tileCount() * 96);
-    if (!project.title().isEmpty())
-        out += oneLine(project.title()) + u'\n';
+    if (!project.titleLine().isEmpty())
+        out += oneLine(project.titleLine()) + u'\n';
     for (const ExportedInterview& interview : project.interviews) {
         if (!out.isEmpty())
             out += u'\n';
@@ -23,6 +25,7 @@ QByteArray TxtWriter::bytes(const ExportedProject& project, const ExportOptions&
         out += u'\n';
         for (const ExportedTile& exported : interview.tiles) {
             const Tile& tile = exported.tile;
+            const qsizetype lineStart = out.size();
             if (options.timecodes)
                 out += u'[' + clockTime(tile.start) + QStringLiteral("] ");
             if (options.marks) {
@@ -31,7 +34,17 @@ QByteArray TxtWriter::bytes(const ExportedProject& project, const ExportOptions&
                 if (tile.isDone())
                     out += QStringLiteral("✓ ");
             }
-            out += oneLine(tile.text);
+            if (hasLineBreak(tile.text)) {
+                // The tile's further lines start under its first, so the eye still finds where
+                // each tile begins; without a time or a mark they are indented all the same.
+                const QString indent(std::max<qsizetype>(out.size() - lineStart, 4), u' ');
+                const QStringList tileLines = lines(tile.text);
+                out += tileLines.constFirst();
+                for (qsizetype l = 1; l < tileLines.size(); ++l)
+                    out += u'\n' + indent + tileLines.at(l);
+            } else {
+                out += tile.text;
+            }
             if (options.tags && !tile.tags.isEmpty())
                 out += QStringLiteral(" [") + oneLine(tile.tags.join(QStringLiteral("; "))) + u']';
             out += u'\n';

@@ -1,83 +1,144 @@
 #include "export/XmlWriter.h"
 
+#include "export/Deflater.h"
 #include "export/ExportText.h"
 
-#include <libxml/xmlwriter.h>
-
+#include <cstring>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
 
-const xmlChar* xml(const char* s)
-{
-    return reinterpret_cast<const xmlChar*>(s);
-}
+// What is kept before it goes into the deflater: large enough that zlib works on long runs.
+constexpr qsizetype streamPiece = 1 << 20;
 
 } // namespace
 
-XmlWriter::XmlWriter()
+XmlWriter::XmlWriter(Deflater* into)
+    : m_into(into)
+    , m_bytes(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"))
 {
-    xmlOutputBufferPtr out = xmlOutputBufferCreateIO(
-        [](void* context, const char* bytes, int length) {
-            static_cast<QByteArray*>(context)->append(bytes, length);
-            return length;
-        },
-        nullptr, &m_bytes, nullptr);
-    // The writer owns the output buffer from here on, and frees it with itself.
-    m_writer = out ? xmlNewTextWriter(out) : nullptr;
-    if (out && !m_writer)
-        xmlOutputBufferClose(out);
-    m_failed = !m_writer;
-    if (m_writer)
-        check(xmlTextWriterStartDocument(m_writer, "1.0", "UTF-8", "yes"));
 }
 
-XmlWriter::~XmlWriter()
+void XmlWriter::closeStartTag()
 {
-    if (m_writer)
-        xmlFreeTextWriter(m_writer);
+    if (m_inStartTag) {
+        m_bytes += '>';
+        m_inStartTag = false;
+    }
 }
 
-void XmlWriter::check(int result)
+void XmlWriter::escaped(const char* begin, qsizetype size, bool inAttribute)
 {
-    if (result < 0)
-        m_failed = true;
+    // Runs of plain bytes are copied whole; only the few that need it are replaced. Inside an
+    // attribute, line breaks and tabs are written as references, or a reader would normalise
+    // them to spaces.
+    const char* run = begin;
+    const char* const stop = begin + size;
+    for (const char* p = begin; p < stop; ++p) {
+        const char* replacement = nullptr;
+        switch (*p) {
+        case '&': replacement = "&amp;"; break;
+        case '<': replacement = "&lt;"; break;
+        case '>': replacement = "&gt;"; break;
+        case '\r': replacement = "&#13;"; break;
+        case '"': replacement = inAttribute ? "&quot;" : nullptr; break;
+        case '\n': replacement = inAttribute ? "&#10;" : nullptr; break;
+        case '\t': replacement = inAttribute ? "&#9;" : nullptr; break;
+        default: break;
+        }
+        if (!replacement)
+            continue;
+        m_bytes.append(run, p - run);
+        m_bytes.append(replacement);
+        run = p + 1;
+    }
+    m_bytes.append(run, stop - run);
 }
 
 void XmlWriter::start(const char* name)
 {
-    if (!m_failed)
-        check(xmlTextWriterStartElement(m_writer, xml(name)));
+    closeStartTag();
+    m_bytes += '<';
+    m_bytes += name;
+    m_open.push_back(name);
+    m_inStartTag = true;
 }
 
 void XmlWriter::end()
 {
-    if (!m_failed)
-        check(xmlTextWriterEndElement(m_writer));
+    if (m_open.empty()) {
+        m_failed = true;
+        return;
+    }
+    if (m_inStartTag) {
+        m_bytes += "/>";
+        m_inStartTag = false;
+    } else {
+        m_bytes += "</";
+        m_bytes += m_open.back();
+        m_bytes += '>';
+    }
+    m_open.pop_back();
+    if (m_into && m_bytes.size() >= streamPiece) {
+        m_into->add(m_bytes.constData(), m_bytes.size());
+        m_bytes.truncate(0); // keeps the room for the next piece
+    }
 }
 
 void XmlWriter::attribute(const char* name, const char* value)
 {
-    if (!m_failed)
-        check(xmlTextWriterWriteAttribute(m_writer, xml(name), xml(value)));
+    if (!m_inStartTag) {
+        m_failed = true;
+        return;
+    }
+    m_bytes += ' ';
+    m_bytes += name;
+    m_bytes += "=\"";
+    escaped(value, qsizetype(std::strlen(value)), true);
+    m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, const QString& value)
 {
-    attribute(name, exporttext::xmlSafe(value).toUtf8().constData());
+    const QByteArray utf8 = exporttext::xmlSafe(value).toUtf8();
+    if (!m_inStartTag) {
+        m_failed = true;
+        return;
+    }
+    m_bytes += ' ';
+    m_bytes += name;
+    m_bytes += "=\"";
+    escaped(utf8.constData(), utf8.size(), true);
+    m_bytes += '"';
+}
+
+void XmlWriter::attribute(const char* name, const QByteArray& value)
+{
+    if (!m_inStartTag) {
+        m_failed = true;
+        return;
+    }
+    m_bytes += ' ';
+    m_bytes += name;
+    m_bytes += "=\"";
+    m_bytes += value;
+    m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, qint64 value)
 {
-    attribute(name, QByteArray::number(value).constData());
+    attribute(name, QByteArray::number(value));
 }
 
 void XmlWriter::text(const QString& text)
 {
-    if (!m_failed && !text.isEmpty())
-        check(xmlTextWriterWriteString(m_writer, xml(exporttext::xmlSafe(text).toUtf8().constData())));
+    if (text.isEmpty())
+        return;
+    closeStartTag();
+    const QByteArray utf8 = exporttext::xmlSafe(text).toUtf8();
+    escaped(utf8.constData(), utf8.size(), false);
 }
 
 void XmlWriter::textElement(const char* name, const QString& content)
@@ -89,13 +150,20 @@ void XmlWriter::textElement(const char* name, const QString& content)
 
 QByteArray XmlWriter::finish()
 {
-    if (!m_failed)
-        check(xmlTextWriterEndDocument(m_writer));
-    if (!m_failed)
-        check(xmlTextWriterFlush(m_writer));
-    if (m_failed)
+    if (!wellFormed() || m_into)
         return {};
+    m_bytes += '\n';
     return std::exchange(m_bytes, {});
+}
+
+bool XmlWriter::finishStream()
+{
+    if (!wellFormed() || !m_into)
+        return false;
+    m_bytes += '\n';
+    m_into->add(m_bytes.constData(), m_bytes.size());
+    m_bytes = QByteArray();
+    return true;
 }
 
 } // namespace quorvel

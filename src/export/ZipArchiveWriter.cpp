@@ -68,6 +68,58 @@ struct ZipArchiveWriter::StreamedBytes {
     }
 };
 
+// An entry that is deflated already: its statistics say so, with the size and checksum of
+// what it holds, and libzip then copies it without deflating it again.
+struct ZipArchiveWriter::PredeflatedBytes {
+    DeflatedEntry entry;
+    qsizetype offset = 0;
+    zip_error_t error;
+
+    explicit PredeflatedBytes(DeflatedEntry e)
+        : entry(std::move(e))
+    {
+        zip_error_init(&error);
+    }
+    ~PredeflatedBytes() { zip_error_fini(&error); }
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* self = static_cast<PredeflatedBytes*>(state);
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            self->offset = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const qsizetype n = qsizetype(std::min<zip_uint64_t>(length, zip_uint64_t(self->entry.bytes.size() - self->offset)));
+            std::copy_n(self->entry.bytes.constData() + self->offset, n, static_cast<char*>(data));
+            self->offset += n;
+            return zip_int64_t(n);
+        }
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE: // owned by the archive writer, not by libzip
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            stat->size = zip_uint64_t(self->entry.size);
+            stat->comp_size = zip_uint64_t(self->entry.bytes.size());
+            stat->comp_method = ZIP_CM_DEFLATE;
+            stat->crc = self->entry.crc;
+            stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
 // Where libzip writes the archive: the export's output, through the write side of a source.
 // The archive is always new, so the read side only says that nothing is there yet.
 struct ZipArchiveWriter::Sink {
@@ -169,11 +221,26 @@ QString ZipArchiveWriter::open()
     return why;
 }
 
-bool ZipArchiveWriter::addDeflated(const QString& name, QByteArray bytes)
+bool ZipArchiveWriter::addDeflated(const QString& name, QByteArray bytes, unsigned level)
 {
     m_buffers.push_back(std::move(bytes));
     const QByteArray& kept = m_buffers.back();
-    return addSource(name, zip_source_buffer(m_archive, kept.constData(), zip_uint64_t(kept.size()), 0), ZIP_CM_DEFLATE, 6);
+    return addSource(name, zip_source_buffer(m_archive, kept.constData(), zip_uint64_t(kept.size()), 0), ZIP_CM_DEFLATE, level);
+}
+
+bool ZipArchiveWriter::addDeflated(const QString& name, DeflatedEntry entry)
+{
+    m_predeflated.push_back(std::make_unique<PredeflatedBytes>(std::move(entry)));
+    zip_source* source = zip_source_function(m_archive, &PredeflatedBytes::callback, m_predeflated.back().get());
+    if (!source)
+        return false;
+    // No compression set: the entry keeps the method its statistics give.
+    const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return true;
 }
 
 bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/SharedBytes.h"
+#include "export/Deflater.h"
 #include "export/ExportOutput.h"
 #include "export/ExportResult.h"
 
@@ -29,8 +30,11 @@ public:
 
     // An error to show, or empty when the archive could be started.
     QString open();
-    // Compressed entries, for text.
-    bool addDeflated(const QString& name, QByteArray bytes);
+    // Compressed entries, for text. Level 6 is zlib's usual trade; a large, repetitive entry
+    // loses little to a faster level.
+    bool addDeflated(const QString& name, QByteArray bytes, unsigned level = 6);
+    // An entry deflated while it was made, copied into the archive as it is.
+    bool addDeflated(const QString& name, DeflatedEntry entry);
     // Stored as they are, for audio (already compressed), read while the archive is written.
     bool addStored(const QString& name, const SharedBytes& bytes);
     ExportResult close(ExportProgress& progress);
@@ -40,6 +44,7 @@ public:
 
 private:
     struct StreamedBytes;
+    struct PredeflatedBytes;
     struct Sink;
     // Adds source under name with a compression method and level of libzip; frees the source
     // when it cannot.
@@ -51,6 +56,7 @@ private:
     zip* m_archive = nullptr;
     std::list<QByteArray> m_buffers;
     std::list<std::unique_ptr<StreamedBytes>> m_streams;
+    std::list<std::unique_ptr<PredeflatedBytes>> m_predeflated;
 };
 
 } // namespace quorvel

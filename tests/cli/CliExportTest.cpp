@@ -105,6 +105,23 @@ TEST(CliExport, SubtitlesNeedOneInterviewOrAFolderForEach)
     EXPECT_TRUE(each.out.contains("Alice.srt"));
 }
 
+// A folder of SubRip files passes over an interview without tiles, saying so, and writes the others.
+TEST(CliExport, AFolderOfSubRipFilesPassesOverAnInterviewWithoutTiles)
+{
+    const QString dir = freshDir();
+    Project p;
+    p.interviews = {Interview{.id = 1, .name = QStringLiteral("Vide")}, Interview{.id = 2, .name = QStringLiteral("Plein")}};
+    p.tiles = {Tile{.interviewId = 2, .start = 0, .end = 100, .text = QStringLiteral("un")}};
+    const QString study = dir + QStringLiteral("/study.quorvel");
+    ASSERT_TRUE(writeProjectFile(p, study));
+    const QString folder = dir + QStringLiteral("/out");
+    QDir(dir).mkdir(QStringLiteral("out"));
+    const ProcessResult r = exportCli({study, folder, QStringLiteral("--format"), QStringLiteral("srt")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("quorvel-cli export: \u201CVide\u201D has no tiles to export\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Plein.srt")});
+}
+
 TEST(CliExport, WrongLinesExitWithTwoAndFailuresWithOneOnOneLine)
 {
     const QString dir = freshDir();
@@ -124,6 +141,8 @@ TEST(CliExport, WrongLinesExitWithTwoAndFailuresWithOneOnOneLine)
         {{dir + QStringLiteral("/not-a-project.quorvel"), dir + QStringLiteral("/x.txt")}, 1, "not-a-project.quorvel"},
         {{study, dir + QStringLiteral("/missing/x.docx")}, 1, "missing/x.docx"},
         {{study, dir + QStringLiteral("/missing/x.txt")}, 1, "missing/x.txt"},
+        {{study, dir + QStringLiteral("/x.srt"), QStringLiteral("--interview"), QStringLiteral("7"), QStringLiteral("--starred")},
+         1, "\u201CBob/Charlie\u201D has no tiles to export"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());

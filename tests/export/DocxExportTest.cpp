@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(DocxExport, LibreOfficeReadsTitleHeadingsAndTiles)
 {
     const QStringList lines = libreOfficeText(exportDocx(trickyProject(), {}));
     const QStringList expectedInOrder{
-        QStringLiteral("Client « A » — Étude & <test>"),
+        QStringLiteral("Client « A » — Étude & <test> · Codage"),
         QStringLiteral("Entretien é 😀"),
         QStringLiteral("[00:00:00] ★ Bonjour à tous 😀 [conflit; a;b]"),
         QStringLiteral("[00:00:01] ✓ Il a dit \"oui\", puis <non> & rien"),
@@ -123,7 +124,7 @@ TEST(DocxExport, OurOwnWordReaderReadsTheTileTextsBack)
     ASSERT_TRUE(text);
     // Title, then per interview its heading and details, then its tiles; a line break inside a
     // tile stays inside its paragraph.
-    QStringList expected{QStringLiteral("Client « A » — Étude & <test>"), QStringLiteral("Entretien é 😀"),
+    QStringList expected{QStringLiteral("Client « A » — Étude & <test> · Codage"), QStringLiteral("Entretien é 😀"),
                          QStringLiteral("2024-01-02 · cat;a · ligne1\u2028ligne2, \"q\"")};
     for (int i = 0; i < 5; ++i)
         expected << QString(project.tiles.at(i).text).replace(u'\n', u'\u2028');
@@ -131,4 +132,55 @@ TEST(DocxExport, OurOwnWordReaderReadsTheTileTextsBack)
              << QStringLiteral("2024-01-02") << QStringLiteral("Paragraphe A") << QStringLiteral("Paragraphe B")
              << QStringLiteral("(no interview)") << QStringLiteral("orpheline");
     EXPECT_EQ(text->split(u'\n'), expected);
+}
+
+// Strict readers want every prefix Word's documents use declared and every comment dated and
+// signed; Word lays out a paragraph right to left only when told, run by run.
+TEST(DocxExport, CommentsAreDatedAndRightToLeftParagraphsAreMarked)
+{
+    Project project = trickyProject();
+    project.tiles[1].text = QStringLiteral("قال نعم، ثم لا (OK)");
+    project.tiles[1].notes = QStringLiteral("הערה קצרה");
+    const char* const script = R"(
+import json, re, sys, zipfile
+import xml.etree.ElementTree as ET
+W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'
+z = zipfile.ZipFile(sys.argv[1])
+raw = z.read('word/document.xml').decode('utf-8')
+root = re.search(r'<w:document[^>]*>', raw).group(0)
+def shape(p):
+    runs = p.findall(W + 'r')
+    return [''.join(t.text or '' for t in p.iter(W + 't')), p.find(W + 'pPr/' + W + 'bidi') is not None,
+            sum(r.find(W + 'rPr/' + W + 'rtl') is not None for r in runs), len(runs)]
+body = ET.fromstring(raw).find(W + 'body')
+comments = ET.fromstring(z.read('word/comments.xml'))
+print(json.dumps({'r': 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"' in root,
+                  'paragraphs': [shape(p) for p in body.findall(W + 'p')],
+                  'comments': [[c.get(W + 'author'), c.get(W + 'date')] + [shape(p) for p in c.findall(W + 'p')]
+                               for c in comments.findall(W + 'comment')]}))
+)";
+    const QJsonDocument doc = runPython(QString::fromLatin1(script), {exportDocx(project, {})});
+    EXPECT_TRUE(doc[QStringLiteral("r")].toBool());
+    const QJsonArray paragraphs = doc[QStringLiteral("paragraphs")].toArray();
+    const auto find = [&](const QString& start) {
+        for (const QJsonValue& p : paragraphs) {
+            if (p[0].toString().startsWith(start))
+                return p.toArray();
+        }
+        return QJsonArray{};
+    };
+    EXPECT_EQ(find(QStringLiteral("[00:00:01] ✓ قال")), (QJsonArray{QStringLiteral("[00:00:01] ✓ قال نعم، ثم لا (OK)"), true, 2, 3})) << "the comment mark aside, every run";
+    EXPECT_EQ(find(QStringLiteral("[00:00:00] ★ Bonjour")).at(1), QJsonValue(false));
+    EXPECT_EQ(find(QStringLiteral("[00:00:00] ★ Bonjour")).at(2), QJsonValue(0));
+    const QJsonArray comments = doc[QStringLiteral("comments")].toArray();
+    ASSERT_EQ(comments.size(), 3);
+    for (const QJsonValue& comment : comments) {
+        EXPECT_EQ(comment[0].toString(), QStringLiteral("Notes"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                        .match(comment[1].toString())
+                        .hasMatch())
+            << comment[1].toString().toStdString();
+    }
+    EXPECT_EQ(comments.at(0)[1].toString(), QStringLiteral("2024-01-02T12:00:00Z")) << "the interview's date";
+    EXPECT_EQ(comments.at(1)[2], (QJsonArray{QStringLiteral("הערה קצרה"), true, 1, 1}));
 }

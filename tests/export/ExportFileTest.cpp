@@ -39,12 +39,18 @@ private:
 TEST(ExportFile, EveryFormatWritesAProjectWithoutTiles)
 {
     // Each file is still one its readers accept: a document with no paragraph of tiles, a
-    // table with its header alone, subtitles without cues, a project without sources.
+    // table with its header alone, WebVTT without cues, a project without sources. SubRip has
+    // no form for a file without cues: that export is refused and writes nothing.
     const QString dir = freshDir();
     for (ExportFormat format : allExportFormats) {
         SCOPED_TRACE(exportFormatExtension(format).toStdString());
         const QString path = dir + QStringLiteral("/empty.") + exportFormatExtension(format);
         const ExportResult result = exportProject(Project{}, {.format = format}, path);
+        if (format == ExportFormat::Srt) {
+            EXPECT_EQ(result.error, QStringLiteral("There are no tiles to export"));
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
         EXPECT_TRUE(QFile::exists(path));
     }

@@ -20,6 +20,7 @@ Project trickyProject()
     Project p;
     p.client = QStringLiteral("Client « A »");
     p.projectName = QStringLiteral("Étude & <test>");
+    p.phase = QStringLiteral("Codage");
     Interview a{.id = 0, .name = QStringLiteral("Entretien é 😀"), .comment = QStringLiteral("ligne1\nligne2, \"q\""),
                 .category = QStringLiteral("cat;a"), .date = Date{725889600.5}, .language = Language::fr};
     a.audioData = SharedBytes(fakeAudio(300 * 1024, 'a'));

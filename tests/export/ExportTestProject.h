@@ -7,7 +7,7 @@
 
 namespace quorvel::test {
 
-// A project with the content that trips writers up: accents and emoji, quotation marks, commas
+// A project (phase "Codage") with the content that trips writers up: accents and emoji, quotation marks, commas
 // and line breaks in text and notes, < and &, a tile without end, a negative start, tiles that
 // overlap, an empty text, a tag with a semicolon and a repeated tag, an interview without
 // tiles, an interview imported from Word, and a tile that belongs to no interview.

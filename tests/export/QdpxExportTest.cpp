@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -18,52 +19,85 @@ namespace {
 const QString schema = QStringLiteral(QUORVEL_SOURCE_DIR "/../shared/refi-qda/Project.xsd");
 
 // Reads the archive with Python's zipfile and project.qde with ElementTree, and resolves every
-// reference: each selection as the text between its positions (Python counts characters as
-// code points), its times, its codes' names, its note and the sets it is in.
+// reference: each selection as the text between its positions in its source's plain-text file
+// (Python counts characters as code points), its times, its codes' names, its description and
+// note. "imported" is the text a QDA importer that keeps the UTF-8 signature as a character and
+// adds one to a transcript's sync point positions takes for the selection. Every element the
+// schema gives a date must have one, and every path must name an entry of the archive.
 const char* const readQdpx = R"(
-import hashlib, json, sys, zipfile
+import hashlib, json, re, sys, zipfile
 import xml.etree.ElementTree as ET
 Q = '{urn:QDA-XML:project:1.0}'
 z = zipfile.ZipFile(sys.argv[1])
 qde = z.read('project.qde')
 open(sys.argv[2], 'wb').write(qde)
 root = ET.fromstring(qde)
+problems = []
 guids = [e.get('guid') for e in root.iter() if e.get('guid') is not None]
 codes = {c.get('guid'): c.get('name') for c in root.iter(Q + 'Code')}
 notes = {n.get('guid'): n.findtext(Q + 'PlainTextContent') for n in root.iter(Q + 'Note')}
-sets = {}
-for s in root.iter(Q + 'Set'):
-    for m in s.findall(Q + 'MemberSource'):
-        sets.setdefault(m.get('targetGUID'), []).append(s.get('name'))
-def selection(sel, content, start, end, times):
-    return {'guid': sel.get('guid'), 'text': content[start:end], 'times': times,
+dated = ['Project', 'TextSource', 'AudioSource', 'Transcript', 'TranscriptSelection', 'PlainTextSelection', 'Note']
+for e in root.iter():
+    kind = e.tag[len(Q):]
+    wanted = ['creationDateTime', 'modifiedDateTime'] if kind in dated else ['creationDateTime'] if kind == 'Coding' else []
+    for a in wanted:
+        if not re.fullmatch(r'\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ', e.get(a) or ''):
+            problems.append('%s %s %r' % (kind, a, e.get(a)))
+    if kind in ('TextSource', 'Transcript') and e.find(Q + 'PlainTextContent') is not None:
+        problems.append(kind + ' has PlainTextContent as well as a file')
+entries = z.namelist()
+def entry(path):
+    if not path.startswith('internal://'):
+        problems.append('not internal: ' + path)
+        return None
+    name = 'sources/' + path[len('internal://'):]
+    if name not in entries:
+        problems.append('no entry for ' + path)
+        return None
+    return name
+def plain(element, signature):
+    name = entry(element.get('plainTextPath') or '')
+    raw = z.read(name) if name else b''
+    if raw.startswith(b'\xef\xbb\xbf') != signature:
+        problems.append('signature on %s: %s' % (name, not signature))
+    if b'\r' in raw:
+        problems.append('CR in ' + str(name))
+    return raw.decode('utf-8-sig'), raw.decode('utf-8')
+def selection(sel, text, start, end, imported, times):
+    return {'guid': sel.get('guid'), 'text': text[start:end], 'imported': imported, 'times': times,
             'codes': sorted(codes[c.find(Q + 'CodeRef').get('targetGUID')] for c in sel.findall(Q + 'Coding')),
-            'note': [notes[n.get('targetGUID')] for n in sel.findall(Q + 'NoteRef')],
-            'sets': sets.get(sel.get('guid'), [])}
+            'description': sel.findtext(Q + 'Description'),
+            'note': [notes[n.get('targetGUID')] for n in sel.findall(Q + 'NoteRef')]}
 sources = []
 for src in root.find(Q + 'Sources'):
     kind = src.tag[len(Q):]
-    out = {'kind': kind, 'name': src.get('name'), 'selections': [],
+    out = {'kind': kind, 'name': src.get('name'), 'date': src.get('creationDateTime'), 'selections': [],
            'variables': [v.findtext(Q + 'TextValue') for v in src.findall(Q + 'VariableValue')]}
     if kind == 'AudioSource':
-        entry = src.get('path').replace('internal://', 'Sources/')
-        info = z.getinfo(entry)
-        out['audio'] = hashlib.sha256(z.read(entry)).hexdigest()
-        out['stored'] = info.compress_type == zipfile.ZIP_STORED
+        name = entry(src.get('path'))
+        out['audio'] = hashlib.sha256(z.read(name)).hexdigest()
+        out['stored'] = z.getinfo(name).compress_type == zipfile.ZIP_STORED
         t = src.find(Q + 'Transcript')
-        content = t.findtext(Q + 'PlainTextContent') or ''
+        out['transcript'] = t.get('name')
+        text, kept = plain(t, True)
+        out['text'] = text
         points = {p.get('guid'): (int(p.get('timeStamp')), int(p.get('position'))) for p in t.findall(Q + 'SyncPoint')}
         out['syncPoints'] = len(points)
         for sel in t.findall(Q + 'TranscriptSelection'):
             a, b = points[sel.get('fromSyncPoint')], points[sel.get('toSyncPoint')]
-            out['selections'].append(selection(sel, content, a[1], b[1], [a[0], b[0]]))
+            out['selections'].append(selection(sel, text, a[1], b[1], kept[a[1] + 1:b[1] + 1], [a[0], b[0]]))
     else:
-        content = src.findtext(Q + 'PlainTextContent') or ''
+        text, kept = plain(src, False)
+        out['text'] = text
         for sel in src.findall(Q + 'PlainTextSelection'):
-            out['selections'].append(selection(sel, content, int(sel.get('startPosition')), int(sel.get('endPosition')), []))
+            a, b = int(sel.get('startPosition')), int(sel.get('endPosition'))
+            out['selections'].append(selection(sel, text, a, b, kept[a:b], []))
     sources.append(out)
-print(json.dumps({'sources': sources, 'guids': len(guids), 'distinct': len(set(guids)),
-                  'users': len(root.find(Q + 'Users')), 'entries': sorted(z.namelist())}))
+mark = [c for c in root.iter(Q + 'Code') if c.get('name') == 'Marks']
+print(json.dumps({'sources': sources, 'guids': len(guids), 'distinct': len(set(guids)), 'problems': problems,
+                  'marks': [[c.get('name'), c.get('isCodable')] for c in mark[0].findall(Q + 'Code')] if mark else None,
+                  'sets': root.find(Q + 'Sets') is not None, 'description': root.findtext(Q + 'Description'),
+                  'users': len(root.find(Q + 'Users')), 'entries': sorted(entries)}))
 )";
 
 struct ReadBack {
@@ -100,16 +134,24 @@ TEST(QdpxExport, ProjectIsValidAgainstTheSchemaAndResolvesToTheTiles)
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 
     const QJsonObject& json = back.json;
+    EXPECT_EQ(json[QStringLiteral("problems")].toArray(), QJsonArray{});
     EXPECT_EQ(json[QStringLiteral("guids")].toInt(), json[QStringLiteral("distinct")].toInt()) << "every GUID unique";
     EXPECT_EQ(json[QStringLiteral("users")].toInt(), 1);
     const QJsonArray sources = json[QStringLiteral("sources")].toArray();
     ASSERT_EQ(sources.size(), 4);
+    for (const QJsonValue& source : sources) {
+        for (const QJsonValue& selection : source[QStringLiteral("selections")].toArray())
+            EXPECT_EQ(selection[QStringLiteral("imported")], selection[QStringLiteral("text")]);
+    }
 
-    // The audio interview: its recording stored as it is, a sync point at each end of each tile,
-    // and a selection for each tile that has tags, a note or a mark.
+    // The audio interview: its recording stored as it is under a name with its extension, a
+    // sync point at each end of each tile, and a selection for each tile that has tags, a note
+    // or a mark.
     const QJsonObject audio = sources.at(0).toObject();
     EXPECT_EQ(audio[QStringLiteral("kind")].toString(), QStringLiteral("AudioSource"));
-    EXPECT_EQ(audio[QStringLiteral("name")].toString(), QStringLiteral("Entretien é 😀"));
+    EXPECT_EQ(audio[QStringLiteral("name")].toString(), QStringLiteral("Entretien é 😀.m4a"));
+    EXPECT_EQ(audio[QStringLiteral("transcript")].toString(), QStringLiteral("Entretien é 😀.m4a.txt"));
+    EXPECT_EQ(audio[QStringLiteral("date")].toString(), QStringLiteral("2024-01-02T12:00:00Z"));
     EXPECT_EQ(audio[QStringLiteral("audio")].toString().toLatin1(),
               QCryptographicHash::hash(project.interviews.at(0).audioData->view(), QCryptographicHash::Sha256).toHex());
     EXPECT_TRUE(audio[QStringLiteral("stored")].toBool());
@@ -117,35 +159,120 @@ TEST(QdpxExport, ProjectIsValidAgainstTheSchemaAndResolvesToTheTiles)
     EXPECT_EQ(audio[QStringLiteral("variables")].toArray(), QJsonArray{QStringLiteral("cat;a")});
     ASSERT_EQ(audio[QStringLiteral("selections")].toArray().size(), 3);
     const QJsonObject first = selectionOf(audio, 0);
+    const QString note = QStringLiteral("note, with \"quotes\"\nand a line break");
     EXPECT_EQ(first[QStringLiteral("text")].toString(), QStringLiteral("Bonjour à tous 😀"));
     EXPECT_EQ(first[QStringLiteral("times")].toArray(), (QJsonArray{0, 1500}));
-    EXPECT_EQ(first[QStringLiteral("codes")].toArray(), (QJsonArray{QStringLiteral("a;b"), QStringLiteral("conflit")}));
-    EXPECT_EQ(first[QStringLiteral("note")].toArray(), QJsonArray{QStringLiteral("note, with \"quotes\"\nand a line break")});
-    EXPECT_EQ(first[QStringLiteral("sets")].toArray(), QJsonArray{QStringLiteral("Starred")});
+    EXPECT_EQ(first[QStringLiteral("codes")].toArray(),
+              (QJsonArray{QStringLiteral("Starred"), QStringLiteral("a;b"), QStringLiteral("conflit")}));
+    EXPECT_EQ(first[QStringLiteral("note")].toArray(), QJsonArray{note});
+    EXPECT_EQ(first[QStringLiteral("description")].toString(), note);
     const QJsonObject second = selectionOf(audio, 1);
     EXPECT_EQ(second[QStringLiteral("text")].toString(), QStringLiteral("Il a dit \"oui\", puis <non> & rien"));
     EXPECT_EQ(second[QStringLiteral("times")].toArray(), (QJsonArray{1500, 4000})) << "no end: up to the next tile";
     EXPECT_EQ(second[QStringLiteral("note")].toArray(), QJsonArray{}) << "an empty note is no note";
-    EXPECT_EQ(second[QStringLiteral("sets")].toArray(), QJsonArray{QStringLiteral("Done")});
+    EXPECT_TRUE(second[QStringLiteral("description")].isNull()) << "no empty description either";
+    EXPECT_EQ(second[QStringLiteral("codes")].toArray(), QJsonArray{QStringLiteral("Done")});
     const QJsonObject third = selectionOf(audio, 2);
-    EXPECT_EQ(third[QStringLiteral("text")].toString(), QStringLiteral("ligne 1 ligne 2  ligne 4")) << "one tile per line";
+    EXPECT_EQ(third[QStringLiteral("text")].toString(), QStringLiteral("ligne 1\nligne 2\n\nligne 4"));
     EXPECT_EQ(third[QStringLiteral("codes")].toArray(), QJsonArray{QStringLiteral("conflit")}) << "a repeated tag codes once";
 
     const QJsonObject empty = sources.at(1).toObject();
     EXPECT_EQ(empty[QStringLiteral("kind")].toString(), QStringLiteral("AudioSource"));
     EXPECT_EQ(empty[QStringLiteral("syncPoints")].toInt(), 0);
+    EXPECT_EQ(empty[QStringLiteral("text")].toString(), QString());
 
     // The Word interview: a text source with plain-text selections.
     const QJsonObject word = sources.at(2).toObject();
     EXPECT_EQ(word[QStringLiteral("kind")].toString(), QStringLiteral("TextSource"));
+    EXPECT_EQ(word[QStringLiteral("name")].toString(), QStringLiteral("Import Word"));
+    EXPECT_EQ(word[QStringLiteral("text")].toString(), QStringLiteral("Paragraphe A\nParagraphe B"));
     ASSERT_EQ(word[QStringLiteral("selections")].toArray().size(), 2);
     EXPECT_EQ(selectionOf(word, 0)[QStringLiteral("text")].toString(), QStringLiteral("Paragraphe A"));
     EXPECT_EQ(selectionOf(word, 0)[QStringLiteral("note")].toArray(), QJsonArray{QStringLiteral("n")});
+    EXPECT_EQ(selectionOf(word, 0)[QStringLiteral("description")].toString(), QStringLiteral("n"));
     EXPECT_EQ(selectionOf(word, 1)[QStringLiteral("text")].toString(), QStringLiteral("Paragraphe B"));
-    EXPECT_EQ(selectionOf(word, 1)[QStringLiteral("sets")].toArray(), QJsonArray{QStringLiteral("Starred")});
+    EXPECT_EQ(selectionOf(word, 1)[QStringLiteral("codes")].toArray(), QJsonArray{QStringLiteral("Starred")});
 
-    EXPECT_EQ(sources.at(3).toObject()[QStringLiteral("name")].toString(), QStringLiteral("(no interview)"));
-    EXPECT_EQ(json[QStringLiteral("entries")].toArray().size(), 3) << "project.qde and two recordings";
+    const QJsonObject orphans = sources.at(3).toObject();
+    EXPECT_EQ(orphans[QStringLiteral("name")].toString(), QStringLiteral("(no interview)"));
+    EXPECT_EQ(orphans[QStringLiteral("date")].toString(), QStringLiteral("2024-01-02T12:03:20Z")) << "the latest interview's";
+
+    // Marks are codes under one parent code, not sets.
+    EXPECT_EQ(json[QStringLiteral("marks")].toArray(),
+              (QJsonArray{QJsonArray{QStringLiteral("Starred"), QStringLiteral("true")},
+                          QJsonArray{QStringLiteral("Done"), QStringLiteral("true")}}));
+    EXPECT_FALSE(json[QStringLiteral("sets")].toBool());
+    EXPECT_EQ(json[QStringLiteral("description")].toString(), QStringLiteral("Phase: Codage"));
+    EXPECT_EQ(json[QStringLiteral("entries")].toArray().size(), 7) << "project.qde, two recordings, four texts";
+    for (const QJsonValue& entry : json[QStringLiteral("entries")].toArray()) {
+        const QString name = entry.toString();
+        EXPECT_TRUE(name == QStringLiteral("project.qde")
+                    || QRegularExpression(QStringLiteral("^sources/[0-9a-f-]{36}\\.(txt|m4a)$")).match(name).hasMatch())
+            << name.toStdString();
+    }
+}
+
+// Every selection covers exactly its tile's characters, in the plain text as a conforming reader
+// decodes it and as importers that keep the UTF-8 signature take it, whatever the text holds.
+TEST(QdpxExport, SelectionsCoverExactlyTheirTilesCharacters)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        QString inFile;
+    };
+    const QList<Case> cases = {
+        {"outside the BMP", QStringLiteral("😀 𝄞 𠀋 fin"), QStringLiteral("😀 𝄞 𠀋 fin")},
+        {"combining accents", QStringLiteral("e\u0301te\u0301 a\u0308"), QStringLiteral("e\u0301te\u0301 a\u0308")},
+        {"CR LF and CR", QStringLiteral("un\r\ndeux\rtrois"), QStringLiteral("un\ndeux\ntrois")},
+        {"line and paragraph separators", QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a\nb\nc")},
+        {"right to left", QStringLiteral("שלום עולם مرحبا 12"), QStringLiteral("שלום עולם مرحبا 12")},
+        {"empty", QString(), QString()},
+        {"a signature inside", QStringLiteral("x\uFEFFy"), QStringLiteral("x\uFEFFy")},
+        {"control characters", QStringLiteral("a\u0001b\tc"), QStringLiteral("ab\tc")},
+    };
+    Project project;
+    project.projectName = QStringLiteral("Table");
+    Interview audio{.id = 0, .name = QStringLiteral("A/B: c?"), .date = Date{725889600}};
+    audio.audioData = SharedBytes(fakeAudio(64, 'a'));
+    const Interview word{.id = 1, .name = QStringLiteral("W/x"), .date = Date{725889600},
+                         .textData = SharedBytes(QByteArray("docx"))};
+    Interview again = audio;
+    again.id = 2;
+    again.name = QStringLiteral("a/b: C?");
+    project.interviews = {audio, word, again};
+    for (const qint64 interview : {0, 1}) {
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            project.tiles << Tile{.interviewId = interview, .start = i * 100, .text = cases.at(i).text, .tags = {QStringLiteral("t")}};
+    }
+    // A tag with a mark's name keeps it; the mark's code takes another.
+    project.tiles[0].tags = {QStringLiteral("Starred")};
+    project.tiles[0].starred = true;
+    const QJsonObject json = exportAndRead(project, {.format = ExportFormat::Qdpx}).json;
+    EXPECT_EQ(json[QStringLiteral("problems")].toArray(), QJsonArray{});
+    EXPECT_EQ(json[QStringLiteral("marks")].toArray(),
+              QJsonArray{(QJsonArray{QStringLiteral("Starred (mark)"), QStringLiteral("true")})});
+    const QJsonArray sources = json[QStringLiteral("sources")].toArray();
+    ASSERT_EQ(sources.size(), 3);
+    EXPECT_EQ(sources.at(0)[QStringLiteral("selections")][0][QStringLiteral("codes")].toArray(),
+              (QJsonArray{QStringLiteral("Starred"), QStringLiteral("Starred (mark)")}));
+    // The names readers copy files to hold no path separator, and no two recordings share one
+    // (whatever the case); the text source's name is kept.
+    EXPECT_EQ(sources.at(0)[QStringLiteral("name")].toString(), QStringLiteral("A∕B∶ c？.m4a"));
+    EXPECT_EQ(sources.at(0)[QStringLiteral("transcript")].toString(), QStringLiteral("A∕B∶ c？.m4a.txt"));
+    EXPECT_EQ(sources.at(1)[QStringLiteral("name")].toString(), QStringLiteral("W/x"));
+    EXPECT_EQ(sources.at(2)[QStringLiteral("name")].toString(), QStringLiteral("a∕b∶ C？ (2).m4a"));
+    EXPECT_EQ(sources.at(2)[QStringLiteral("transcript")].toString(), QStringLiteral("a∕b∶ C？ (2).m4a.txt"));
+    for (const QJsonValue& source : {sources.at(0), sources.at(1)}) {
+        SCOPED_TRACE(source[QStringLiteral("kind")].toString().toStdString());
+        const QJsonArray selections = source[QStringLiteral("selections")].toArray();
+        ASSERT_EQ(selections.size(), cases.size());
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases.at(i).what);
+            EXPECT_EQ(selections.at(i)[QStringLiteral("text")].toString(), cases.at(i).inFile);
+            EXPECT_EQ(selections.at(i)[QStringLiteral("imported")].toString(), cases.at(i).inFile);
+        }
+    }
 }
 
 TEST(QdpxExport, GuidsStayTheSameAcrossExportsOfAnUnchangedProject)
@@ -188,4 +315,24 @@ TEST(QdpxExport, ARecordingCutShortInItsProjectFileFailsTheExport)
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/out.qdpx")));
+}
+
+// A large project.qde is deflated piece by piece as it is written: the archive still holds it
+// whole, with the checksum and size its reader checks.
+TEST(QdpxExport, ALargeProjectDescriptionArrivesWhole)
+{
+    Project project;
+    project.projectName = QStringLiteral("Large");
+    Interview interview{.id = 1, .name = QStringLiteral("Long"), .date = Date{725889600}};
+    interview.audioData = SharedBytes(fakeAudio(64, 'l'));
+    project.interviews = {interview};
+    for (int i = 0; i < 6000; ++i)
+        project.tiles << Tile{.interviewId = 1, .start = i * 100, .end = i * 100 + 90,
+                              .text = QStringLiteral("tuile %1 é😀").arg(i), .tags = {QStringLiteral("t%1").arg(i % 7)}};
+    const QJsonObject json = exportAndRead(project, {.format = ExportFormat::Qdpx}).json;
+    EXPECT_EQ(json[QStringLiteral("problems")].toArray(), QJsonArray{});
+    const QJsonArray selections = json[QStringLiteral("sources")].toArray().at(0)[QStringLiteral("selections")].toArray();
+    ASSERT_EQ(selections.size(), 6000);
+    EXPECT_EQ(selections.at(5999)[QStringLiteral("text")].toString(), QStringLiteral("tuile 5999 é😀"));
+    EXPECT_EQ(selections.at(5999)[QStringLiteral("imported")].toString(), QStringLiteral("tuile 5999 é😀"));
 }

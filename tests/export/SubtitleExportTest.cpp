@@ -89,3 +89,18 @@ TEST(SubtitleExport, VttEscapesMarkupAndSubtitlesRefuseSeveralInterviews)
         EXPECT_FALSE(QFile::exists(path));
     }
 }
+
+// ffprobe rejects a SubRip file without cues, so an interview without tiles is refused by name
+// and nothing is written; WebVTT keeps its header-only file, which its readers accept.
+TEST(SubtitleExport, SrtOfAnInterviewWithoutTilesIsRefused)
+{
+    const Project project = trickyProject();
+    const QString dir = freshDir();
+    const ExportResult srt = exportProject(project, {.format = ExportFormat::Srt, .scope = ExportScope::interview(1)},
+                                           dir + QStringLiteral("/vide.srt"));
+    EXPECT_EQ(srt.error, QStringLiteral("\u201CVide\u201D has no tiles to export"));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/vide.srt")));
+    EXPECT_TRUE(exportProject(project, {.format = ExportFormat::Vtt, .scope = ExportScope::interview(1)},
+                              dir + QStringLiteral("/vide.vtt"))
+                    .ok());
+}
