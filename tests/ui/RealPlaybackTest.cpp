@@ -324,12 +324,18 @@ TEST_F(RealPlaybackTest, PlayPressedWhileThePipelinePrerollsIsHonouredAndToggles
     EXPECT_EQ(heard.front().second(), 8);
     pressPlayPause();
 
-    // Two presses: the last one is a Pause, and nothing is heard.
+    // Two presses: the last one is a Pause, and it stays silent. When the new position has
+    // prerolled before the presses, the Play is honoured at once and the sink may get the few
+    // milliseconds that play before the Pause lands; a lost Pause would play on for the whole wait.
     clickTile(14);
-    EXPECT_FALSE(delayToSound([&] {
-        pressPlayPause();
-        pressPlayPause();
-    }, nullptr, 1500)) << "played although the last press was a Pause";
+    QTest::qWait(100);
+    const size_t before = server.recorded().size();
+    pressPlayPause();
+    pressPlayPause();
+    QTest::qWait(1500);
+    const std::vector<qint16> samples = server.recorded();
+    ASSERT_GT(samples.size(), before + SoundServer::sampleRate) << "the recorder stopped";
+    EXPECT_LT(loudSeconds(std::vector<qint16>(samples.begin() + qsizetype(before), samples.end())), 0.1) << "played although the last press was a Pause";
     EXPECT_EQ(controls().playSymbol(), QStringLiteral("play.fill"));
     EXPECT_FALSE(SharedPlayer::instance().player()->isPlaying());
 }
