@@ -136,6 +136,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.info=false");
     QApplication app(argc, argv);
+    // As the application does: the window plays through GStreamer.
+    SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,8 +9,10 @@
 #include "platform/Log.h"
 #include "transcription/GladiaClient.h"
 #include "ui/DialogFilePanels.h"
+#include "ui/GstAudioBackend.h"
 #include "ui/QtClipboard.h"
 #include "ui/WidgetAlerts.h"
+#include "workspace/SharedPlayer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,6 +48,10 @@ void AppDelegate::applicationWillFinishLaunching()
     Alerts::install(m_alerts.get());
     Clipboard::install(m_clipboard.get());
     FilePanels::install(m_panels.get());
+    // The one player of every window plays through GStreamer; a test that runs the application
+    // with a backend of its own keeps it.
+    if (!SharedPlayer::instance().backend())
+        SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
 
     m_controller = std::make_unique<DocumentController>();
     // Quitting is the controller's decision, made after the documents are written; Qt's own

@@ -20,7 +20,8 @@ public:
     explicit AppDelegate(QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // Installs the document controller and the desktop's alerts, clipboard and panels.
+    // Installs the document controller, the desktop's alerts, clipboard and panels, and the
+    // player's audio backend (unless one is set already).
     void applicationWillFinishLaunching();
     // Opens the documents (recovered ones, the given files, else an untitled one), then gives
     // the process its HTTP client with the cloud services' time-outs.

@@ -21,6 +21,13 @@ bool Content::registerUndo(std::function<void()> undo, std::function<void()> red
     return true;
 }
 
+void Content::postLastTag(const QString& tag)
+{
+    m_lastTag = tag;
+    // Not a change of the project: the journal is not told.
+    m_delegates.invoke([&tag](ContentDelegate& d) { d.lastTagPosted(tag); });
+}
+
 Project Content::projectWithDraft() const
 {
     Project project = m_project.value_or(Project{});

@@ -76,6 +76,13 @@ public:
     // Tile indexes hidden by the last filter run; never saved.
     QList<qint64> filteredIndexes;
 
+    // The tag a user gave a tile last, in any window of this document (and of no other: a tag
+    // chosen in one project is not another's last tag); absent until one is. Like the draft it is
+    // not part of the project: no undo step, never saved. Posting tells the observers
+    // (lastTagPosted), even when the tag is the same as before.
+    const std::optional<QString>& lastTag() const { return m_lastTag; }
+    void postLastTag(const QString& tag);
+
     // Step 3 of the pattern: false (and nothing registered) without an undo manager. `name` says
     // what the step changes, for the Edit menu and the window's messages ("tags", "merge").
     bool registerUndo(std::function<void()> undo, std::function<void()> redo, const QString& name);
@@ -204,6 +211,7 @@ private:
     Preferences* m_defaults;
     std::optional<Project> m_project;
     std::optional<Draft> m_draft;
+    std::optional<QString> m_lastTag;
     // Work that comes back from another thread checks this first: the Content may be gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

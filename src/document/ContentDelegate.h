@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 namespace quorvel {
 
@@ -15,6 +16,10 @@ public:
     // Indexes in the new list, ascending.
     virtual void tilesInserted(const QList<qint64>& indexes) = 0;
     virtual void tilesUpdated(const QList<qint64>& indexes) = 0;
+    // A tag was posted as the document's last tag (Content::lastTag): the last one a row's tag
+    // field stored, or one chosen by name for the selection. Told on every post, the same tag
+    // again too.
+    virtual void lastTagPosted(const QString& /*tag*/) {}
 };
 
 } // namespace quorvel

@@ -13,7 +13,6 @@
 #include "ui/KanbanWindow.h"
 #include "ui/KeyBindings.h"
 #include "ui/NewFileArea.h"
-#include "ui/GstAudioBackend.h"
 #include "ui/OverlayPanel.h"
 #include "ui/PendingInterviewBar.h"
 #include "ui/PlaybackMenu.h"
@@ -27,7 +26,6 @@
 #include "ui/TranscribeDialog.h"
 #include "ui/TranscriptionProgress.h"
 #include "workspace/PlayerController.h"
-#include "workspace/SharedPlayer.h"
 #include "workspace/ViewController.h"
 
 #include <QApplication>
@@ -71,9 +69,6 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
 {
     setObjectName(QStringLiteral("documentWindow"));
     setAcceptDrops(true);
-    // One player for the application; tests may have put a backend of their own first.
-    if (!SharedPlayer::instance().backend())
-        SharedPlayer::instance().setBackend(std::make_shared<GstAudioBackend>());
     // The player's controls exist before the logic that drives them.
     m_playerControls = new PlayerControls(this);
     m_controller = std::make_shared<ViewController>(static_cast<ViewControllerView&>(*this));

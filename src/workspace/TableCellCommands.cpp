@@ -3,7 +3,6 @@
 #include "document/Content.h"
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
-#include "workspace/LastTagChannel.h"
 
 #include <QMetaObject>
 
@@ -74,7 +73,7 @@ void TableCellCommands::changeTag(const std::optional<QStringList>& tokens)
         return;
     content->setTags(*index, *tokens);
     if (!tokens->isEmpty())
-        LastTagChannel::instance().post(content, tokens->constLast());
+        content->postLastTag(tokens->constLast());
 }
 
 QStringList TableCellCommands::completions(const QString& substring) const

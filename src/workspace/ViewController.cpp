@@ -8,7 +8,6 @@
 #include "platform/Log.h"
 #include "platform/UndoManager.h"
 #include "transcription/Transcript.h"
-#include "workspace/LastTagChannel.h"
 #include "workspace/PlayerController.h"
 #include "workspace/SharedPlayer.h"
 
@@ -81,7 +80,6 @@ ViewController::~ViewController()
     // The document's audio is not heard once its window is gone.
     if (m_content)
         SharedPlayer::instance().releaseSource(m_content);
-    LastTagChannel::instance().removeObserver(this);
     if (m_transcript)
         m_transcript->setDelegate(nullptr);
     if (m_undoManager)
@@ -116,7 +114,6 @@ void ViewController::setRepresentedObject(Content* content, UndoManager* undoMan
         return;
     m_content = content;
     m_undoManager = undoManager;
-    listenForLastTag();
     content->delegates().add(shared_from_this());
     content->setUndoManager(undoManager);
     showProjectAreas();
@@ -124,15 +121,16 @@ void ViewController::setRepresentedObject(Content* content, UndoManager* undoMan
     m_view.reloadTable();
 }
 
-void ViewController::listenForLastTag()
+const std::optional<QString>& ViewController::lastTag() const
 {
-    // The tags chosen in this window's document only; another project's choice is not ours.
-    LastTagChannel& channel = LastTagChannel::instance();
-    channel.removeObserver(this);
-    channel.addObserver(this, m_content, [this](const QString& tag) {
-        qCInfo(lcWorkspace, "GET LAST TAG");
-        m_lastTag = tag;
-    });
+    static const std::optional<QString> none;
+    return m_content ? m_content->lastTag() : none;
+}
+
+void ViewController::lastTagPosted(const QString&)
+{
+    // The tag itself is a participant's word: not logged.
+    qCInfo(lcWorkspace, "GET LAST TAG");
 }
 
 void ViewController::showProjectAreas()
@@ -148,7 +146,6 @@ void ViewController::interviewDialogFinished(Content* content)
     if (!content || !content->project())
         return;
     m_content = content;
-    listenForLastTag();
     content->delegates().add(shared_from_this());
     showProjectAreas();
     reloadFilterPopups();
@@ -432,8 +429,8 @@ void ViewController::updateNotesFromTextField(qint64 row, const QString& notes)
 
 void ViewController::multiTag()
 {
-    if (m_lastTag)
-        multiTagWith(*m_lastTag);
+    if (const std::optional<QString> tag = lastTag())
+        multiTagWith(*tag);
 }
 
 void ViewController::multiTagWith(const QString& tag)
@@ -454,7 +451,10 @@ void ViewController::multiTagWith(const QString& tag)
             self->tilesReplayed(rows);
     };
     m_undoManager->registerUndo(this, redraw, [] {});
-    m_lastTag = tag;
+    // A tag chosen by name becomes the document's last tag; tagging with the last tag again
+    // posts nothing.
+    if (lastTag() != tag)
+        m_content->postLastTag(tag);
     m_content->addTagToTiles(rows, tag, this);
     m_undoManager->registerUndo(this, [] {}, redraw);
     m_undoManager->endGrouping();

@@ -93,7 +93,8 @@ public:
     // ---- Row edits and selection actions.
     void updateTextFromTextField(qint64 row, const QString& text);
     void updateNotesFromTextField(qint64 row, const QString& notes);
-    const std::optional<QString>& lastTag() const { return m_lastTag; }
+    // The document's last tag (Content::lastTag), shared by its windows; absent without a document.
+    const std::optional<QString>& lastTag() const;
     // From the start of a transcription job until its end or cancellation.
     bool isTranscribing() const { return m_transcribing; }
     // Stops the running transcription of an interview's audio: the tiles it has delivered stay
@@ -164,6 +165,7 @@ public:
     void tilesRemoved(const QList<qint64>& indexes, bool keepFirst, bool selectPrevious) override;
     void tilesInserted(const QList<qint64>& indexes) override;
     void tilesUpdated(const QList<qint64>& indexes) override;
+    void lastTagPosted(const QString& tag) override;
 
     // ---- TranscriptDelegate: callable from any thread; the work runs on the main thread.
     void startTranscript() override;
@@ -174,7 +176,6 @@ public:
 private:
     void showProjectAreas();
     void updateSearchCount();
-    void listenForLastTag();
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
     void stopTranscriptDisplay();
@@ -206,7 +207,6 @@ private:
     Btn3states m_btnCheck;
     QList<qint64> m_searchedItems;
     bool m_searching = false; // the last search had a text to look for
-    std::optional<QString> m_lastTag;
     bool m_transcribing = false;
     bool m_stopRequested = false;
     // The running transcription is of an interview the project kept before ("Transcribe now"):

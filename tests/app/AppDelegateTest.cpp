@@ -5,8 +5,11 @@
 #include "document/ProjectFile.h"
 #include "export/Exporter.h"
 #include "platform/HttpClient.h"
+#include "support/FakeAudioBackend.h"
 #include "support/TestSupport.h"
 #include "ui/DocumentWindow.h"
+#include "ui/GstAudioBackend.h"
+#include "workspace/SharedPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +62,26 @@ TEST(AppDelegate, LaunchGivesTheSharedHttpClientTheCloudTimeouts)
     // Cloud interviews have somewhere to go once the application has started.
     EXPECT_NE(dynamic_cast<GladiaClient*>(CloudTranscriber::installed()), nullptr);
     delegate.documentController()->terminate();
+}
+
+TEST(AppDelegate, LaunchPlaysThroughGStreamerUnlessABackendWasGivenFirst)
+{
+    // The windows make no backend of their own: without this choice nothing would be heard.
+    SharedPlayer::instance().reset();
+    {
+        AppDelegate delegate;
+        delegate.applicationWillFinishLaunching();
+        EXPECT_NE(dynamic_cast<GstAudioBackend*>(SharedPlayer::instance().backend()), nullptr);
+    }
+    SharedPlayer::instance().reset();
+    const auto fake = std::make_shared<FakeAudioBackend>();
+    SharedPlayer::instance().setBackend(fake);
+    {
+        AppDelegate delegate;
+        delegate.applicationWillFinishLaunching();
+        EXPECT_EQ(SharedPlayer::instance().backend(), fake.get());
+    }
+    SharedPlayer::instance().reset();
 }
 
 TEST(AppDelegate, OpensTheFilesOnTheCommandLineAndEndsWhenNoneCanBeOpened)

@@ -13,6 +13,13 @@ struct RecordingObserver final : ContentDelegate {
     void tilesRemoved(const QList<qint64>& i, bool, bool) override { ++removed; last = i; }
     void tilesInserted(const QList<qint64>& i) override { ++inserted; last = i; }
     void tilesUpdated(const QList<qint64>& i) override { ++updated; last = i; }
+    void lastTagPosted(const QString& tag) override { postedTags.append(tag); }
+    QStringList postedTags;
+};
+
+struct CountingEditObserver final : ContentEditObserver {
+    int calls = 0;
+    void projectMayHaveChanged() override { ++calls; }
 };
 
 } // namespace
@@ -48,6 +55,31 @@ TEST(Content, ObserversAreWeakAndAddedOnce)
     EXPECT_EQ(kept->updated, 1);
     EXPECT_EQ(kept->last, (QList<qint64>{4}));
     EXPECT_EQ(content.delegates().liveCount(), 1u);
+}
+
+TEST(Content, TheLastTagIsTheDocumentsOwnAndNoChangeOfItsProject)
+{
+    Content content;
+    Content otherDocument;
+    UndoManager undo;
+    content.setUndoManager(&undo);
+    auto observer = std::make_shared<RecordingObserver>();
+    auto otherObserver = std::make_shared<RecordingObserver>();
+    auto journal = std::make_shared<CountingEditObserver>();
+    content.delegates().add(observer);
+    otherDocument.delegates().add(otherObserver);
+    content.editObservers().add(journal);
+    EXPECT_EQ(content.lastTag(), std::nullopt);
+
+    content.postLastTag(QStringLiteral("joie"));
+    content.postLastTag(QStringLiteral("joie"));
+    EXPECT_EQ(content.lastTag(), QStringLiteral("joie"));
+    EXPECT_EQ(observer->postedTags, (QStringList{QStringLiteral("joie"), QStringLiteral("joie")})) << "every post is told";
+    EXPECT_EQ(otherDocument.lastTag(), std::nullopt);
+    EXPECT_TRUE(otherObserver->postedTags.isEmpty());
+    // Not part of the project: nothing for the journal to write, nothing to undo.
+    EXPECT_EQ(journal->calls, 0);
+    EXPECT_FALSE(undo.canUndo());
 }
 
 TEST(Content, RegisterUndoNeedsAnUndoManager)

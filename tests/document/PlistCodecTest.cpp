@@ -1,3 +1,4 @@
+#include "document/plist/LazyPlist.h"
 #include "document/plist/PlistReader.h"
 #include "document/plist/PlistWriter.h"
 
@@ -21,6 +22,14 @@ namespace {
 PlistReadResult readBytes(const QByteArray& bytes)
 {
     return PlistReader::read(std::make_shared<const QByteArray>(bytes));
+}
+
+// What the in-place decoder says of the bytes: empty when it takes them.
+QString lazyCheckError(const QByteArray& bytes)
+{
+    PlistSource source(std::make_shared<const QByteArray>(bytes));
+    LazyPlist list(source);
+    return list.check() ? QString() : list.error();
 }
 
 PlistValue str(const char16_t* s)
@@ -340,10 +349,14 @@ TEST(PlistCodec, BadBytesFailWithAReason)
         {"set", raw({bytesOf({0xC1, 0x01}), bytesOf({0x09})}).build(), "unsupported object type 0xc1"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const PlistReadResult r = readBytes(c.bytes);
-        EXPECT_FALSE(r) << c.name;
-        EXPECT_FALSE(r.error.isEmpty()) << c.name;
-        EXPECT_TRUE(r.error.contains(QLatin1String(c.error))) << c.name << ": " << r.error.toStdString();
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.error))) << r.error.toStdString();
+        // Project files are decoded in place: that decoder must refuse the same bytes for the
+        // same reason.
+        EXPECT_EQ(lazyCheckError(c.bytes).toStdString(), r.error.toStdString());
     }
     EXPECT_FALSE(PlistReader::read(nullptr));
 }
@@ -367,7 +380,9 @@ TEST(PlistCodec, NestingIsCappedAndSharedContainersDecodeOnce)
     const PlistReadResult deep = readBytes(chain(PlistReader::maxDepth + 10, 1));
     EXPECT_FALSE(deep);
     EXPECT_TRUE(deep.error.contains(QLatin1String("nesting deeper than"))) << deep.error.toStdString();
+    EXPECT_EQ(lazyCheckError(chain(PlistReader::maxDepth + 10, 1)).toStdString(), deep.error.toStdString());
     EXPECT_TRUE(readBytes(chain(PlistReader::maxDepth, 1)));
+    EXPECT_TRUE(lazyCheckError(chain(PlistReader::maxDepth, 1)).isEmpty());
 
     // 200 levels of arrays that each hold the next one twice: 2^200 paths, 201 objects.
     const PlistReadResult wide = readBytes(chain(200, 2));

@@ -5,7 +5,6 @@
 #include "ui/SymbolIcons.h"
 #include "ui/TagField.h"
 #include "ui/TileTableRoles.h"
-#include "workspace/LastTagChannel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -348,10 +347,12 @@ struct CommandsModel final : ContentDelegate {
         for (qint64 row : rows)
             Q_EMIT model.dataChanged(model.index(int(row), 0), model.index(int(row), 0));
     }
+    void lastTagPosted(const QString& tag) override { postedTags.append(tag); }
 
     Content& content;
     QStandardItemModel model;
     QList<qint64> disabledMerges;
+    QStringList postedTags;
 };
 
 Project fourTiles()
@@ -383,14 +384,8 @@ struct Table {
         view.resize(420, 700);
         view.show();
         QApplication::setActiveWindow(&view);
-        LastTagChannel::instance().addObserver(this, &content,
-                                               [this](const QString& tag) { postedTags.append(tag); });
     }
-    ~Table()
-    {
-        LastTagChannel::instance().removeObserver(this);
-        Clipboard::install(nullptr);
-    }
+    ~Table() { Clipboard::install(nullptr); }
 
     const Tile& tileAt(qint64 row) const { return content.project()->tiles.at(row); }
     qsizetype tileCount() const { return content.project()->tiles.size(); }
@@ -424,7 +419,6 @@ struct Table {
     std::shared_ptr<CommandsModel> model;
     CommandsCellDelegate delegate;
     QTreeView view;
-    QStringList postedTags;
 };
 
 } // namespace
@@ -520,7 +514,7 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     pressKey(editor->lineEdit(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(t.tileAt(0).tags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma")}));
-    EXPECT_EQ(t.postedTags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma")}));
+    EXPECT_EQ(t.model->postedTags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma")}));
     EXPECT_EQ(t.undo.undoCount(), 2u) << "one step per tag";
 
     // Removing every chip stores an empty list and posts nothing.
@@ -531,7 +525,7 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     pressKey(editor->lineEdit(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(t.tileAt(1).tags.isEmpty());
-    EXPECT_EQ(t.postedTags.size(), 2);
+    EXPECT_EQ(t.model->postedTags.size(), 2);
 
     // Leaving the field stores what was typed; Escape forgets the changes.
     editor = t.openEditor(3);
@@ -540,7 +534,7 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     t.view.setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(t.tileAt(3).tags, QStringList{QStringLiteral("zz")});
-    EXPECT_EQ(t.postedTags.last(), QStringLiteral("zz"));
+    EXPECT_EQ(t.model->postedTags.last(), QStringLiteral("zz"));
     editor = t.openEditor(3);
     ASSERT_NE(editor, nullptr);
     const QPointer<TagField> closing = editor;
@@ -562,6 +556,6 @@ TEST(CommandsCell, TheTagEditorStoresTheTagsAndPostsTheLastOne)
     click(t.view.viewport(), cross);
     EXPECT_EQ(t.tileAt(2).tags, QStringList{QStringLiteral("beta")});
     // Each store posted once.
-    EXPECT_EQ(t.postedTags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma"), QStringLiteral("zz"),
+    EXPECT_EQ(t.model->postedTags, (QStringList{QStringLiteral("Alphabet"), QStringLiteral("gamma"), QStringLiteral("zz"),
                                          QStringLiteral("beta")}));
 }

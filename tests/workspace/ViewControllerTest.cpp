@@ -1,7 +1,6 @@
 #include "RecordingView.h"
 #include "document/ContentFixtures.h"
 #include "platform/UndoManager.h"
-#include "workspace/LastTagChannel.h"
 #include "workspace/TableCellCommands.h"
 #include "workspace/ViewController.h"
 
@@ -334,12 +333,17 @@ TEST(ViewControllerTest, CommandsCellSegmentsTagsAndCompletions)
     cell.segmentAction(TableCellCommands::Copy);
     EXPECT_EQ(cell.update()->copySymbol, QStringLiteral("doc.on.doc"));
 
-    // Tags: the last one becomes the last tag of this document's window, and of no other
-    // document's window; an empty list posts nothing.
+    // Tags: the last one becomes the last tag of this document's windows (a second one opened
+    // on it too), and of no other document's window; an empty list posts nothing.
     Window other;
+    RecordingView secondView;
+    const auto second = std::make_shared<ViewController>(secondView, &w.prefs);
+    second->viewDidLoad();
+    second->setRepresentedObject(&w.content, &w.undo);
     cell.changeTag(QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")});
     EXPECT_EQ(w.content.project()->tiles[2].tags, (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
     EXPECT_EQ(w.controller->lastTag(), QStringLiteral("beta"));
+    EXPECT_EQ(second->lastTag(), QStringLiteral("beta"));
     EXPECT_EQ(other.controller->lastTag(), std::nullopt);
     TableCellCommands otherCell;
     otherCell.content = &other.content;
@@ -392,7 +396,7 @@ TEST(ViewControllerTest, TaggingTheSelectionIsOneUndoStepEachTime)
     w.controller->multiTag();
     EXPECT_EQ(w.undo.canUndo(), false) << "no last tag: nothing";
 
-    LastTagChannel::instance().post(&w.content, QStringLiteral("q"));
+    w.content.postLastTag(QStringLiteral("q"));
     w.controller->multiTag();
     w.controller->multiTag();
     for (qint64 r : {1, 3, 4})
@@ -420,7 +424,7 @@ TEST(ViewControllerTest, TaggingTheSelectionIsOneUndoStepEachTime)
 TEST(ViewControllerTest, UndoAndRedoOfHiddenTilesSayWhatTheyChanged)
 {
     Window w;
-    LastTagChannel::instance().post(&w.content, QStringLiteral("q"));
+    w.content.postLastTag(QStringLiteral("q"));
     w.view.selection = {1, 7};
     w.controller->multiTag();
     w.content.toggleStar(8);
