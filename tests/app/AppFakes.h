@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentController.h"
+#include "document/ProjectFile.h"
 #include "platform/FilePanels.h"
 #include "support/RecordingAlerts.h"
 
@@ -60,6 +61,14 @@ template <class Predicate>
 bool waitUntil(Predicate predicate, int timeoutMs = 10000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+// The project a file holds now, read as the application reads it.
+inline Project readBack(const QString& path)
+{
+    ProjectReadResult r = readProjectFile(path);
+    EXPECT_TRUE(r) << r.error.toStdString();
+    return r.project.value_or(Project{});
 }
 
 // Opens a document and waits for the controller's answer: the document, or null when it failed.

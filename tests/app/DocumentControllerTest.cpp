@@ -41,13 +41,6 @@ Project sampleProject()
     return p;
 }
 
-Project readBack(const QString& path)
-{
-    ProjectReadResult r = readProjectFile(path);
-    EXPECT_TRUE(r) << r.error.toStdString();
-    return r.project.value_or(Project{});
-}
-
 // An edit the way Content's operations make one: undo step first, then the write-back.
 void editClient(DocumentSession& s, const QString& client)
 {

@@ -2,6 +2,7 @@
 #include "app/DocumentController.h"
 #include "document/EditJournal.h"
 #include "document/ProjectFile.h"
+#include "support/ChildTestProgram.h"
 #include "support/TestSupport.h"
 #include "ui/DocumentWindow.h"
 #include "ui/TextCellDelegate.h"
@@ -11,12 +12,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 
 #include <unistd.h>
@@ -81,6 +80,21 @@ std::optional<Project> journalled(const QString& path)
     if (!read)
         return std::nullopt;
     return EditJournal::recover(path, *read.file, *read.project, EditJournal::Mode::ReadOnly).project;
+}
+
+// True once the journal beside `path` holds the child's edits and typing. On a machine too
+// loaded to write a quarter-second timer's record within the second, it waits for it rather
+// than fail for the load (the line says so).
+bool waitForTheChildsEditsInTheJournalOf(const QString& path)
+{
+    const auto written = [&] {
+        const std::optional<Project> p = journalled(path);
+        return p && p->tiles.size() == 6 && p->tiles[3].text.endsWith(typedWords);
+    };
+    if (written())
+        return true;
+    std::printf("the journal was not on disk one second after the edit; waiting for it\n");
+    return waitUntil(written, 60000);
 }
 
 QStringList journalsIn(const QString& dir)
@@ -357,33 +371,11 @@ TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
 {
     const QString path = writeStudy();
     const QByteArray fileBytes = readFile(path);
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(childEnv), path);
-    env.insert(QStringLiteral("TMPDIR"), freshDir(QStringLiteral("child-tmp"))); // its HOME goes with ours
-    app.setProcessEnvironment(env);
-    app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DocumentJournalChild.*")});
-    ASSERT_TRUE(app.waitForStarted());
-    QByteArray said;
-    ASSERT_TRUE(waitUntil([&] {
-        said += app.readAllStandardOutput();
-        return said.contains("EDITED") || app.state() != QProcess::Running;
-    }, 120000));
-    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+    ChildTestProgram app(QStringLiteral("DocumentJournalChild.*"), {{QString::fromLatin1(childEnv), path}});
+    ASSERT_TRUE(app.waitToSay("EDITED")) << app.errors();
     QTest::qWait(1000);
-    // On a machine too loaded to write a quarter-second timer's record within the second, the
-    // kill waits for it rather than fail for the load (the line says so).
-    const auto written = [&] {
-        const std::optional<Project> p = journalled(path);
-        return p && p->tiles.size() == 6 && p->tiles[3].text.endsWith(typedWords);
-    };
-    if (!written()) {
-        std::printf("the journal was not on disk one second after the edit; waiting for it\n");
-        ASSERT_TRUE(waitUntil(written, 60000));
-    }
-    ::kill(pid_t(app.processId()), SIGKILL);
-    ASSERT_TRUE(app.waitForFinished(30000));
-    EXPECT_EQ(app.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(waitForTheChildsEditsInTheJournalOf(path));
+    ASSERT_TRUE(app.killHard());
     EXPECT_EQ(readFile(path), fileBytes) << "the project was not rewritten: the journal alone kept the changes";
 
     InstalledFakes fakes;
@@ -403,20 +395,10 @@ TEST(DocumentJournal, AKilledApplicationBringsBackItsEditsAndTiles)
 TEST(DocumentJournal, AKilledApplicationBringsBackTheChangesOfAnUntitledDocument)
 {
     QDir(DocumentSession::recoveryFolder()).removeRecursively();
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(childEnv), QStringLiteral("untitled"));
-    env.insert(QStringLiteral("TMPDIR"), freshDir(QStringLiteral("child-tmp")));
-    env.insert(QStringLiteral("QUORVEL_TEST_HOME"), homeDir()); // its recovery folder is ours
-    app.setProcessEnvironment(env);
-    app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DocumentJournalChild.*")});
-    ASSERT_TRUE(app.waitForStarted());
-    QByteArray said;
-    ASSERT_TRUE(waitUntil([&] {
-        said += app.readAllStandardOutput();
-        return said.contains("EDITED") || app.state() != QProcess::Running;
-    }, 120000));
-    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+    ChildTestProgram app(QStringLiteral("DocumentJournalChild.*"),
+                         {{QString::fromLatin1(childEnv), QStringLiteral("untitled")},
+                          {QStringLiteral("QUORVEL_TEST_HOME"), homeDir()}}); // its recovery folder is ours
+    ASSERT_TRUE(app.waitToSay("EDITED")) << app.errors();
     QTest::qWait(1000);
     const auto copies = [] {
         return QDir(DocumentSession::recoveryFolder()).entryList({QStringLiteral("*.quorvel")}, QDir::Files);
@@ -424,17 +406,8 @@ TEST(DocumentJournal, AKilledApplicationBringsBackTheChangesOfAnUntitledDocument
     ASSERT_EQ(copies().size(), 1);
     const QString copy = QDir(DocumentSession::recoveryFolder()).filePath(copies()[0]);
     const QByteArray copyBytes = readFile(copy);
-    const auto written = [&] {
-        const std::optional<Project> p = journalled(copy);
-        return p && p->tiles.size() == 6 && p->tiles[3].text.endsWith(typedWords);
-    };
-    if (!written()) {
-        std::printf("the journal was not on disk one second after the edit; waiting for it\n");
-        ASSERT_TRUE(waitUntil(written, 60000));
-    }
-    ::kill(pid_t(app.processId()), SIGKILL);
-    ASSERT_TRUE(app.waitForFinished(30000));
-    EXPECT_EQ(app.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(waitForTheChildsEditsInTheJournalOf(copy));
+    ASSERT_TRUE(app.killHard());
     EXPECT_EQ(readFile(copy), copyBytes) << "the copy was not rewritten: the journal alone kept the changes";
 
     InstalledFakes fakes;

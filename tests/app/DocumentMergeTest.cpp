@@ -33,13 +33,6 @@ Project startingProject()
     return p;
 }
 
-Project readBack(const QString& path)
-{
-    ProjectReadResult r = readProjectFile(path);
-    EXPECT_TRUE(r) << r.error.toStdString();
-    return r.project.value_or(Project{});
-}
-
 // My edits, as the window makes them: each with its undo step.
 void editAsTheUserDoes(DocumentSession& s)
 {

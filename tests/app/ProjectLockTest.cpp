@@ -3,19 +3,18 @@
 #include "document/EditJournal.h"
 #include "document/ProjectFile.h"
 #include "document/ProjectLock.h"
+#include "support/ChildTestProgram.h"
 #include "support/TestSupport.h"
 #include "ui/DocumentWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 
 // Two programs open the same project: the second is told who has it and chooses; once the
@@ -40,13 +39,6 @@ Project study()
     p.lastID = 0;
     p.tiles.append(Tile{.interviewId = 0, .start = 0, .end = 90, .text = QStringLiteral("Bonjour")});
     return p;
-}
-
-Project readBack(const QString& path)
-{
-    ProjectReadResult r = readProjectFile(path);
-    EXPECT_TRUE(r) << r.error.toStdString();
-    return r.project.value_or(Project{});
 }
 
 } // namespace
@@ -74,19 +66,8 @@ TEST(ProjectLock, ASecondProgramIsToldWhoHasTheProject)
     const QString dir = freshDir();
     const QString path = dir + QStringLiteral("/study.quorvel");
     ASSERT_TRUE(writeProjectFile(study(), path));
-    QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(holderEnv), path);
-    env.insert(QStringLiteral("TMPDIR"), freshDir(QStringLiteral("child-tmp")));
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProjectLockChild.*")});
-    ASSERT_TRUE(holder.waitForStarted());
-    QByteArray said;
-    ASSERT_TRUE(waitUntil([&] {
-        said += holder.readAllStandardOutput();
-        return said.contains("OPEN") || holder.state() != QProcess::Running;
-    }, 120000));
-    ASSERT_EQ(holder.state(), QProcess::Running) << holder.readAllStandardError().toStdString();
+    ChildTestProgram holder(QStringLiteral("ProjectLockChild.*"), {{QString::fromLatin1(holderEnv), path}});
+    ASSERT_TRUE(holder.waitToSay("OPEN")) << holder.errors();
     const QString owner = QStringLiteral("(process %1 on %2)").arg(holder.processId()).arg(QSysInfo::machineHostName());
 
     const struct {
@@ -163,8 +144,7 @@ TEST(ProjectLock, ASecondProgramIsToldWhoHasTheProject)
     EXPECT_EQ(readBack(path).interviews.size(), 2);
 
     // The first program dies without a word: its lock is stale, and taken over without a question.
-    ::kill(pid_t(holder.processId()), SIGKILL);
-    ASSERT_TRUE(holder.waitForFinished(30000));
+    ASSERT_TRUE(holder.killHard());
     InstalledFakes fakes;
     DocumentController controller;
     int asked = 0;
