@@ -6,22 +6,31 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace quorvel {
 
-// The bytes of one stored entry, read piece by piece while libzip writes the archive, so that
-// no copy of a whole recording is made.
-struct ZipArchiveWriter::StreamedBytes {
+// The bytes of one entry, read piece by piece while libzip writes the archive, so that no copy
+// of a whole recording is made. An entry deflated while it was made says so in its statistics,
+// with the size and checksum of what it holds, and libzip then copies it without deflating it
+// again.
+struct ZipArchiveWriter::EntryBytes {
+    struct Deflated {
+        quint32 crc = 0;
+        qint64 size = 0;
+    };
     SharedBytes bytes;
+    std::optional<Deflated> deflated;
     zip_uint64_t offset = 0;
     zip_error_t error;
 
-    explicit StreamedBytes(SharedBytes b)
+    explicit EntryBytes(SharedBytes b, std::optional<Deflated> d = std::nullopt)
         : bytes(std::move(b))
+        , deflated(d)
     {
         zip_error_init(&error);
     }
-    ~StreamedBytes() { zip_error_fini(&error); }
+    ~EntryBytes() { zip_error_fini(&error); }
 
     zip_int64_t read(void* into, zip_uint64_t length)
     {
@@ -37,9 +46,24 @@ struct ZipArchiveWriter::StreamedBytes {
         return zip_int64_t(n);
     }
 
+    void describe(zip_stat_t* stat) const
+    {
+        zip_stat_init(stat);
+        if (deflated) {
+            stat->size = zip_uint64_t(deflated->size);
+            stat->comp_size = zip_uint64_t(bytes.size());
+            stat->comp_method = ZIP_CM_DEFLATE;
+            stat->crc = deflated->crc;
+            stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        } else {
+            stat->size = zip_uint64_t(bytes.size());
+            stat->valid |= ZIP_STAT_SIZE;
+        }
+    }
+
     static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
-        auto* self = static_cast<StreamedBytes*>(state);
+        auto* self = static_cast<EntryBytes*>(state);
         switch (command) {
         case ZIP_SOURCE_OPEN:
             self->offset = 0;
@@ -49,65 +73,9 @@ struct ZipArchiveWriter::StreamedBytes {
         case ZIP_SOURCE_CLOSE:
         case ZIP_SOURCE_FREE: // owned by the archive writer, not by libzip
             return 0;
-        case ZIP_SOURCE_STAT: {
-            auto* stat = static_cast<zip_stat_t*>(data);
-            zip_stat_init(stat);
-            stat->size = zip_uint64_t(self->bytes.size());
-            stat->valid |= ZIP_STAT_SIZE;
+        case ZIP_SOURCE_STAT:
+            self->describe(static_cast<zip_stat_t*>(data));
             return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&self->error, data, length);
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-        }
-    }
-};
-
-// An entry that is deflated already: its statistics say so, with the size and checksum of
-// what it holds, and libzip then copies it without deflating it again.
-struct ZipArchiveWriter::PredeflatedBytes {
-    DeflatedEntry entry;
-    qsizetype offset = 0;
-    zip_error_t error;
-
-    explicit PredeflatedBytes(DeflatedEntry e)
-        : entry(std::move(e))
-    {
-        zip_error_init(&error);
-    }
-    ~PredeflatedBytes() { zip_error_fini(&error); }
-
-    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
-    {
-        auto* self = static_cast<PredeflatedBytes*>(state);
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            self->offset = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const qsizetype n = qsizetype(std::min<zip_uint64_t>(length, zip_uint64_t(self->entry.bytes.size() - self->offset)));
-            std::copy_n(self->entry.bytes.constData() + self->offset, n, static_cast<char*>(data));
-            self->offset += n;
-            return zip_int64_t(n);
-        }
-        case ZIP_SOURCE_CLOSE:
-        case ZIP_SOURCE_FREE: // owned by the archive writer, not by libzip
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            auto* stat = static_cast<zip_stat_t*>(data);
-            zip_stat_init(stat);
-            stat->size = zip_uint64_t(self->entry.size);
-            stat->comp_size = zip_uint64_t(self->entry.bytes.size());
-            stat->comp_method = ZIP_CM_DEFLATE;
-            stat->crc = self->entry.crc;
-            stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
-            return sizeof(zip_stat_t);
-        }
         case ZIP_SOURCE_ERROR:
             return zip_error_to_data(&self->error, data, length);
         case ZIP_SOURCE_SUPPORTS:
@@ -230,8 +198,9 @@ bool ZipArchiveWriter::addDeflated(const QString& name, QByteArray bytes, unsign
 
 bool ZipArchiveWriter::addDeflated(const QString& name, DeflatedEntry entry)
 {
-    m_predeflated.push_back(std::make_unique<PredeflatedBytes>(std::move(entry)));
-    zip_source* source = zip_source_function(m_archive, &PredeflatedBytes::callback, m_predeflated.back().get());
+    m_entries.push_back(std::make_unique<EntryBytes>(SharedBytes(std::move(entry.bytes)),
+                                                     EntryBytes::Deflated{entry.crc, entry.size}));
+    zip_source* source = zip_source_function(m_archive, &EntryBytes::callback, m_entries.back().get());
     if (!source)
         return false;
     // No compression set: the entry keeps the method its statistics give.
@@ -245,8 +214,8 @@ bool ZipArchiveWriter::addDeflated(const QString& name, DeflatedEntry entry)
 
 bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)
 {
-    m_streams.push_back(std::make_unique<StreamedBytes>(bytes));
-    return addSource(name, zip_source_function(m_archive, &StreamedBytes::callback, m_streams.back().get()), ZIP_CM_STORE, 0);
+    m_entries.push_back(std::make_unique<EntryBytes>(bytes));
+    return addSource(name, zip_source_function(m_archive, &EntryBytes::callback, m_entries.back().get()), ZIP_CM_STORE, 0);
 }
 
 bool ZipArchiveWriter::addSource(const QString& name, zip_source* source, int method, unsigned level)

@@ -43,8 +43,7 @@ public:
     QString errorString() const;
 
 private:
-    struct StreamedBytes;
-    struct PredeflatedBytes;
+    struct EntryBytes;
     struct Sink;
     // Adds source under name with a compression method and level of libzip; frees the source
     // when it cannot.
@@ -55,8 +54,7 @@ private:
     std::unique_ptr<Sink> m_sink;
     zip* m_archive = nullptr;
     std::list<QByteArray> m_buffers;
-    std::list<std::unique_ptr<StreamedBytes>> m_streams;
-    std::list<std::unique_ptr<PredeflatedBytes>> m_predeflated;
+    std::list<std::unique_ptr<EntryBytes>> m_entries;
 };
 
 } // namespace quorvel
