@@ -36,6 +36,8 @@ static Project baseProject()
         interview.id = id;
         interview.name = QStringLiteral("entretien %1").arg(id);
         interview.audioData = SharedBytes(QByteArray(64, char('a' + id)));
+        if (id == 0)
+            interview.speakers = QList<Speaker>{{1, QStringLiteral("Zoé")}, {3, QStringLiteral("Max")}};
         p.interviews.append(interview);
     }
     for (int i = 0; i < 6; ++i) {
@@ -46,6 +48,8 @@ static Project baseProject()
         t.text = QStringLiteral("tuile %1").arg(i);
         if (i % 3 == 0)
             t.tags = {QStringLiteral("a"), QStringLiteral("b")};
+        if (i % 2 == 0)
+            t.speaker = i % 4 == 0 ? 1 : 3;
         p.tiles.append(t);
     }
     return p;

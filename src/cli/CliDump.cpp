@@ -21,7 +21,8 @@ const char* const dumpUsage =
     "usage: quorvel-cli dump [--hash] FILE\n\n"
     "Prints the project in FILE as JSON: its fields by their record names, absent\n"
     "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
-    "audio and Word bytes as {\"size\": N}.\n\n"
+    "audio and Word bytes as {\"size\": N}. Each interview lists its speakers, the two it\n"
+    "starts with when the file names none; a tile's \"speaker\" is the id of one of them.\n\n"
     "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n\n"
     "Unsaved changes the application kept beside FILE (FILE.journal) are included, as the\n"
     "application would show them; a line on stderr says so. Nothing is written.\n";
@@ -202,6 +203,17 @@ void writeInterview(JsonWriter& w, const Interview& i, bool hash, QString* error
         w.key("language");
         w.string(languageCode(*i.language));
     }
+    w.key("speakers");
+    w.beginArray();
+    for (const Speaker& s : i.speakerList()) {
+        w.beginObject();
+        w.key("id");
+        w.integer(s.id);
+        w.key("name");
+        w.string(s.name);
+        w.endObject();
+    }
+    w.endArray();
     w.endObject();
 }
 
@@ -234,6 +246,10 @@ void writeTile(JsonWriter& w, const Tile& t)
     if (t.done) {
         w.key("done");
         w.boolean(*t.done);
+    }
+    if (t.speaker) {
+        w.key("speaker");
+        w.integer(*t.speaker);
     }
     w.endObject();
 }

@@ -192,6 +192,23 @@ public:
                                 const std::optional<QString>& category);
     void makeInterviewNamesUnique();
 
+    // ---- Speakers (ContentSpeakers.cpp). An interview is named by its id, a speaker by its id
+    // within the interview. Each change registers one undo step, with `undoTarget` (the window
+    // or the editor; this Content when none is given), and tells the tile observers of the
+    // tiles whose speaker or speaker's name it changed. No undo manager means no change.
+    //
+    // Gives the listed tiles that speaker (none clears it). A tile whose interview has no
+    // speaker with that id keeps its own; an index outside the list changes nothing at all.
+    void setSpeaker(const QList<qint64>& indexes, std::optional<qint64> speakerId, const void* undoTarget = nullptr);
+    // False when the interview or the speaker is missing.
+    bool renameSpeaker(qint64 interviewId, qint64 speakerId, const QString& name, const void* undoTarget = nullptr);
+    // Appends a speaker (an empty name becomes "Speaker n"); its id, never one the interview's
+    // speakers or tiles use. None when the interview is missing.
+    std::optional<qint64> addSpeaker(qint64 interviewId, const QString& name, const void* undoTarget = nullptr);
+    // Removes the speaker and clears it from the tiles that had it; undo puts it back at its
+    // place and on exactly those tiles. Asks nothing: the caller confirms first.
+    bool removeSpeaker(qint64 interviewId, qint64 speakerId, const void* undoTarget = nullptr);
+
 private:
     void edited()
     {
@@ -204,6 +221,10 @@ private:
     // The common shape of the single-field edits: apply, and an undo step that runs restore; its
     // redo runs apply again.
     void editTile(qint64 index, const QString& name, std::function<void(Tile&)> apply, std::function<void(Tile&)> restore);
+    // A speaker change's step: `undo` and `redo` change m_project and return the tiles to redraw.
+    void registerSpeakerUndo(const void* target, const QString& name, std::function<QList<qint64>(Project&)> undo,
+                             std::function<QList<qint64>(Project&)> redo);
+    void notifySpeakerTiles(const QList<qint64>& indexes);
 
     MulticastDelegate<ContentDelegate> m_delegates;
     MulticastDelegate<ContentEditObserver> m_editObservers;

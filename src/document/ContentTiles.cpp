@@ -162,6 +162,8 @@ void Content::addTileAfter(qint64 index)
     const Tile& source = m_project->tiles.at(index);
     Tile added;
     added.interviewId = source.interviewId;
+    // Most often the same voice goes on: the user adds a tile to finish a sentence cut short.
+    added.speaker = source.speaker;
     added.start = source.end.value_or(source.start);
     auto insert = [this, at, added] {
         if (!m_project || at > m_project->tiles.size())

@@ -4,11 +4,20 @@
 #include "document/Language.h"
 #include "document/SharedBytes.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace quorvel {
+
+// One voice of an interview. Tiles name it by its id, so that a rename is one change.
+struct Speaker {
+    qint64 id = 0;
+    QString name;
+
+    friend bool operator==(const Speaker&, const Speaker&) = default;
+};
 
 struct Interview {
     qint64 id = 0;
@@ -20,6 +29,27 @@ struct Interview {
     std::optional<SharedBytes> textData;  // the imported .docx file
     std::optional<QString> model;         // file name with ".bin"; "GladIA.bin" is the cloud service
     std::optional<Language> language;
+    // The voices heard in it, in order. Absent in files written before interviews had speakers,
+    // and in a new interview: either has the two defaults (speakerList), and is saved without
+    // the key, so an unchanged project writes back the bytes it was read from. The list is
+    // stored from the first change to it on.
+    std::optional<QList<Speaker>> speakers;
+
+    // "Speaker 1" and "Speaker 2", ids 1 and 2.
+    static QList<Speaker> defaultSpeakers()
+    {
+        return {Speaker{1, QStringLiteral("Speaker 1")}, Speaker{2, QStringLiteral("Speaker 2")}};
+    }
+    QList<Speaker> speakerList() const { return speakers ? *speakers : defaultSpeakers(); }
+    // The speaker with that id, or none (a tile may name one that was removed elsewhere).
+    std::optional<Speaker> speakerWithId(qint64 speakerId) const
+    {
+        for (const Speaker& s : speakerList()) {
+            if (s.id == speakerId)
+                return s;
+        }
+        return std::nullopt;
+    }
 
     friend bool operator==(const Interview&, const Interview&) = default;
 };

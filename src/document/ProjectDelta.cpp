@@ -129,7 +129,7 @@ bool sameBytes(const std::optional<SharedBytes>& a, const std::optional<SharedBy
 bool sameDetails(const Interview& a, const Interview& b)
 {
     return a.id == b.id && a.name == b.name && a.comment == b.comment && a.category == b.category && a.date == b.date
-           && a.model == b.model && a.language == b.language;
+           && a.model == b.model && a.language == b.language && a.speakers == b.speakers;
 }
 
 // One interview: its fields, then for each byte field whether its bytes follow the head (as a
@@ -156,6 +156,14 @@ OutgoingRecord interviewRecord(const Interview& now, const Interview* before)
             blobs.push_back(**field);
         }
     }
+    // Last in the head, so that a journal written before interviews had speakers (whose head
+    // ends here) replays as interviews without them, and a reader of that time stops before.
+    out << now.speakers.has_value();
+    if (now.speakers) {
+        out << qint64(now.speakers->size());
+        for (const Speaker& speaker : *now.speakers)
+            out << speaker.id << speaker.name;
+    }
     return record(RecordType::InterviewPut, e.head, std::move(blobs));
 }
 
@@ -169,7 +177,7 @@ bool sameText(const QString& a, const QString& b)
 bool sameTile(const Tile& a, const Tile& b)
 {
     return a.interviewId == b.interviewId && a.start == b.start && a.end == b.end && a.starred == b.starred
-           && a.done == b.done && sameText(a.text, b.text) && a.notes.has_value() == b.notes.has_value()
+           && a.done == b.done && a.speaker == b.speaker && sameText(a.text, b.text) && a.notes.has_value() == b.notes.has_value()
            && (!a.notes || sameText(*a.notes, *b.notes))
            && ((a.tags.size() == b.tags.size() && a.tags.constData() == b.tags.constData()) || a.tags == b.tags);
 }
@@ -191,6 +199,9 @@ void spliceRecords(const QList<Tile>& base, const QList<Tile>& current, std::vec
         e.out << qint64(at) << qint64(removed) << qint64(inserted);
         for (qsizetype i = at; i < at + inserted; ++i)
             e.out << current.at(i);
+        // The tiles' speakers follow all the tiles, for the same reason as an interview's.
+        for (qsizetype i = at; i < at + inserted; ++i)
+            writeOptional(e.out, current.at(i).speaker);
         out.push_back(record(RecordType::TileSplice, e.head));
     };
     if (oldSize != newSize) {
@@ -318,6 +329,10 @@ bool ProjectDelta::applySplice(const QByteArray& head)
         in >> t;
         replacement.append(std::move(t));
     }
+    if (!in.atEnd()) {
+        for (Tile& t : replacement)
+            readOptional(in, t.speaker);
+    }
     if (in.status() != QDataStream::Ok)
         return false;
     const qint64 common = std::min(removed, inserted);
@@ -370,6 +385,25 @@ bool ProjectDelta::applyInterview(const IncomingRecord& record)
             *field = *old;
         } else if (state != Absent) {
             return false;
+        }
+    }
+    if (!in.atEnd()) {
+        bool present = false;
+        in >> present;
+        if (present) {
+            qint64 count = -1;
+            in >> count;
+            // Each speaker takes at least its id and the length of its name.
+            if (count < 0 || count > (record.head.size() - in.device()->pos()) / 12)
+                return false;
+            QList<Speaker> speakers;
+            speakers.reserve(count);
+            for (qint64 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
+                Speaker speaker;
+                in >> speaker.id >> speaker.name;
+                speakers.append(std::move(speaker));
+            }
+            i.speakers = std::move(speakers);
         }
     }
     if (in.status() != QDataStream::Ok)

@@ -109,7 +109,7 @@ PlistValue stringValue(const QString& s)
 PlistValue interviewValue(const Interview& interview)
 {
     PlistDictionary d;
-    d.reserve(9);
+    d.reserve(10);
     d.emplace_back(QStringLiteral("id"), PlistValue::fromInteger(interview.id));
     d.emplace_back(QStringLiteral("name"), stringValue(interview.name));
     if (interview.comment)
@@ -125,13 +125,21 @@ PlistValue interviewValue(const Interview& interview)
         d.emplace_back(QStringLiteral("model"), stringValue(*interview.model));
     if (interview.language)
         d.emplace_back(QStringLiteral("language"), stringValue(languageCode(*interview.language)));
+    if (interview.speakers) {
+        PlistArray speakers;
+        speakers.reserve(size_t(interview.speakers->size()));
+        for (const Speaker& speaker : *interview.speakers)
+            speakers.push_back(PlistValue::fromDictionary({{QStringLiteral("id"), PlistValue::fromInteger(speaker.id)},
+                                                           {QStringLiteral("name"), stringValue(speaker.name)}}));
+        d.emplace_back(QStringLiteral("speakers"), PlistValue::fromArray(std::move(speakers)));
+    }
     return PlistValue::fromDictionary(std::move(d));
 }
 
 PlistValue tileValue(const Tile& tile)
 {
     PlistDictionary d;
-    d.reserve(8);
+    d.reserve(9);
     if (tile.interviewId)
         d.emplace_back(QStringLiteral("interviewId"), PlistValue::fromInteger(*tile.interviewId));
     d.emplace_back(QStringLiteral("start"), PlistValue::fromInteger(tile.start));
@@ -148,6 +156,8 @@ PlistValue tileValue(const Tile& tile)
     d.emplace_back(QStringLiteral("tags"), PlistValue::fromArray(std::move(tags)));
     if (tile.done)
         d.emplace_back(QStringLiteral("done"), PlistValue::fromBool(*tile.done));
+    if (tile.speaker)
+        d.emplace_back(QStringLiteral("speaker"), PlistValue::fromInteger(*tile.speaker));
     return PlistValue::fromDictionary(std::move(d));
 }
 
@@ -293,7 +303,8 @@ private:
     {
         Entries d(*this, 3 + int(interview.comment.has_value()) + int(interview.category.has_value())
                              + int(interview.audioData.has_value()) + int(interview.textData.has_value())
-                             + int(interview.model.has_value()) + int(interview.language.has_value()));
+                             + int(interview.model.has_value()) + int(interview.language.has_value())
+                             + int(interview.speakers.has_value()));
         d.key(Key::id).key(Key::name);
         if (interview.comment)
             d.key(Key::comment);
@@ -308,6 +319,8 @@ private:
             d.key(Key::model);
         if (interview.language)
             d.key(Key::language);
+        if (interview.speakers)
+            d.key(Key::speakers);
 
         d.value(m_writer.addInteger(interview.id)).value(m_writer.addString(interview.name));
         if (interview.comment)
@@ -323,13 +336,23 @@ private:
             d.value(m_writer.addString(*interview.model));
         if (interview.language)
             d.value(m_writer.addString(languageString(*interview.language)));
+        if (interview.speakers) {
+            quint64 slot;
+            d.value(m_writer.addArray(quint64(interview.speakers->size()), slot));
+            for (const Speaker& speaker : *interview.speakers) {
+                Entries s(*this, 2);
+                s.key(Key::id).key(Key::name);
+                s.value(m_writer.addInteger(speaker.id)).value(m_writer.addString(speaker.name));
+                m_writer.setRef(slot++, s.index);
+            }
+        }
         return d.index;
     }
 
     quint64 add(const Tile& tile)
     {
         Entries d(*this, 4 + int(tile.interviewId.has_value()) + int(tile.end.has_value()) + int(tile.notes.has_value())
-                             + int(tile.done.has_value()));
+                             + int(tile.done.has_value()) + int(tile.speaker.has_value()));
         if (tile.interviewId)
             d.key(Key::interviewId);
         d.key(Key::start);
@@ -341,6 +364,8 @@ private:
         d.key(Key::tags);
         if (tile.done)
             d.key(Key::done);
+        if (tile.speaker)
+            d.key(Key::speaker);
 
         if (tile.interviewId)
             d.value(m_writer.addInteger(*tile.interviewId));
@@ -356,6 +381,8 @@ private:
             m_writer.setRef(slot++, m_writer.addString(tag));
         if (tile.done)
             d.value(m_writer.addBool(*tile.done));
+        if (tile.speaker)
+            d.value(m_writer.addInteger(*tile.speaker));
         return d.index;
     }
 

@@ -57,8 +57,9 @@ enum class Key : quint8 {
     client, projectName, phase, interviews, tiles, lastID, indexesToFilter,
     id, name, comment, category, date, audioData, textData, model, language,
     interviewId, start, end, text, starred, notes, tags, done,
+    speakers, speaker, // a speaker's own record has an id and a name
 };
-constexpr int keyCount = int(Key::done) + 1;
+constexpr int keyCount = int(Key::speaker) + 1;
 QLatin1String keyName(Key key);
 // The key a string names, or none.
 std::optional<Key> keyNamed(QStringView name);
@@ -112,6 +113,13 @@ public:
     void wrongType(Key key, Type actual, Type expected)
     {
         fail(QStringLiteral("key %1 is %2, not %3").arg(quoted(key), typeName(actual), typeName(expected)));
+    }
+
+    // The fields of a record inside this one (an item of one of its arrays), reporting to the
+    // same error with its place added.
+    Fields inner(const D& dictionary, const QString& what) const
+    {
+        return Fields(dictionary, m_where.isEmpty() ? what : m_where + QStringLiteral(": ") + what, m_error);
     }
 
     void fail(const QString& message)
@@ -218,6 +226,22 @@ template<typename V, typename D> void readInterview(Fields<V, D>& f, Interview& 
         if (!out.language)
             f.fail(QStringLiteral("key \"language\" is \"%1\", not one of fr, en, es, de, it").arg(language->left(40)));
     }
+
+    if (std::optional<V> speakers = f.arrayOf(Key::speakers, Type::Dictionary, false)) {
+        const size_t n = speakers->arraySize();
+        QList<Speaker> list;
+        list.reserve(qsizetype(n));
+        for (size_t i = 0; i < n && f.ok(); ++i) {
+            const V item = speakers->arrayItem(i);
+            const D dictionary(item);
+            Fields<V, D> fields = f.inner(dictionary, itemWhere("speaker", i));
+            Speaker speaker;
+            fields.integer(Key::id, speaker.id);
+            fields.string(Key::name, speaker.name);
+            list.append(std::move(speaker));
+        }
+        out.speakers = std::move(list);
+    }
 }
 
 template<typename V, typename D> void readTile(Fields<V, D>& f, Tile& out)
@@ -235,6 +259,7 @@ template<typename V, typename D> void readTile(Fields<V, D>& f, Tile& out)
             out.tags.append(tags->arrayItem(i).toString());
     }
     f.boolean(Key::done, out.done);
+    f.integer(Key::speaker, out.speaker);
 }
 
 inline bool checkRecord(Type type, const QString& where, QString& error)

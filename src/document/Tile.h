@@ -17,6 +17,8 @@ struct Tile {
     std::optional<QString> notes;
     QStringList tags;
     std::optional<bool> done;
+    std::optional<qint64> speaker; // the id of one of its interview's speakers
+
 
     bool isDone() const { return done.value_or(false); }
 

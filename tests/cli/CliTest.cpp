@@ -87,13 +87,14 @@ TEST(Cli, DumpPrintsEveryRecordFieldAndLeavesAbsentOnesOut)
                     .date = Date{725846400.125}, .model = QStringLiteral("ggml-base.bin"), .language = Language::en};
     const QByteArray audioBytes(123457, '\x42');
     audio.audioData = SharedBytes(audioBytes);
+    audio.speakers = QList<Speaker>{{3, QStringLiteral("Zoé")}, {1, QStringLiteral("Max")}};
     Interview word{.id = 1, .name = QStringLiteral("Bob"), .category = QStringLiteral("cat"), .date = Date{-31.5}};
     const QByteArray wordBytes("PK\x03\x04 docx bytes");
     word.textData = SharedBytes(wordBytes);
     p.interviews = {audio, word};
     p.tiles.append(Tile{.interviewId = 0, .start = 150, .end = 325, .text = QStringLiteral("Bonjour"),
                         .starred = true, .notes = QStringLiteral(""), .tags = {QStringLiteral("a"), QStringLiteral("a")},
-                        .done = false});
+                        .done = false, .speaker = 3});
     p.tiles.append(Tile{.start = 9007199254740993LL, .text = QStringLiteral("")});
     const QString file = dir + QStringLiteral("/full.quorvel");
     ASSERT_TRUE(writeProjectFile(p, file));
@@ -129,6 +130,12 @@ TEST(Cli, DumpPrintsEveryRecordFieldAndLeavesAbsentOnesOut)
     EXPECT_EQ(b.value(QStringLiteral("textData")).toObject().value(QStringLiteral("size")).toInt(), wordBytes.size());
     for (const char* absent : {"comment", "audioData", "model", "language"})
         EXPECT_FALSE(b.contains(QLatin1String(absent))) << absent;
+    // Speakers in their order; an interview whose file names none has the two it starts with.
+    auto speaker = [](qint64 id, const char* name) {
+        return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name"), QString::fromUtf8(name)}};
+    };
+    EXPECT_EQ(a.value(QStringLiteral("speakers")).toArray(), (QJsonArray{speaker(3, "Zoé"), speaker(1, "Max")}));
+    EXPECT_EQ(b.value(QStringLiteral("speakers")).toArray(), (QJsonArray{speaker(1, "Speaker 1"), speaker(2, "Speaker 2")}));
 
     const QJsonArray tiles = o.value(QStringLiteral("tiles")).toArray();
     ASSERT_EQ(tiles.size(), 2);
@@ -140,8 +147,9 @@ TEST(Cli, DumpPrintsEveryRecordFieldAndLeavesAbsentOnesOut)
     EXPECT_EQ(t0.value(QStringLiteral("tags")).toArray(), (QJsonArray{QStringLiteral("a"), QStringLiteral("a")}));
     EXPECT_TRUE(t0.contains(QStringLiteral("done")));
     EXPECT_FALSE(t0.value(QStringLiteral("done")).toBool());
+    EXPECT_EQ(t0.value(QStringLiteral("speaker")).toInt(), 3);
     const QJsonObject t1 = tiles[1].toObject();
-    for (const char* absent : {"interviewId", "end", "notes", "done"})
+    for (const char* absent : {"interviewId", "end", "notes", "done", "speaker"})
         EXPECT_FALSE(t1.contains(QLatin1String(absent))) << absent;
     EXPECT_EQ(t1.value(QStringLiteral("tags")).toArray(), QJsonArray{});
 

@@ -131,7 +131,7 @@ inline void PrintTo(const Tile& t, std::ostream* os)
     auto opt = [](const auto& o) { return o ? QVariant(*o).toString().toStdString() : std::string("-"); };
     *os << "{iv " << opt(t.interviewId) << " " << t.start << ".." << opt(t.end) << " \"" << t.text.toStdString()
         << "\" star " << t.starred << " notes " << opt(t.notes) << " tags [" << t.tags.join(u',').toStdString()
-        << "] done " << opt(t.done) << "}";
+        << "] done " << opt(t.done) << " speaker " << opt(t.speaker) << "}";
 }
 
 inline void PrintTo(const Project& p, std::ostream* os)

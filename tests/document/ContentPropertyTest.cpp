@@ -15,7 +15,7 @@
 
 #include <random>
 
-// Random sequences of tile, tag, interview and clipboard operations, each checked against the
+// Random sequences of tile, tag, interview, speaker and clipboard operations, each checked against the
 // notifications it must send, with undos and redos mixed in, then all undone one by one and all
 // redone: every undo must give back exactly the project as it was before its operation, with the
 // notifications its undo step must send, and every redo the project as it was after it, with the
@@ -333,6 +333,9 @@ private:
                 iv.comment = randomText();
             if (chance(0.6))
                 iv.category = pick<QString>({QStringLiteral("K"), QStringLiteral("L")});
+            // Half of them as read from a file of before speakers: no list, the defaults.
+            if (chance(0.5))
+                iv.speakers = QList<Speaker>{{2, QStringLiteral("Ana")}, {5, QStringLiteral("Bo")}, {1, QStringLiteral("Cy")}};
             p.interviews.append(iv);
         }
         if (interviews > 0)
@@ -360,6 +363,8 @@ private:
             const qint64 done = uniform(0, 2);
             if (done < 2)
                 t.done = done == 1;
+            if (chance(0.5))
+                t.speaker = uniform(1, 5);
             p.tiles.append(t);
         }
         return p;
@@ -376,9 +381,118 @@ private:
         return e;
     }
 
+    qint64 randomInterviewId() { return chance(0.9) ? uniform(0, 3) : 99; }
+    qint64 randomSpeakerId() { return uniform(1, 6); }
+
+    static QList<qint64> tilesWithSpeaker(const Project& p, qint64 interviewId, qint64 speakerId)
+    {
+        QList<qint64> list;
+        for (qsizetype i = 0; i < p.tiles.size(); ++i) {
+            if (p.tiles.at(i).interviewId == interviewId && p.tiles.at(i).speaker == speakerId)
+                list.append(i);
+        }
+        return list;
+    }
+
+    // The speaker operations: which tiles they must redraw, and what they must leave, worked
+    // out from the project before them.
+    Expectation speakerOperation()
+    {
+        const Project& p = project();
+        const qint64 ivId = randomInterviewId();
+        const Interview* iv = p.interviewWithId(ivId);
+        const qint64 spId = randomSpeakerId();
+        const bool known = iv && iv->speakerWithId(spId);
+        auto redraw = [](const QList<qint64>& list) { return list.isEmpty() ? std::vector<Event>{} : std::vector<Event>{updated(list)}; };
+        auto withSpeakers = [ivId](Project q, const std::function<void(QList<Speaker>&)>& change) {
+            for (Interview& i : q.interviews) {
+                if (i.id == ivId) {
+                    QList<Speaker> list = i.speakerList();
+                    change(list);
+                    i.speakers = list;
+                }
+            }
+            return q;
+        };
+        switch (uniform(0, 3)) {
+        case 0: {
+            const QList<qint64> list = selection();
+            const std::optional<qint64> speaker = chance(0.2) ? std::nullopt : std::optional<qint64>(spId);
+            QList<qint64> changed;
+            for (qint64 i : list) {
+                const Tile& t = p.tiles.at(i);
+                const Interview* of = p.interviewOf(t);
+                if (t.speaker != speaker && (!speaker || (of && of->speakerWithId(*speaker))))
+                    changed.append(i);
+            }
+            return {"setSpeaker", redraw(changed), !changed.isEmpty(), redraw(changed),
+                    [=, this] { content.setSpeaker(list, speaker, this); },
+                    [changed, speaker](Project q) {
+                        for (qint64 i : changed)
+                            q.tiles[i].speaker = speaker;
+                        return q;
+                    }};
+        }
+        case 1: {
+            const QString name = pick<QString>({QStringLiteral("Ana"), QStringLiteral("Speaker 1"), QStringLiteral("Zoé")});
+            const bool renames = known && iv->speakerWithId(spId)->name != name;
+            const QList<qint64> shown = renames ? tilesWithSpeaker(p, ivId, spId) : QList<qint64>{};
+            return {"renameSpeaker", redraw(shown), renames, redraw(shown),
+                    [=, this] { EXPECT_EQ(content.renameSpeaker(ivId, spId, name, this), known); },
+                    [=](Project q) {
+                        if (!renames)
+                            return q;
+                        return withSpeakers(std::move(q), [&](QList<Speaker>& l) {
+                            for (Speaker& s : l) {
+                                if (s.id == spId)
+                                    s.name = name;
+                            }
+                        });
+                    }};
+        }
+        case 2: {
+            std::optional<qint64> newId;
+            if (iv) {
+                qint64 last = 0;
+                for (const Speaker& s : iv->speakerList())
+                    last = std::max(last, s.id);
+                for (const Tile& t : p.tiles) {
+                    if (t.interviewId == ivId && t.speaker)
+                        last = std::max(last, *t.speaker);
+                }
+                newId = last + 1;
+            }
+            return {"addSpeaker", {}, iv != nullptr, {},
+                    [=, this] { EXPECT_EQ(content.addSpeaker(ivId, QStringLiteral("New"), this), newId); },
+                    [=](Project q) {
+                        if (!newId)
+                            return q;
+                        return withSpeakers(std::move(q), [&](QList<Speaker>& l) { l.append({*newId, QStringLiteral("New")}); });
+                    }};
+        }
+        default: {
+            const QList<qint64> cleared = known ? tilesWithSpeaker(p, ivId, spId) : QList<qint64>{};
+            return {"removeSpeaker", redraw(cleared), known, redraw(cleared),
+                    [=, this] { EXPECT_EQ(content.removeSpeaker(ivId, spId, this), known); },
+                    [=](Project q) {
+                        if (!known)
+                            return q;
+                        for (qint64 i : cleared)
+                            q.tiles[i].speaker.reset();
+                        return withSpeakers(std::move(q), [&](QList<Speaker>& l) {
+                            l.removeIf([&](const Speaker& s) { return s.id == spId; });
+                        });
+                    }};
+        }
+        }
+    }
+
     Expectation next()
     {
-        switch (uniform(0, 16)) {
+        switch (uniform(0, 18)) {
+        case 17:
+        case 18:
+            return speakerOperation();
         case 0: {
             const qint64 i = anyIndex();
             const QString text = randomText();

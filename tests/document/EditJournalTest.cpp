@@ -133,12 +133,23 @@ TEST(EditJournal, EveryKindOfChangeIsReplayedAndARecordingStaysInTheJournal)
         content.addTileAfter(7);
         content.updateText(8, QStringLiteral("typed"));
         s.change(*content.project());
+        // Speakers: on tiles, renamed, one added and one removed from the interview's list.
+        content.setSpeaker({0, 1, 2}, 2);
+        content.setSpeaker({5}, 1);
+        ASSERT_TRUE(content.renameSpeaker(0, 2, QStringLiteral("Zoé")));
+        s.change(*content.project());
+        ASSERT_EQ(content.addSpeaker(1, QStringLiteral("Max")), 3);
+        ASSERT_TRUE(content.removeSpeaker(0, 1));
+        s.change(*content.project());
         p = *content.project();
     }
 
     const EditJournal::Recovery recovery = s.recover(EditJournal::Mode::ReadOnly);
     ASSERT_EQ(recovery.outcome, Outcome::Applied);
     EXPECT_EQ(*recovery.project, p);
+    EXPECT_EQ(recovery.project->interviews.at(0).speakers, (QList<Speaker>{{2, QStringLiteral("Zoé")}}));
+    EXPECT_EQ(recovery.project->tiles.at(1).speaker, 2);
+    EXPECT_FALSE(recovery.project->tiles.at(5).speaker.has_value()) << "its speaker was removed";
     const Interview& bob = recovery.project->interviews.at(1);
     ASSERT_TRUE(bob.audioData && bob.audioData->file());
     EXPECT_EQ(bob.audioData->file()->path(), s.journalPath);
@@ -234,12 +245,18 @@ TEST(EditJournal, ARecordDeclaringAHugeListIsRefusedWithoutAskingForTheMemory)
         out << quint8(0) << qint64(0) << quint8(0) << QString() << false << quint8(0);
         out << quint32(0xee6b2800);
     });
+    // An interview whose speaker list declares 4,000 million speakers.
+    const QByteArray hugeSpeakers = head([](QDataStream& out) {
+        out << qint64(0) << QString() << false << false << 0.0 << false << QString() << quint8(0) << quint8(0);
+        out << true << qint64(0xee6b2800);
+    });
     const struct {
         const char* name;
         journal::RecordType type;
         QByteArray head;
     } cases[] = {
         {"interview order", journal::RecordType::InterviewOrder, hugeOrder},
+        {"speakers of an interview", journal::RecordType::InterviewPut, hugeSpeakers},
         {"interview order, long size", journal::RecordType::InterviewOrder, hugeLongOrder},
         {"tags of a spliced tile", journal::RecordType::TileSplice, hugeTags},
     };
@@ -253,6 +270,42 @@ TEST(EditJournal, ARecordDeclaringAHugeListIsRefusedWithoutAskingForTheMemory)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(delta.project().tiles.size(), 1);
     }
+}
+
+// A journal left by a version from before speakers: its records' heads end where the speakers
+// now begin, and replay as interviews and tiles without them.
+TEST(EditJournal, RecordsWrittenBeforeSpeakersReplay)
+{
+    const Project base = savedProject();
+    Project changed = base;
+    changed.tiles[3].text = QStringLiteral("typed");
+    changed.tiles.removeAt(10);
+    changed.interviews.append(interview(1, QStringLiteral("Bob")));
+    changed.lastID = 1;
+    changed.tiles.append(Tile{.interviewId = 1, .start = 5, .text = QStringLiteral("new")});
+
+    ProjectDelta delta(base, nullptr);
+    int cut = 0;
+    for (const journal::OutgoingRecord& r : ProjectDelta::between(base, changed)) {
+        QByteArray head = r.body.mid(8);
+        // What came after the old fields: one "absent" per spliced tile, one for the interview.
+        if (r.type == journal::RecordType::TileSplice) {
+            QDataStream in(head);
+            in.setVersion(QDataStream::Qt_6_4);
+            qint64 at = 0, removed = 0, inserted = 0;
+            in >> at >> removed >> inserted;
+            head.chop(inserted);
+            cut += int(inserted);
+        } else if (r.type == journal::RecordType::InterviewPut) {
+            head.chop(1);
+            ++cut;
+        }
+        QString error;
+        ASSERT_TRUE(delta.apply(journal::IncomingRecord{r.type, head, 0, qint64(head.size()) + 8}, &error))
+            << error.toStdString();
+    }
+    EXPECT_GT(cut, 2);
+    EXPECT_EQ(delta.project(), changed);
 }
 
 TEST(EditJournal, AJournalOfAnotherVersionOfTheFileIsSetAsideNotApplied)

@@ -211,7 +211,7 @@ tiles[7]["start"] = 2**40
 p = {"client": "", "projectName": "Étude", "phase": "p", "lastID": 1, "indexesToFilter": [3, 1],
      "interviews": [{"id": 0, "name": "A", "date": E(1999, 12, 31, 23, 59, 59, 750000),
                      "audioData": bytes(range(256)) * 300, "model": "ggml-small.bin", "language": "it",
-                     "comment": "", "speakers": 1.5},
+                     "comment": "", "mood": 1.5},
                     {"id": 1, "name": "B", "date": E(2026, 5, 4, 3, 2, 1, 500000), "textData": b"PK"}],
      "tiles": tiles, "extra": {"x": [1, 2, 2**63]}}
 if sys.argv[2] == "legacy":

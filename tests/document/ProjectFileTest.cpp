@@ -59,6 +59,7 @@ Project fullProject()
     a.audioData = SharedBytes(audio);
     a.model = QStringLiteral("ggml-large-v3.bin");
     a.language = Language::de;
+    a.speakers = QList<Speaker>{{7, QStringLiteral("Zoé")}, {2, QString()}};
 
     Interview b = interview(4, QStringLiteral("Word"));
     b.textData = SharedBytes(QByteArray("PK\x03\x04 docx", 9));
@@ -72,6 +73,7 @@ Project fullProject()
     t0.notes = QString(); // edited and cleared: present but empty
     t0.tags = {QStringLiteral("accueil"), QStringLiteral("été"), QStringLiteral("accueil")};
     t0.done = false;
+    t0.speaker = 7;
     Tile t1 = tile(std::nullopt, -20, QString()); // no interview, no end, no tags
     Tile t2 = tile(4, 0, QStringLiteral("paragraphe"));
     t2.done = true;
@@ -217,14 +219,21 @@ TEST(ProjectFile, KeysFollowTheFieldNamesAndAbsentFieldsWriteNoKey)
                                     "indexesToFilter"}));
     const PlistArray& interviews = root.value(QLatin1String("interviews"))->array();
     EXPECT_EQ(keysOf(interviews[0]), keySet({"id", "name", "comment", "category", "date", "audioData", "model",
-                                             "language"}));
+                                             "language", "speakers"}));
+    const PlistArray& speakers = interviews[0].value(QLatin1String("speakers"))->array();
+    ASSERT_EQ(speakers.size(), 2u);
+    EXPECT_EQ(keysOf(speakers[0]), keySet({"id", "name"}));
+    EXPECT_EQ(*speakers[0].value(QLatin1String("id")), integer(7));
+    EXPECT_EQ(*speakers[0].value(QLatin1String("name")), string("Zoé"));
     EXPECT_EQ(keysOf(interviews[1]), keySet({"id", "name", "date", "textData"}));
     EXPECT_TRUE(interviews[0].value(QLatin1String("date"))->isDate());
     EXPECT_TRUE(interviews[0].value(QLatin1String("audioData"))->isData());
     EXPECT_EQ(*interviews[0].value(QLatin1String("language")), string("de"));
 
     const PlistArray& tiles = root.value(QLatin1String("tiles"))->array();
-    EXPECT_EQ(keysOf(tiles[0]), keySet({"interviewId", "start", "end", "text", "starred", "notes", "tags", "done"}));
+    EXPECT_EQ(keysOf(tiles[0]), keySet({"interviewId", "start", "end", "text", "starred", "notes", "tags", "done",
+                                        "speaker"}));
+    EXPECT_EQ(*tiles[0].value(QLatin1String("speaker")), integer(7));
     EXPECT_EQ(keysOf(tiles[1]), keySet({"start", "text", "starred", "tags"}));
     EXPECT_TRUE(tiles[0].value(QLatin1String("starred"))->isBool());
     EXPECT_TRUE(tiles[0].value(QLatin1String("done"))->isBool());
@@ -241,7 +250,7 @@ TEST(ProjectFile, OptionalKeysMayBeMissingAndUnknownKeysAreSkipped)
     for (const char* key : {"phase", "lastID", "indexesToFilter"})
         root = with(root, key, std::nullopt);
     root = with(root, "futureKey", PlistValue::fromDictionary({{QStringLiteral("x"), PlistValue::fromReal(1.5)}}));
-    root = withItem(root, "interviews", 0, [](const PlistValue& i) { return with(i, "speakers", integer(2)); });
+    root = withItem(root, "interviews", 0, [](const PlistValue& i) { return with(i, "mood", integer(2)); });
     root = withItem(root, "tiles", 2, [](const PlistValue& t) {
         return with(with(t, "done", std::nullopt), "color", PlistValue::fromArray({PlistValue()}));
     });
@@ -255,6 +264,62 @@ TEST(ProjectFile, OptionalKeysMayBeMissingAndUnknownKeysAreSkipped)
     // A tile read without "done" is written back without it.
     const PlistValue again = plistOf(encodeProject(*r.project));
     EXPECT_EQ(again.value(QLatin1String("tiles"))->array()[2].value(QLatin1String("done")), nullptr);
+}
+
+// A reader ignores keys it does not know, wherever they are: so a file written by a later
+// version, with records that grew keys (as interviews grew "speakers" and tiles "speaker"), still
+// opens in this one, in the reader that decodes where the bytes lie, and in the legacy conversion.
+TEST(ProjectFile, UnknownKeysAreSkippedOnEveryRecord)
+{
+    const PlistValue base = plistFromProject(fullProject());
+    const PlistValue voices = PlistValue::fromArray({PlistValue::fromDictionary(
+        {{QStringLiteral("id"), integer(1)}, {QStringLiteral("name"), string("x")}, {QStringLiteral("pitch"), PlistValue::fromReal(1.5)}})});
+    const struct Case {
+        const char* where;
+        PlistValue root;
+    } cases[] = {
+        {"project", with(base, "futureKey", PlistValue::fromDictionary({{QStringLiteral("x"), voices}}))},
+        {"interview", withItem(base, "interviews", 0, [&](const PlistValue& i) { return with(i, "voices", voices); })},
+        {"tile", withItem(base, "tiles", 0, [](const PlistValue& t) { return with(t, "voice", integer(3)); })},
+        {"speaker", withItem(base, "interviews", 0, [](const PlistValue& i) {
+             return with(i, "speakers", PlistValue::fromArray({PlistValue::fromDictionary(
+                 {{QStringLiteral("id"), integer(7)}, {QStringLiteral("name"), string("Zoé")}, {QStringLiteral("colour"), string("red")}}),
+                 PlistValue::fromDictionary({{QStringLiteral("id"), integer(2)}, {QStringLiteral("name"), string("")}})}));
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const ProjectReadResult r = decodeTree(c.root);
+        ASSERT_TRUE(r) << r.error.toStdString();
+        EXPECT_EQ(*r.project, fullProject());
+
+        // The legacy conversion reads the same records, with a model number where this has a name.
+        const PlistValue legacy = withItem(c.root, "interviews", 0, [](const PlistValue& i) { return with(i, "model", integer(1)); });
+        const ProjectReadResult old = decodeLegacyProject(shared(PlistWriter::toBytes(legacy)));
+        ASSERT_TRUE(old) << old.error.toStdString();
+        EXPECT_EQ(old.project->tiles, fullProject().tiles);
+        EXPECT_EQ(old.project->interviews.at(0).speakers, fullProject().interviews.at(0).speakers);
+    }
+}
+
+// A file from before speakers: each interview has the two defaults, no tile has one, and the
+// project saved unchanged is the same file, byte for byte.
+TEST(ProjectFile, AFileWithoutSpeakersReadsWithTheDefaultsAndWritesBackTheSameBytes)
+{
+    Project p = fullProject();
+    for (Interview& i : p.interviews)
+        i.speakers.reset();
+    for (Tile& t : p.tiles)
+        t.speaker.reset();
+    const QByteArray bytes = encodeProject(p);
+    EXPECT_FALSE(bytes.contains("speaker"));
+    const ProjectReadResult r = decodeChecked(shared(bytes));
+    ASSERT_TRUE(r) << r.error.toStdString();
+    EXPECT_EQ(r.project->interviews.at(1).speakerList(),
+              (QList<Speaker>{{1, QStringLiteral("Speaker 1")}, {2, QStringLiteral("Speaker 2")}}));
+    EXPECT_EQ(r.project->interviews.at(1).speakerWithId(2)->name, QStringLiteral("Speaker 2"));
+    EXPECT_FALSE(r.project->interviews.at(1).speakerWithId(3));
+    EXPECT_EQ(encodeProject(*r.project), bytes);
 }
 
 TEST(ProjectFile, WhatIsWrongIsNamed)
@@ -299,6 +364,12 @@ TEST(ProjectFile, WhatIsWrongIsNamed)
          "tile 1: key \"start\" is an integer beyond the signed 64-bit range, not an integer"},
         {withItem(base, "tiles", 2, [](const PlistValue&) { return PlistValue::fromArray({}); }),
          "tile 2 is an array, not a dictionary"},
+        {interview(1, "speakers", PlistValue::fromArray({integer(1)})),
+         "interview 1: key \"speakers\" item 0 is an integer, not a dictionary"},
+        {interview(1, "speakers", PlistValue::fromArray({PlistValue::fromDictionary({{QStringLiteral("id"), integer(1)}, {QStringLiteral("name"), string("A")}}),
+                                                         PlistValue::fromDictionary({{QStringLiteral("id"), integer(2)}})})),
+         "interview 1: speaker 1: key \"name\" missing"},
+        {tileWith(0, "speaker", string("Ana")), "tile 0: key \"speaker\" is a string, not an integer"},
     };
     for (const Case& c : cases) {
         const ProjectReadResult r = decodeTree(c.root);
