@@ -42,11 +42,11 @@ public:
     // silent for timeoutMs (errors() then says why).
     bool waitToSay(const QByteArray& word, int timeoutMs = 120000)
     {
-        QTest::qWaitFor([&] {
+        const bool answered = QTest::qWaitFor([&] {
             m_said += m_process.readAllStandardOutput();
             return m_said.contains(word) || m_process.state() != QProcess::Running;
         }, timeoutMs);
-        return m_said.contains(word) && m_process.state() == QProcess::Running;
+        return answered && m_said.contains(word) && m_process.state() == QProcess::Running;
     }
     std::string errors() { return m_process.readAllStandardError().toStdString(); }
     qint64 processId() const { return m_process.processId(); }
