@@ -87,42 +87,39 @@ void XmlWriter::end()
     }
 }
 
-void XmlWriter::attribute(const char* name, const char* value)
+bool XmlWriter::beginAttribute(const char* name)
 {
     if (!m_inStartTag) {
         m_failed = true;
-        return;
+        return false;
     }
     m_bytes += ' ';
     m_bytes += name;
     m_bytes += "=\"";
+    return true;
+}
+
+void XmlWriter::attribute(const char* name, const char* value)
+{
+    if (!beginAttribute(name))
+        return;
     escaped(value, qsizetype(std::strlen(value)), true);
     m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, const QString& value)
 {
-    const QByteArray utf8 = exporttext::xmlSafe(value).toUtf8();
-    if (!m_inStartTag) {
-        m_failed = true;
+    if (!beginAttribute(name))
         return;
-    }
-    m_bytes += ' ';
-    m_bytes += name;
-    m_bytes += "=\"";
+    const QByteArray utf8 = exporttext::xmlSafe(value).toUtf8();
     escaped(utf8.constData(), utf8.size(), true);
     m_bytes += '"';
 }
 
 void XmlWriter::attribute(const char* name, const QByteArray& value)
 {
-    if (!m_inStartTag) {
-        m_failed = true;
+    if (!beginAttribute(name))
         return;
-    }
-    m_bytes += ' ';
-    m_bytes += name;
-    m_bytes += "=\"";
     m_bytes += value;
     m_bytes += '"';
 }

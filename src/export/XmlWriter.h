@@ -38,6 +38,8 @@ public:
 
 private:
     void closeStartTag();
+    // Writes ` name="` into the open start tag; false (and the document not well formed) outside one.
+    bool beginAttribute(const char* name);
     void escaped(const char* begin, qsizetype size, bool inAttribute);
     bool wellFormed() const { return !m_failed && m_open.empty(); }
 

@@ -200,16 +200,8 @@ bool ZipArchiveWriter::addDeflated(const QString& name, DeflatedEntry entry)
 {
     m_entries.push_back(std::make_unique<EntryBytes>(SharedBytes(std::move(entry.bytes)),
                                                      EntryBytes::Deflated{entry.crc, entry.size}));
-    zip_source* source = zip_source_function(m_archive, &EntryBytes::callback, m_entries.back().get());
-    if (!source)
-        return false;
     // No compression set: the entry keeps the method its statistics give.
-    const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    return true;
+    return addFile(name, zip_source_function(m_archive, &EntryBytes::callback, m_entries.back().get())) >= 0;
 }
 
 bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)
@@ -218,16 +210,20 @@ bool ZipArchiveWriter::addStored(const QString& name, const SharedBytes& bytes)
     return addSource(name, zip_source_function(m_archive, &EntryBytes::callback, m_entries.back().get()), ZIP_CM_STORE, 0);
 }
 
-bool ZipArchiveWriter::addSource(const QString& name, zip_source* source, int method, unsigned level)
+qint64 ZipArchiveWriter::addFile(const QString& name, zip_source* source)
 {
     if (!source)
-        return false;
+        return -1;
     const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
+    if (index < 0)
         zip_source_free(source);
-        return false;
-    }
-    return zip_set_file_compression(m_archive, zip_uint64_t(index), zip_int32_t(method), zip_uint32_t(level)) == 0;
+    return index;
+}
+
+bool ZipArchiveWriter::addSource(const QString& name, zip_source* source, int method, unsigned level)
+{
+    const qint64 index = addFile(name, source);
+    return index >= 0 && zip_set_file_compression(m_archive, zip_uint64_t(index), zip_int32_t(method), zip_uint32_t(level)) == 0;
 }
 
 QString ZipArchiveWriter::errorString() const

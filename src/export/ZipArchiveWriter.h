@@ -48,6 +48,8 @@ private:
     // Adds source under name with a compression method and level of libzip; frees the source
     // when it cannot.
     bool addSource(const QString& name, zip_source* source, int method, unsigned level);
+    // Adds source under name: the entry's index, or -1 (the source freed) when it cannot.
+    qint64 addFile(const QString& name, zip_source* source);
 
     QString m_path;
     ExportOutput m_output;
