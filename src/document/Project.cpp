@@ -1,5 +1,7 @@
 #include "document/Project.h"
 
+#include <utility>
+
 namespace quorvel {
 
 const Interview* Project::interviewWithId(qint64 id) const
@@ -9,6 +11,11 @@ const Interview* Project::interviewWithId(qint64 id) const
             return &interview;
     }
     return nullptr;
+}
+
+Interview* Project::interviewWithId(qint64 id)
+{
+    return const_cast<Interview*>(std::as_const(*this).interviewWithId(id));
 }
 
 const Interview* Project::interviewOf(const Tile& tile) const
