@@ -16,6 +16,15 @@ namespace quorvel {
 
 namespace {
 
+Interview* interviewWithId(Project& project, qint64 id)
+{
+    for (Interview& interview : project.interviews) {
+        if (interview.id == id)
+            return &interview;
+    }
+    return nullptr;
+}
+
 // The stored list of an interview about to change it: the defaults it had until now become
 // its own.
 QList<Speaker>& storedSpeakers(Interview& interview)
@@ -141,7 +150,7 @@ bool Content::renameSpeaker(qint64 interviewId, qint64 speakerId, const QString&
 {
     if (!m_project || !m_undoManager)
         return false;
-    Interview* interview = m_project->interviewWithId(interviewId);
+    Interview* interview = interviewWithId(*m_project, interviewId);
     const std::optional<Speaker> speaker = interview ? interview->speakerWithId(speakerId) : std::nullopt;
     if (!speaker)
         return false;
@@ -149,7 +158,7 @@ bool Content::renameSpeaker(qint64 interviewId, qint64 speakerId, const QString&
         return true;
     const bool stores = !interview->speakers;
     auto setName = [interviewId, speakerId, stores](Project& p, const QString& to, bool undoing) -> QList<qint64> {
-        Interview* in = p.interviewWithId(interviewId);
+        Interview* in = interviewWithId(p, interviewId);
         if (!in)
             return {};
         QList<Speaker>& speakers = storedSpeakers(*in);
@@ -174,7 +183,7 @@ std::optional<qint64> Content::addSpeaker(qint64 interviewId, const QString& nam
 {
     if (!m_project || !m_undoManager)
         return std::nullopt;
-    const Interview* interview = m_project->interviewWithId(interviewId);
+    const Interview* interview = interviewWithId(*m_project, interviewId);
     if (!interview)
         return std::nullopt;
     const QList<Speaker> speakers = interview->speakerList();
@@ -190,7 +199,7 @@ std::optional<qint64> Content::addSpeaker(qint64 interviewId, const QString& nam
     const Speaker added{last + 1, name.isEmpty() ? QStringLiteral("Speaker %1").arg(speakers.size() + 1) : name};
     const bool stores = !interview->speakers;
     auto apply = [interviewId, added](Project& p) -> QList<qint64> {
-        if (Interview* in = p.interviewWithId(interviewId)) {
+        if (Interview* in = interviewWithId(p, interviewId)) {
             QList<Speaker>& list = storedSpeakers(*in);
             if (positionOf(list, added.id) < 0)
                 list.append(added);
@@ -200,7 +209,7 @@ std::optional<qint64> Content::addSpeaker(qint64 interviewId, const QString& nam
     registerSpeakerUndo(
         undoTarget, QStringLiteral("new speaker"),
         [interviewId, id = added.id, stores](Project& p) -> QList<qint64> {
-            if (Interview* in = p.interviewWithId(interviewId)) {
+            if (Interview* in = interviewWithId(p, interviewId)) {
                 QList<Speaker>& list = storedSpeakers(*in);
                 const qsizetype at = positionOf(list, id);
                 if (at >= 0)
@@ -218,7 +227,7 @@ bool Content::removeSpeaker(qint64 interviewId, qint64 speakerId, const void* un
 {
     if (!m_project || !m_undoManager)
         return false;
-    const Interview* interview = m_project->interviewWithId(interviewId);
+    const Interview* interview = interviewWithId(*m_project, interviewId);
     if (!interview || !interview->speakerWithId(speakerId))
         return false;
     const QList<Speaker> speakers = interview->speakerList();
@@ -228,7 +237,7 @@ bool Content::removeSpeaker(qint64 interviewId, qint64 speakerId, const void* un
     // The tiles it is taken from, as the last removal (or redo) found them.
     auto cleared = std::make_shared<QList<qint64>>();
     auto apply = [interviewId, speakerId, cleared](Project& p) -> QList<qint64> {
-        Interview* in = p.interviewWithId(interviewId);
+        Interview* in = interviewWithId(p, interviewId);
         if (!in)
             return {};
         QList<Speaker>& list = storedSpeakers(*in);
@@ -241,7 +250,7 @@ bool Content::removeSpeaker(qint64 interviewId, qint64 speakerId, const void* un
     registerSpeakerUndo(
         undoTarget, QStringLiteral("speaker removal"),
         [interviewId, position, removed, stores, cleared](Project& p) -> QList<qint64> {
-            Interview* in = p.interviewWithId(interviewId);
+            Interview* in = interviewWithId(p, interviewId);
             if (!in)
                 return {};
             QList<Speaker>& list = storedSpeakers(*in);

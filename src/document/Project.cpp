@@ -1,7 +1,5 @@
 #include "document/Project.h"
 
-#include <utility>
-
 namespace quorvel {
 
 const Interview* Project::interviewWithId(qint64 id) const
@@ -11,11 +9,6 @@ const Interview* Project::interviewWithId(qint64 id) const
             return &interview;
     }
     return nullptr;
-}
-
-Interview* Project::interviewWithId(qint64 id)
-{
-    return const_cast<Interview*>(std::as_const(*this).interviewWithId(id));
 }
 
 const Interview* Project::interviewOf(const Tile& tile) const

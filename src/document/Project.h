@@ -22,7 +22,6 @@ struct Project {
     // The interview of a tile: the first whose id matches; none without interviewId or match.
     const Interview* interviewOf(const Tile& tile) const;
     const Interview* interviewWithId(qint64 id) const;
-    Interview* interviewWithId(qint64 id);
     const Interview* interviewNamed(const QString& name) const;
 
     friend bool operator==(const Project&, const Project&) = default;
