@@ -50,6 +50,7 @@ namespace {
 
 const char* const addUsage =
     "usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]\n"
+    "                       [--no-channel-speakers]\n"
     "\n"
     "Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with\n"
     "the local model FILE.bin of the models folder and saves the project. Model and language\n"
@@ -58,6 +59,11 @@ const char* const addUsage =
     "With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the\n"
     "environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the\n"
     "application's settings.\n"
+    "\n"
+    "A recording with two channels is taken as one voice per channel, as the application's\n"
+    "\"One voice per channel\" does: each tile gets the interview's first speaker when the left\n"
+    "channel is clearly louder over it, the second when the right one is. --no-channel-speakers\n"
+    "turns that off.\n"
     "\n"
     "Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the\n"
     "new interview, and the journal is then removed.\n";
@@ -229,10 +235,16 @@ private:
     ProgressEstimate m_estimate;
 };
 
-// The audio of a media file as the new-interview dialog stores it (a normalised mono m4a), or
-// an error message.
-std::variant<SharedBytes, QString> prepareAudio(const QString& media, Progress& progress,
-                                               const std::shared_ptr<FFmpegCancelToken>& cancel)
+struct PreparedAudio {
+    SharedBytes audio;
+    std::optional<SharedBytes> channelLevels;
+};
+
+// The audio of a media file as the new-interview dialog stores it (a normalised mono m4a, and
+// the channels' levels when asked for and there are two), or an error message.
+std::variant<PreparedAudio, QString> prepareAudio(const QString& media, Progress& progress,
+                                                 const std::shared_ptr<FFmpegCancelToken>& cancel,
+                                                 bool measureChannels)
 {
     const TemporaryFileResult copy = copyToTemporaryFile(media, QFileInfo(media).suffix());
     if (!copy)
@@ -253,22 +265,18 @@ std::variant<SharedBytes, QString> prepareAudio(const QString& media, Progress& 
     Alerts::install(&alerts);
     Host host(progress);
     QEventLoop loop;
-    bool success = false;
-    QString normalised;
-    QString failure;
+    NormalisationResult outcome;
     bool completed = false;
-    checkDurationAndNormalise(working, host, &loop, [&](bool ok, const QString& output, const QString& error) {
+    checkDurationAndNormalise(working, host, &loop, cancel, measureChannels, [&](NormalisationResult result) {
         QMetaObject::invokeMethod(
             &loop,
-            [&, ok, output, error] {
-                success = ok;
-                normalised = output;
-                failure = error;
+            [&, result = std::move(result)] {
+                outcome = result;
                 completed = true;
                 loop.quit();
             },
             Qt::QueuedConnection);
-    }, cancel);
+    });
     if (!host.closed)
         loop.exec();
     Alerts::install(nullptr);
@@ -279,8 +287,9 @@ std::variant<SharedBytes, QString> prepareAudio(const QString& media, Progress& 
         QFile::remove(working);
         return alerts.shown.isEmpty() ? QStringLiteral("the audio was refused") : alerts.shown;
     }
-    if (!completed || !success)
-        return QStringLiteral("cannot prepare the audio of %1: %2").arg(media, failure);
+    if (!completed || !outcome.success)
+        return QStringLiteral("cannot prepare the audio of %1: %2").arg(media, outcome.error);
+    const QString normalised = outcome.path;
     // Kept open and its name removed at once: the engine and the save read it where it lies (a
     // long recording is not held in memory beside its samples), and nothing is left behind
     // however the command ends.
@@ -290,7 +299,7 @@ std::variant<SharedBytes, QString> prepareAudio(const QString& media, Progress& 
     if (!file)
         return QStringLiteral("cannot read the normalised audio: %1").arg(error);
     const qint64 size = file->size();
-    return SharedBytes(std::move(file), 0, size);
+    return PreparedAudio{SharedBytes(std::move(file), 0, size), outcome.channelLevels};
 }
 
 // GLADIA_API_KEY first, so that a script can pass a key without a command-line argument (which
@@ -310,6 +319,7 @@ int runAdd(const QStringList& args)
     line.addValueOption({QStringLiteral("name")}, QStringLiteral("NAME"));
     line.addValueOption({QStringLiteral("model")}, QStringLiteral("FILE.bin"));
     line.addValueOption({QStringLiteral("language")}, QStringLiteral("CODE"));
+    line.addFlag({QStringLiteral("no-channel-speakers")});
     if (const auto stop = line.parse(args, 2, 2))
         return *stop;
     const std::optional<QString> name = line.value(QStringLiteral("name"));
@@ -410,12 +420,15 @@ int runAdd(const QStringList& args)
         interview.textData = SharedBytes(std::move(*bytes));
     } else {
         progress.stage(QStringLiteral("preparing the audio"));
-        auto audio = prepareAudio(media, progress, interruption.token());
+        auto audio = prepareAudio(media, progress, interruption.token(),
+                                  !line.isSet(QStringLiteral("no-channel-speakers")));
         if (interruption.signal())
             return interrupted();
         if (const QString* error = std::get_if<QString>(&audio))
             return fail(*error);
-        interview.audioData = std::get<SharedBytes>(std::move(audio));
+        PreparedAudio& prepared = std::get<PreparedAudio>(audio);
+        interview.audioData = std::move(prepared.audio);
+        interview.channelLevels = std::move(prepared.channelLevels);
     }
 
     {

@@ -22,7 +22,8 @@ const char* const dumpUsage =
     "Prints the project in FILE as JSON: its fields by their record names, absent\n"
     "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
     "audio and Word bytes as {\"size\": N}. Each interview lists its speakers, the two it\n"
-    "starts with when the file names none; a tile's \"speaker\" is the id of one of them.\n\n"
+    "starts with when the file names none; a tile's \"speaker\" is the id of one of them.\n"
+    "An interview imported as one voice per channel has \"channelLevels\" (size only).\n\n"
     "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n\n"
     "Unsaved changes the application kept beside FILE (FILE.journal) are included, as the\n"
     "application would show them; a line on stderr says so. Nothing is written.\n";
@@ -214,6 +215,10 @@ void writeInterview(JsonWriter& w, const Interview& i, bool hash, QString* error
         w.endObject();
     }
     w.endArray();
+    if (i.channelLevels) {
+        w.key("channelLevels");
+        writeBytes(w, *i.channelLevels, hash, error);
+    }
     w.endObject();
 }
 

@@ -1,5 +1,6 @@
 #include "document/Content.h"
 
+#include "document/ChannelLevels.h"
 #include "platform/Alerts.h"
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
@@ -83,6 +84,27 @@ QList<qint64> insertTiles(QList<Tile>& tiles, const QList<qint64>& ascending, co
             tiles[at] = std::move(tiles[from--]);
     }
     return ascending.first(count);
+}
+
+// With one microphone per voice, the speaker of the channel that is clearly louder over the
+// tile's span: the interview's first speaker for the left channel, its second for the right.
+std::optional<qint64> speakerFromChannels(const Project& project, const Tile& tile)
+{
+    if (!tile.interviewId || !tile.end)
+        return std::nullopt;
+    for (const Interview& interview : project.interviews) {
+        if (interview.id != *tile.interviewId)
+            continue;
+        if (!interview.channelLevels)
+            return std::nullopt;
+        const std::optional<int> channel =
+            channel_levels::louderChannel(interview.channelLevels->rawByteArray(), tile.start, *tile.end);
+        const QList<Speaker> speakers = interview.speakerList();
+        if (!channel || *channel >= speakers.size())
+            return std::nullopt;
+        return speakers.at(*channel).id;
+    }
+    return std::nullopt;
 }
 
 void notifyUpdated(Content& content, qint64 index)
@@ -446,6 +468,8 @@ void Content::appendTile(const Tile& tile)
     stored.text = text;
     // A transcription always fills the newest interview.
     stored.interviewId = m_project->lastID;
+    if (!stored.speaker)
+        stored.speaker = speakerFromChannels(*m_project, stored);
     m_project->tiles.append(stored);
     edited();
 }

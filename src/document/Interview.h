@@ -34,6 +34,10 @@ struct Interview {
     // the key, so an unchanged project writes back the bytes it was read from. The list is
     // stored from the first change to it on.
     std::optional<QList<Speaker>> speakers;
+    // How loud each channel of a two-channel recording was (ChannelLevels.h), kept when the user
+    // imported it as one voice per channel: the transcription gives its tiles their speakers
+    // from it. Absent otherwise. Always held in memory, never a range of the project's file.
+    std::optional<SharedBytes> channelLevels;
 
     // "Speaker 1" and "Speaker 2", ids 1 and 2.
     static QList<Speaker> defaultSpeakers()

@@ -129,7 +129,8 @@ bool sameBytes(const std::optional<SharedBytes>& a, const std::optional<SharedBy
 bool sameDetails(const Interview& a, const Interview& b)
 {
     return a.id == b.id && a.name == b.name && a.comment == b.comment && a.category == b.category && a.date == b.date
-           && a.model == b.model && a.language == b.language && a.speakers == b.speakers;
+           && a.model == b.model && a.language == b.language && a.speakers == b.speakers
+           && a.channelLevels == b.channelLevels;
 }
 
 // One interview: its fields, then for each byte field whether its bytes follow the head (as a
@@ -164,6 +165,10 @@ OutgoingRecord interviewRecord(const Interview& now, const Interview* before)
         for (const Speaker& speaker : *now.speakers)
             out << speaker.id << speaker.name;
     }
+    // After the speakers, for the same reason. Small, so in the head rather than as a blob.
+    out << now.channelLevels.has_value();
+    if (now.channelLevels)
+        out << now.channelLevels->toByteArray();
     return record(RecordType::InterviewPut, e.head, std::move(blobs));
 }
 
@@ -404,6 +409,15 @@ bool ProjectDelta::applyInterview(const IncomingRecord& record)
                 speakers.append(std::move(speaker));
             }
             i.speakers = std::move(speakers);
+        }
+    }
+    if (!in.atEnd()) {
+        bool present = false;
+        in >> present;
+        if (present) {
+            QByteArray levels;
+            in >> levels;
+            i.channelLevels = SharedBytes(std::move(levels));
         }
     }
     if (in.status() != QDataStream::Ok)

@@ -133,6 +133,8 @@ PlistValue interviewValue(const Interview& interview)
                                                            {QStringLiteral("name"), stringValue(speaker.name)}}));
         d.emplace_back(QStringLiteral("speakers"), PlistValue::fromArray(std::move(speakers)));
     }
+    if (interview.channelLevels)
+        d.emplace_back(QStringLiteral("channelLevels"), PlistValue::fromData(*interview.channelLevels));
     return PlistValue::fromDictionary(std::move(d));
 }
 
@@ -304,7 +306,7 @@ private:
         Entries d(*this, 3 + int(interview.comment.has_value()) + int(interview.category.has_value())
                              + int(interview.audioData.has_value()) + int(interview.textData.has_value())
                              + int(interview.model.has_value()) + int(interview.language.has_value())
-                             + int(interview.speakers.has_value()));
+                             + int(interview.speakers.has_value()) + int(interview.channelLevels.has_value()));
         d.key(Key::id).key(Key::name);
         if (interview.comment)
             d.key(Key::comment);
@@ -321,6 +323,8 @@ private:
             d.key(Key::language);
         if (interview.speakers)
             d.key(Key::speakers);
+        if (interview.channelLevels)
+            d.key(Key::channelLevels);
 
         d.value(m_writer.addInteger(interview.id)).value(m_writer.addString(interview.name));
         if (interview.comment)
@@ -346,6 +350,8 @@ private:
                 m_writer.setRef(slot++, s.index);
             }
         }
+        if (interview.channelLevels)
+            d.value(m_writer.addData(*interview.channelLevels));
         return d.index;
     }
 

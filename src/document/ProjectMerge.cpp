@@ -115,13 +115,16 @@ void mergeInterview(const Interview& base, const Interview& mine, Interview& the
         theirs.language = mine.language;
     if (mine.speakers != base.speakers)
         theirs.speakers = mine.speakers;
+    if (mine.channelLevels != base.channelLevels)
+        theirs.channelLevels = mine.channelLevels;
 }
 
 bool sameInterview(const Interview& a, const Interview& b)
 {
     return a.id == b.id && a.name == b.name && a.comment == b.comment && a.category == b.category
         && a.date == b.date && sameRecording(a.audioData, b.audioData) && sameRecording(a.textData, b.textData)
-        && a.model == b.model && a.language == b.language && a.speakers == b.speakers;
+        && a.model == b.model && a.language == b.language && a.speakers == b.speakers
+        && a.channelLevels == b.channelLevels;
 }
 
 qsizetype positionOfId(const QList<Interview>& interviews, qint64 id)

@@ -16,7 +16,7 @@ constexpr std::array<const char*, keyCount> keyNames = {
     "client", "projectName", "phase", "interviews", "tiles", "lastID", "indexesToFilter",
     "id", "name", "comment", "category", "date", "audioData", "textData", "model", "language",
     "interviewId", "start", "end", "text", "starred", "notes", "tags", "done",
-    "speakers", "speaker",
+    "speakers", "speaker", "channelLevels",
 };
 
 } // namespace

@@ -58,8 +58,9 @@ enum class Key : quint8 {
     id, name, comment, category, date, audioData, textData, model, language,
     interviewId, start, end, text, starred, notes, tags, done,
     speakers, speaker, // a speaker's own record has an id and a name
+    channelLevels,
 };
-constexpr int keyCount = int(Key::speaker) + 1;
+constexpr int keyCount = int(Key::channelLevels) + 1;
 QLatin1String keyName(Key key);
 // The key a string names, or none.
 std::optional<Key> keyNamed(QStringView name);
@@ -242,6 +243,12 @@ template<typename V, typename D> void readInterview(Fields<V, D>& f, Interview& 
         }
         out.speakers = std::move(list);
     }
+
+    std::optional<SharedBytes> levels;
+    f.data(Key::channelLevels, levels);
+    // Copied out of the file: small, and so never a range of a file that may be replaced.
+    if (levels)
+        out.channelLevels = SharedBytes(levels->toByteArray());
 }
 
 template<typename V, typename D> void readTile(Fields<V, D>& f, Tile& out)

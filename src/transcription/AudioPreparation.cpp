@@ -1,8 +1,10 @@
 #include "transcription/AudioPreparation.h"
 
+#include "document/ChannelLevels.h"
 #include "platform/Alerts.h"
 #include "platform/ContentLog.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/TemporaryFiles.h"
 #include "transcription/MediaProbe.h"
 
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPointer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -205,6 +208,17 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                                std::shared_ptr<FFmpegCancelToken> cancel,
                                std::function<void(bool, const QString&, const QString&)> completion)
 {
+    checkDurationAndNormalise(input, host, context, std::move(cancel), false,
+                              [completion = std::move(completion)](const NormalisationResult& result) {
+        if (completion)
+            completion(result.success, result.path, result.error);
+    });
+}
+
+void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::shared_ptr<FFmpegCancelToken> cancel, bool measureChannels,
+                               std::function<void(NormalisationResult)> completion)
+{
     const std::optional<double> inputSeconds = probeAudioDuration(input);
     if (const auto duration = inputSeconds) {
         const double clamped = std::min<double>(*duration, std::numeric_limits<qint32>::max());
@@ -216,30 +230,56 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
         }
     }
     const QString output = derivedPath(input, {QStringLiteral("norm"), QStringLiteral("m4a")});
+    // After a 3 kHz low-pass, 16 kHz keeps every sound there is; without it, loudnorm's
+    // 192 kHz output would be stored at 96 kHz, six times the samples to encode, store and
+    // decode again for the engine, which listens at 16 kHz.
+    QStringList arguments{QStringLiteral("-i"), input, QStringLiteral("-ac"), QStringLiteral("1"),
+                          QStringLiteral("-filter:a"), QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"),
+                          QStringLiteral("-ar"), QStringLiteral("16000"), output};
+    // A second output of the same run, so the recording is decoded once: the power of each
+    // channel (the square of each sample), resampled to 100 values a second, which averages it
+    // over 10 ms. The same stream as the first output's: FFmpeg's own choice, without -map.
+    QString levels;
+    if (measureChannels && probeAudioChannels(input) == 2) {
+        levels = derivedPath(input, {QStringLiteral("levels"), QStringLiteral("f32")});
+        arguments << QStringLiteral("-vn") << QStringLiteral("-filter:a")
+                  << QStringLiteral("aformat=sample_fmts=flt,aeval=val(0)*val(0)|val(1)*val(1):c=same,aresample=100")
+                  << QStringLiteral("-f") << QStringLiteral("f32le") << QStringLiteral("-c:a") << QStringLiteral("pcm_f32le")
+                  << levels;
+    }
     const std::optional<qint32> totalTime = host.totalTime();
     QPointer<QObject> guard(context);
     NormalisationHost* hostPtr = &host;
     runFFmpegAsync(
-        // After a 3 kHz low-pass, 16 kHz keeps every sound there is; without it, loudnorm's
-        // 192 kHz output would be stored at 96 kHz, six times the samples to encode, store and
-        // decode again for the engine, which listens at 16 kHz.
-        {QStringLiteral("-i"), input, QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-filter:a"),
-         QStringLiteral("highpass=f=200, lowpass=f=3000, loudnorm"), QStringLiteral("-ar"), QStringLiteral("16000"),
-         output},
-        [input, output, inputSeconds, completion = std::move(completion)](bool success, const QString& reason) {
-            QString error = reason;
+        arguments,
+        [input, output, levels, inputSeconds, completion = std::move(completion)](bool success, const QString& reason) {
+            NormalisationResult result;
+            result.path = output;
+            result.error = reason;
             if (success) {
                 if (const auto incomplete = incompleteOutput(output, inputSeconds)) {
                     qCWarning(lcTranscription).noquote() << "normalisation:" << *incomplete;
                     success = false;
-                    error = *incomplete;
+                    result.error = *incomplete;
+                }
+            }
+            if (success && !levels.isEmpty()) {
+                QString error;
+                result.channelLevels = readChannelLevels(levels, &error);
+                if (!result.channelLevels) {
+                    qCWarning(lcTranscription).noquote() << "normalisation: no channel levels:" << error;
+                    success = false;
+                    result.error = error;
                 }
             }
             QFile::remove(input);
+            if (!levels.isEmpty())
+                QFile::remove(levels);
             if (!success)
                 QFile::remove(output);
+            result.success = success;
             if (completion)
-                completion(success, output, error);
+                completion(std::move(result));
         },
         [guard, hostPtr, totalTime](const FFmpegStatistics& statistics) {
             const QString label = normalisationLabel(statistics.time, totalTime);
@@ -257,6 +297,17 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                 Qt::QueuedConnection);
         },
         std::move(cancel));
+}
+
+std::optional<SharedBytes> readChannelLevels(const QString& path, QString* error)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(path, error);
+    if (!bytes)
+        return std::nullopt;
+    std::vector<float> power(size_t(bytes->size() / qsizetype(sizeof(float))));
+    for (size_t i = 0; i < power.size(); ++i)
+        power[i] = qFromLittleEndian<float>(bytes->constData() + i * sizeof(float));
+    return SharedBytes(channel_levels::encode(power));
 }
 
 std::vector<float> decodeWavSamples(QByteArrayView wav)

@@ -69,6 +69,25 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                                std::shared_ptr<FFmpegCancelToken> cancel,
                                std::function<void(bool, const QString&, const QString&)> completion);
 
+// What the normalisation gave: the mono audio, and, when asked for and the input has two
+// channels, how loud each channel was before the down-mix (ChannelLevels.h).
+struct NormalisationResult {
+    bool success = false;
+    QString path;  // the normalised audio, the caller's to remove
+    QString error; // why it failed
+    std::optional<SharedBytes> channelLevels;
+};
+// The same again; with measureChannels, the same FFmpeg run that mixes the audio down also
+// measures each channel of a two-channel input. A failed measurement fails the whole: the user
+// asked for speakers from the channels.
+void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QObject* context,
+                               std::shared_ptr<FFmpegCancelToken> cancel, bool measureChannels,
+                               std::function<void(NormalisationResult)> completion);
+
+// The channel levels FFmpeg wrote (32-bit float mean power, left and right, 100 frames a
+// second), encoded; none when the file cannot be read.
+std::optional<SharedBytes> readChannelLevels(const QString& path, QString* error = nullptr);
+
 bool exceedsDurationLimit(double seconds);
 QString durationAlertTitle();
 QString durationAlertMessage(double seconds);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -45,6 +47,29 @@ std::optional<double> probeAudioDuration(const QString& path)
     const auto duration = durationOf(format);
     avformat_close_input(&format);
     return duration;
+}
+
+std::optional<int> probeAudioChannels(const QString& path)
+{
+    quietLibav();
+    if (!QFile::exists(path))
+        return std::nullopt;
+    AVFormatContext* format = nullptr;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (avformat_open_input(&format, encoded.constData(), nullptr, nullptr) < 0)
+        return std::nullopt;
+    std::optional<int> channels;
+    if (avformat_find_stream_info(format, nullptr) >= 0) {
+        // FFmpeg's own pick among audio streams, when no -map says otherwise, is the one with
+        // the most channels.
+        for (unsigned i = 0; i < format->nb_streams; ++i) {
+            const AVCodecParameters* codec = format->streams[i]->codecpar;
+            if (codec->codec_type == AVMEDIA_TYPE_AUDIO)
+                channels = std::max(channels.value_or(0), codec->ch_layout.nb_channels);
+        }
+    }
+    avformat_close_input(&format);
+    return channels;
 }
 
 std::optional<double> probeAudioDataDuration(const SharedBytes& bytes)

@@ -259,16 +259,18 @@ void TranscribeController::prepareAudio(const QString& chosen)
 
     const std::weak_ptr<int> alive = m_alive;
     m_cancel = std::make_shared<FFmpegCancelToken>();
-    checkDurationAndNormalise(working, *this, m_context.get(), m_cancel,
-                              [this, alive](bool success, const QString& output, const QString& error) {
+    // Two channels are measured whatever the user later decides: the measurement rides on the
+    // run that mixes them down, and the dialog offers the choice once the audio is ready.
+    checkDurationAndNormalise(working, *this, m_context.get(), m_cancel, true,
+                              [this, alive](NormalisationResult result) {
         // On the runner's thread: only hand over; the project is touched on the main thread.
         auto normalised = std::make_shared<FileSweeper>();
-        normalised->path = output;
+        normalised->path = result.path;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, alive, success, normalised, error] {
+            [this, alive, result = std::move(result), normalised] {
                 if (alive.lock())
-                    normalisationFinished(success, normalised->path, error);
+                    normalisationFinished(result);
             },
             Qt::QueuedConnection);
     });
@@ -277,26 +279,27 @@ void TranscribeController::prepareAudio(const QString& chosen)
         QFile::remove(working);
 }
 
-void TranscribeController::normalisationFinished(bool success, const QString& normalised, const QString& error)
+void TranscribeController::normalisationFinished(const NormalisationResult& result)
 {
     if (m_state != State::Preparing || !m_interview)
         return; // closed meanwhile: nothing joins the project
     m_cancel.reset();
-    if (!success) {
-        refuseFile(m_chosen, error);
+    if (!result.success) {
+        refuseFile(m_chosen, result.error);
         return;
     }
     Interview interview = std::move(*m_interview);
     m_interview.reset();
     QString readError;
-    std::optional<QByteArray> bytes = readRegularFile(normalised, &readError);
-    QFile::remove(normalised);
+    std::optional<QByteArray> bytes = readRegularFile(result.path, &readError);
+    QFile::remove(result.path);
     if (!bytes) {
         // An interview without audio could never be transcribed and would stay pending.
         refuseFile(m_chosen, readError);
         return;
     }
     interview.audioData = SharedBytes(std::move(*bytes));
+    interview.channelLevels = result.channelLevels;
     appendInterview(std::move(interview));
     finishPreparation(true);
 }
@@ -345,6 +348,7 @@ void TranscribeController::fillFormFromLastInterview()
         m_view.setLanguagePopHidden(m_view.selectedModel() == gladiaTitle);
     }
 
+    m_view.offerOneVoicePerChannel(last && last->channelLevels);
     m_view.setName(last ? last->name : QString());
     m_view.setDate(last ? last->date.toDateTime() : QDateTime::currentDateTimeUtc());
     m_view.setCategoryItems(m_content->allCategories());
@@ -387,6 +391,9 @@ void TranscribeController::transcribeAction()
     // The cloud item becomes "GladIA.bin", the name the transcription job recognises.
     last.model = m_view.selectedModel() + QStringLiteral(".bin");
     last.language = languageFromCode(m_view.selectedLanguage());
+    // Unticked: the channels carry no voice of their own, and the levels have no use.
+    if (!m_view.oneVoicePerChannel())
+        last.channelLevels.reset();
     m_content->setProject(std::move(project));
 
     if (m_callback)

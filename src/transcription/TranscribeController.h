@@ -71,7 +71,7 @@ private:
     void setControlsEnabled(bool enabled);
     void chooseFile();
     void prepareAudio(const QString& chosen);
-    void normalisationFinished(bool success, const QString& normalised, const QString& error);
+    void normalisationFinished(const NormalisationResult& result);
     // The chosen file gave no audio: say which and why, and let the user choose another one.
     // detail is what FFmpeg or the system said, used where the file itself tells nothing.
     void refuseFile(const QString& chosen, const QString& detail = {});

@@ -36,6 +36,11 @@ public:
     virtual void setCategoryItems(const QStringList& items) = 0; // the choices; the text stays free
     virtual QString category() const = 0;
 
+    // "One voice per channel": offered, ticked, for a recording with two channels, whose
+    // tiles can then take their speakers from the louder channel. False when not offered.
+    virtual void offerOneVoicePerChannel(bool offered) = 0;
+    virtual bool oneVoicePerChannel() const = 0;
+
     virtual void setTranscribeEnabled(bool enabled) = 0;
     virtual void setActionLabel(const QString& text) = 0;
     virtual void setProgressHidden(bool hidden) = 0; // a busy indicator, no value

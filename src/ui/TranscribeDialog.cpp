@@ -3,6 +3,7 @@
 
 #include "transcription/TranscribeController.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -77,6 +78,14 @@ void TranscribeDialog::build()
     m_form->addRow(QStringLiteral("Date"), m_datePicker);
     m_form->addRow(QStringLiteral("Model"), m_modelPop);
     m_form->addRow(QStringLiteral("Language"), m_langPop);
+    // Two lavalier microphones, one per channel: the tiles then know who speaks.
+    m_oneVoicePerChannel = new QCheckBox(QStringLiteral("One voice per channel"));
+    m_oneVoicePerChannel->setObjectName(QStringLiteral("oneVoicePerChannel"));
+    m_oneVoicePerChannel->setToolTip(QStringLiteral("Each tile gets the speaker of the channel that is louder "
+                                                    "while it is spoken: the first speaker for the left channel, "
+                                                    "the second for the right"));
+    m_form->addRow(QString(), m_oneVoicePerChannel);
+    m_form->setRowVisible(m_oneVoicePerChannel, false);
 
     m_actionLabel = new QLabel;
     m_actionLabel->setObjectName(QStringLiteral("actionLabel"));
@@ -126,6 +135,17 @@ void TranscribeDialog::setFileName(const QString& name)
 }
 
 void TranscribeDialog::setChooseEnabled(bool enabled) { m_chooseBtn->setEnabled(enabled); }
+
+void TranscribeDialog::offerOneVoicePerChannel(bool offered)
+{
+    m_oneVoicePerChannel->setChecked(offered);
+    m_form->setRowVisible(m_oneVoicePerChannel, offered);
+}
+
+bool TranscribeDialog::oneVoicePerChannel() const
+{
+    return m_form->isRowVisible(m_oneVoicePerChannel) && m_oneVoicePerChannel->isChecked();
+}
 
 void TranscribeDialog::setPresetFile(const QString& path)
 {

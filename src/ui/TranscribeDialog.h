@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QFormLayout;
@@ -62,6 +63,8 @@ public:
     QString comment() const override;
     void setCategoryItems(const QStringList& items) override;
     QString category() const override;
+    void offerOneVoicePerChannel(bool offered) override;
+    bool oneVoicePerChannel() const override;
     void setTranscribeEnabled(bool enabled) override;
     void setActionLabel(const QString& text) override;
     void setProgressHidden(bool hidden) override;
@@ -95,6 +98,7 @@ private:
     QPushButton* m_closeBtn = nullptr;
     QPushButton* m_chooseBtn = nullptr;
     QLabel* m_fileName = nullptr;
+    QCheckBox* m_oneVoicePerChannel = nullptr;
 };
 
 } // namespace quorvel

@@ -117,6 +117,10 @@ TEST(EditJournal, EveryKindOfChangeIsReplayedAndARecordingStaysInTheJournal)
     p.interviews[0].comment = QStringLiteral("long");
     s.change(p);
     EXPECT_LT(s.journalSize() - before, 1000) << "a renamed interview's recording is not written again";
+    // The levels of a two-channel recording, kept for its transcription.
+    p.interviews[1].channelLevels = SharedBytes(QByteArray("\x10\x80\x00\xff", 4));
+    s.change(p);
+    EXPECT_EQ(s.recover(EditJournal::Mode::ReadOnly).project->interviews.at(1).channelLevels, p.interviews[1].channelLevels);
 
     {
         Content content{p};

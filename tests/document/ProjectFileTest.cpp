@@ -60,6 +60,7 @@ Project fullProject()
     a.model = QStringLiteral("ggml-large-v3.bin");
     a.language = Language::de;
     a.speakers = QList<Speaker>{{7, QStringLiteral("Zoé")}, {2, QString()}};
+    a.channelLevels = SharedBytes(QByteArray("\x00\x10\xff\x80", 4));
 
     Interview b = interview(4, QStringLiteral("Word"));
     b.textData = SharedBytes(QByteArray("PK\x03\x04 docx", 9));
@@ -219,7 +220,7 @@ TEST(ProjectFile, KeysFollowTheFieldNamesAndAbsentFieldsWriteNoKey)
                                     "indexesToFilter"}));
     const PlistArray& interviews = root.value(QLatin1String("interviews"))->array();
     EXPECT_EQ(keysOf(interviews[0]), keySet({"id", "name", "comment", "category", "date", "audioData", "model",
-                                             "language", "speakers"}));
+                                             "language", "speakers", "channelLevels"}));
     const PlistArray& speakers = interviews[0].value(QLatin1String("speakers"))->array();
     ASSERT_EQ(speakers.size(), 2u);
     EXPECT_EQ(keysOf(speakers[0]), keySet({"id", "name"}));

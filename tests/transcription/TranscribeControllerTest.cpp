@@ -37,6 +37,7 @@ public:
     QStringList labels;
     QString fileName;
     bool chooseEnabled = false;
+    bool voicePerChannelOffered = false, voicePerChannelTicked = false;
     int closed = 0;
 
     void setModelItems(const QStringList& titles) override
@@ -65,6 +66,8 @@ public:
     QString comment() const override { return commentText; }
     void setCategoryItems(const QStringList& items) override { categories = items; }
     QString category() const override { return categoryText; }
+    void offerOneVoicePerChannel(bool offered) override { voicePerChannelOffered = voicePerChannelTicked = offered; }
+    bool oneVoicePerChannel() const override { return voicePerChannelOffered && voicePerChannelTicked; }
     void setTranscribeEnabled(bool enabled) override { transcribeEnabled = enabled; }
     void setActionLabel(const QString& text) override { labels << text; }
     void setProgressHidden(bool hidden) override { progressHidden = hidden; }
@@ -480,6 +483,43 @@ TEST_F(TranscribeControllerTest, AnAudioFileIsNormalisedIntoTheNewInterview)
     EXPECT_EQ(project().interviews.last().language, Language::it);
     EXPECT_EQ(project().interviews.last().category, QString()) << "an empty category is the empty text";
     EXPECT_EQ(handedBack.size(), 1);
+}
+
+// A two-channel recording is measured while it is mixed down; the dialog offers "One voice per
+// channel", ticked, and the levels stay with the interview only when it is left ticked.
+TEST_F(TranscribeControllerTest, TwoChannelsOfferOneVoicePerChannel)
+{
+    struct Case {
+        const char* name;
+        int channels;
+        bool untick;
+        bool offered, kept;
+    };
+    const Case cases[] = {
+        {"stereo, left ticked", 2, false, true, true},
+        {"stereo, unticked", 2, true, true, false},
+        {"mono", 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString audio = chosen(QStringLiteral("%1.wav").arg(c.name));
+        test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("sine=f=440:d=2"), QStringLiteral("-ac"), QString::number(c.channels), audio});
+        view = FakeTranscribeView();
+        panel.answer = audio;
+        Project p;
+        open(p);
+        ASSERT_TRUE(prepared());
+        ASSERT_EQ(controller->state(), State::Ready) << view.labels.join(u'|').toStdString();
+        EXPECT_EQ(view.voicePerChannelOffered, c.offered);
+        EXPECT_EQ(project().interviews.last().channelLevels.has_value(), c.offered);
+        EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
+        if (c.untick)
+            view.voicePerChannelTicked = false;
+        controller->transcribeAction();
+        EXPECT_EQ(project().interviews.last().channelLevels.has_value(), c.kept);
+        controller.reset();
+    }
 }
 
 TEST_F(TranscribeControllerTest, TheModelOfTheLastInterviewThatHadOneIsPreselected)
