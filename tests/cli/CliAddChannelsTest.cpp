@@ -69,8 +69,9 @@ TEST_F(CliAdd, EachTileGetsTheSpeakerOfItsLouderChannel)
         ASSERT_EQ(p.interviews.size(), 2);
         const Interview& added = p.interviews[1];
         EXPECT_EQ(added.channelLevels.has_value(), c.measured);
-        if (added.channelLevels) // 10 ms each for 3.5 s
+        if (added.channelLevels) { // 10 ms each for 3.5 s
             EXPECT_NEAR(channel_levels::frameCount(added.channelLevels->toByteArray()), 350, 2);
+        }
     }
 }
 

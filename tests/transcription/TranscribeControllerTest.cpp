@@ -502,7 +502,7 @@ TEST_F(TranscribeControllerTest, TwoChannelsOfferOneVoicePerChannel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString audio = chosen(QStringLiteral("%1.wav").arg(c.name));
+        const QString audio = chosen(QStringLiteral("%1.wav").arg(QLatin1String(c.name)));
         test::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                       QStringLiteral("sine=f=440:d=2"), QStringLiteral("-ac"), QString::number(c.channels), audio});
         view = FakeTranscribeView();
