@@ -50,7 +50,7 @@ namespace {
 
 const char* const addUsage =
     "usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]\n"
-    "                       [--no-channel-speakers]\n"
+    "                       [--no-channel-speakers] [--separate-speakers]\n"
     "\n"
     "Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with\n"
     "the local model FILE.bin of the models folder and saves the project. Model and language\n"
@@ -58,7 +58,8 @@ const char* const addUsage =
     "\n"
     "With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the\n"
     "environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the\n"
-    "application's settings.\n"
+    "application's settings. --separate-speakers asks the service to tell the voices apart and\n"
+    "gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).\n"
     "\n"
     "A recording with two channels is taken as one voice per channel, as the application's\n"
     "\"One voice per channel\" does: each tile gets the interview's first speaker when the left\n"
@@ -204,6 +205,11 @@ public:
         }
         m_progress.percent(QStringLiteral("transcribing"), int(progress * 100), left);
     }
+    void newSpeakers(const QList<Speaker>& speakers) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_speakers << speakers;
+    }
     void finishTranscript() override { end(false); }
     void cancelTranscript() override { end(true); }
 
@@ -211,6 +217,11 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return m_tiles;
+    }
+    QList<Speaker> speakers() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_speakers;
     }
     bool cancelled() const
     {
@@ -231,6 +242,7 @@ private:
     QEventLoop& m_loop;
     mutable std::mutex m_mutex;
     QList<Tile> m_tiles;
+    QList<Speaker> m_speakers;
     bool m_cancelled = false;
     ProgressEstimate m_estimate;
 };
@@ -320,6 +332,7 @@ int runAdd(const QStringList& args)
     line.addValueOption({QStringLiteral("model")}, QStringLiteral("FILE.bin"));
     line.addValueOption({QStringLiteral("language")}, QStringLiteral("CODE"));
     line.addFlag({QStringLiteral("no-channel-speakers")});
+    line.addFlag({QStringLiteral("separate-speakers")});
     if (const auto stop = line.parse(args, 2, 2))
         return *stop;
     const std::optional<QString> name = line.value(QStringLiteral("name"));
@@ -449,7 +462,8 @@ int runAdd(const QStringList& args)
         if (cloudKey) {
             // The whole cloud run happens on this thread's event loop; its alerts come here.
             replaceSharedHTTPSession(std::make_unique<HttpClient>(launchHTTPConfiguration()));
-            GladiaClient gladia([key = *cloudKey] { return std::optional<QString>(key); });
+            GladiaClient gladia([key = *cloudKey] { return std::optional<QString>(key); },
+                                [separate = line.isSet(QStringLiteral("separate-speakers"))] { return separate; });
             CloudTranscriber::install(&gladia);
             Alerts::install(&cloudAlerts);
             // The request dies with the objects of this command; nothing has been saved yet.
@@ -478,6 +492,13 @@ int runAdd(const QStringList& args)
     if (!cloudAlerts.shown.isEmpty())
         std::fprintf(stderr, "quorvel-cli add: %s\n", qPrintable(cloudAlerts.shown));
 
+    if (const QList<Speaker> speakers = collector.speakers(); !speakers.isEmpty()) {
+        // The voices the transcription heard beyond the interview's own speakers join it.
+        Project project = *content.project();
+        Interview& added = project.interviews.last();
+        added.speakers = added.speakerList() + speakers;
+        content.setProject(std::move(project));
+    }
     const QList<Tile> tiles = collector.tiles();
     for (const Tile& tile : tiles)
         content.appendTile(tile);

@@ -23,7 +23,8 @@ namespace {
 
 const char* const exportUsage =
     "usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]\n"
-    "                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--force]\n"
+    "                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]\n"
+    "                          [--force]\n"
     "\n"
     "Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT\n"
     "subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless\n"
@@ -36,6 +37,7 @@ const char* const exportUsage =
     "  --starred            only the starred tiles\n"
     "  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)\n"
     "  --no-notes           no notes (Word, text, CSV, REFI-QDA)\n"
+    "  --no-speakers        no speakers' names before the tiles, no speaker column or codes\n"
     "  --force              replace OUT even when it is a project file\n"
     "\n"
     "Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.\n"
@@ -132,6 +134,7 @@ int runExport(const QStringList& args)
     line.addFlag({QStringLiteral("starred")});
     line.addFlag({QStringLiteral("no-timecodes")});
     line.addFlag({QStringLiteral("no-notes")});
+    line.addFlag({QStringLiteral("no-speakers")});
     line.addFlag({QStringLiteral("force")});
     if (const auto stop = line.parse(args, 2, 2))
         return *stop;
@@ -175,6 +178,7 @@ int runExport(const QStringList& args)
     ExportRequest request{.format = *format, .projectPath = projectPath, .replaceProjects = line.isSet(QStringLiteral("force"))};
     request.options.timecodes = !line.isSet(QStringLiteral("no-timecodes"));
     request.options.notes = !line.isSet(QStringLiteral("no-notes"));
+    request.options.speakers = !line.isSet(QStringLiteral("no-speakers"));
     if (const std::optional<QString> which = line.value(QStringLiteral("interview"))) {
         const Interview* interview = namedInterview(project, *which);
         if (!interview)

@@ -2,6 +2,8 @@
 
 #include "export/ExportText.h"
 
+#include <optional>
+
 namespace quorvel {
 
 namespace {
@@ -20,16 +22,20 @@ QString quoted(const QString& field)
     return u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-// One record: fields separated by commas and ended by CR LF.
-void appendRecord(QString& out, std::initializer_list<QString> fields)
+// One record: fields separated by commas and ended by CR LF; with a last field, that one too.
+void appendRecord(QString& out, std::initializer_list<QString> fields, const std::optional<QString>& last = {})
 {
     bool first = true;
-    for (const QString& field : fields) {
+    const auto field = [&](const QString& value) {
         if (!first)
             out += u',';
         first = false;
-        out += needsQuotes(field, u",\"\r\n") ? quoted(field) : field;
-    }
+        out += needsQuotes(value, u",\"\r\n") ? quoted(value) : value;
+    };
+    for (const QString& value : fields)
+        field(value);
+    if (last)
+        field(*last);
     out += QStringLiteral("\r\n");
 }
 
@@ -51,7 +57,9 @@ QByteArray CsvWriter::bytes(const ExportedProject& project, const ExportOptions&
     out.reserve(project.tileCount() * 128);
     appendRecord(out, {QStringLiteral("Interview"), QStringLiteral("Start"), QStringLiteral("End"),
                        QStringLiteral("Start (HH:MM:SS)"), QStringLiteral("Text"), QStringLiteral("Notes"),
-                       QStringLiteral("Tags"), QStringLiteral("Starred"), QStringLiteral("Done")});
+                       QStringLiteral("Tags"), QStringLiteral("Starred"), QStringLiteral("Done")},
+                 // Last, so that what reads the columns by their place reads them as before.
+                 options.speakers ? std::optional<QString>(QStringLiteral("speaker")) : std::nullopt);
     const QString yes = QStringLiteral("true");
     const QString no = QStringLiteral("false");
     for (const ExportedInterview& interview : project.interviews) {
@@ -61,7 +69,8 @@ QByteArray CsvWriter::bytes(const ExportedProject& project, const ExportOptions&
             appendRecord(out, {name, decimalSeconds(tile.start), tile.end ? decimalSeconds(*tile.end) : QString(),
                                clockTime(tile.start), tile.text,
                                options.notes ? tile.notes.value_or(QString()) : QString(), joinedTags(tile.tags),
-                               tile.starred ? yes : no, tile.isDone() ? yes : no});
+                               tile.starred ? yes : no, tile.isDone() ? yes : no},
+                         options.speakers ? std::optional<QString>(interview.speakerName(tile)) : std::nullopt);
         }
     }
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();

@@ -74,7 +74,9 @@ void empty(XmlWriter& x, const char* name)
     x.end();
 }
 
-QByteArray styles()
+// The speakers' style only when the names are asked for: without them the document is the one
+// written before tiles had speakers.
+QByteArray styles(bool speakers)
 {
     XmlWriter x;
     x.start("w:styles");
@@ -113,8 +115,11 @@ QByteArray styles()
         {"character", "CommentReference", "annotation reference", "16", false, false, nullptr, -1},
         {"character", "Timecode", "Timecode", nullptr, false, false, "808080", -1},
         {"character", "Tags", "Tags", nullptr, false, true, "2F5496", -1},
+        {"character", "Speaker", "Speaker", nullptr, true, false, nullptr, -1},
     };
     for (const Style& s : all) {
+        if (!speakers && std::strcmp(s.id, "Speaker") == 0)
+            continue;
         x.start("w:style");
         x.attribute("w:type", s.type);
         if (std::strcmp(s.id, "Normal") == 0)
@@ -266,6 +271,10 @@ Body body(const ExportedProject& project, const ExportOptions& options)
             }
             if (!prefix.isEmpty())
                 runs(doc, prefix, "Timecode", rightToLeft);
+            if (options.speakers) {
+                if (const QString speaker = interview.speakerName(tile); !speaker.isEmpty())
+                    runs(doc, speaker + QStringLiteral(": "), "Speaker", rightToLeft);
+            }
             if (!tile.text.isEmpty())
                 runs(doc, tile.text, nullptr, rightToLeft);
             if (options.tags && !tile.tags.isEmpty())
@@ -330,7 +339,7 @@ QList<QPair<QString, QByteArray>> DocxWriter::parts(const ExportedProject& proje
         {QStringLiteral("_rels/.rels"), relationships({{"officeDocument", "word/document.xml"}}, officeRelationships)},
         {QStringLiteral("word/_rels/document.xml.rels"), relationships(documentRelations, officeRelationships)},
         {QStringLiteral("word/document.xml"), b.document},
-        {QStringLiteral("word/styles.xml"), styles()},
+        {QStringLiteral("word/styles.xml"), styles(options.speakers)},
     };
     if (withComments)
         out.append(QPair<QString, QByteArray>(QStringLiteral("word/comments.xml"), b.comments));

@@ -36,6 +36,16 @@ QUuid ExportGuids::mark(const char* name) const
     return below(m_project, QStringLiteral("mark\n") + QString::fromLatin1(name));
 }
 
+QUuid ExportGuids::speakers() const
+{
+    return below(m_project, QStringLiteral("speakers"));
+}
+
+QUuid ExportGuids::speaker(const QString& name) const
+{
+    return below(m_project, QStringLiteral("speaker\n") + name);
+}
+
 QUuid ExportGuids::variable(const char* name) const
 {
     return below(m_project, QStringLiteral("variable\n") + QString::fromLatin1(name));

@@ -17,6 +17,10 @@ public:
     QUuid user() const;
     QUuid code(const QString& tag) const;
     QUuid mark(const char* name) const;
+    // The parent code of the speakers, and one speaker's code: one per name, whichever
+    // interviews the name is heard in.
+    QUuid speakers() const;
+    QUuid speaker(const QString& name) const;
     QUuid variable(const char* name) const;
     QUuid source(const ExportedInterview& interview) const;
     // Below a source: its transcript, and one tile's selection, sync points, coding and note.

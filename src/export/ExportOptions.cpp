@@ -4,6 +4,8 @@ namespace quorvel {
 
 bool exportFormatSupports(ExportFormat format, ExportOption option)
 {
+    if (option == ExportOption::Speakers)
+        return true;
     switch (format) {
     case ExportFormat::Docx:
     case ExportFormat::Txt:

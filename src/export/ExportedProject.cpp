@@ -1,10 +1,20 @@
 #include "export/ExportedProject.h"
 
+#include "export/ExportText.h"
+
 #include <QHash>
 
 #include <limits>
 
 namespace quorvel {
+
+QString ExportedInterview::speakerName(const Tile& tile) const
+{
+    if (!interview || !tile.speaker)
+        return {};
+    const std::optional<Speaker> speaker = interview->speakerWithId(*tile.speaker);
+    return speaker ? exporttext::oneLine(speaker->name).trimmed() : QString();
+}
 
 qsizetype ExportedProject::tileCount() const
 {

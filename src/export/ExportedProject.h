@@ -23,6 +23,9 @@ struct ExportedInterview {
     QList<ExportedTile> tiles;
 
     QString name() const { return interview ? interview->name : QString(); }
+    // The name of the tile's speaker on one line and trimmed, as every export writes it; empty
+    // when the tile has none, names one its interview no longer has, or the name is blank.
+    QString speakerName(const Tile& tile) const;
 };
 
 // The part of a project an export writes: the project's description and, in project order,

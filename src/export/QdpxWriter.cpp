@@ -149,6 +149,36 @@ private:
             m_x.attribute("modifiedDateTime", date.constData());
     }
 
+    QString speakerOf(const ExportedInterview& interview, const Tile& tile) const
+    {
+        return m_options.speakers ? interview.speakerName(tile) : QString();
+    }
+
+    // The names of the speakers the exported tiles name, in the order of the interviews and of
+    // their speakers: the order the researcher set them in.
+    std::vector<QString> spokenNames() const
+    {
+        std::vector<QString> names;
+        if (!m_options.speakers)
+            return names;
+        std::set<QString> seen;
+        for (const ExportedInterview& interview : m_project.interviews) {
+            if (!interview.interview)
+                continue;
+            std::set<qint64> heard;
+            for (const ExportedTile& exported : interview.tiles) {
+                if (exported.tile.speaker)
+                    heard.insert(*exported.tile.speaker);
+            }
+            for (const Speaker& speaker : interview.interview->speakerList()) {
+                const QString name = exporttext::oneLine(speaker.name).trimmed();
+                if (heard.count(speaker.id) && !name.isEmpty() && seen.insert(name).second)
+                    names.push_back(name);
+            }
+        }
+        return names;
+    }
+
     void codeBook()
     {
         std::set<QString> tags; // sorted, for a code book in a stable order
@@ -161,23 +191,37 @@ private:
                     marked[m] = marked[m] || marks[m].on(exported.tile);
             }
         }
-        if (tags.empty() && std::find(std::begin(marked), std::end(marked), true) == std::end(marked))
+        const std::vector<QString> speakers = spokenNames();
+        const bool anyMark = std::find(std::begin(marked), std::end(marked), true) != std::end(marked);
+        if (tags.empty() && !anyMark && speakers.empty())
             return;
         m_x.start("CodeBook");
         m_x.start("Codes");
         for (const QString& tag : tags)
             code(m_guids.code(tag), tag, true);
-        if (std::find(std::begin(marked), std::end(marked), true) != std::end(marked)) {
+        // Readers want code names unique: a tag keeps its name, and a mark or a speaker of the
+        // same name takes a suffix.
+        std::set<QString> taken = tags;
+        const auto unique = [&taken](QString name, const QString& suffix) {
+            while (taken.count(name))
+                name += suffix;
+            taken.insert(name);
+            return name;
+        };
+        if (anyMark) {
             code(m_guids.mark("Marks"), QStringLiteral("Marks"), false, false);
             for (std::size_t m = 0; m < std::size(marks); ++m) {
-                if (!marked[m])
-                    continue;
-                // Readers want code names unique: a tag that has a mark's name keeps it, and
-                // the mark takes a suffix.
-                QString name = QString::fromLatin1(marks[m].name);
-                while (tags.count(name))
-                    name += QStringLiteral(" (mark)");
-                code(m_guids.mark(marks[m].name), name, true);
+                if (marked[m])
+                    code(m_guids.mark(marks[m].name), unique(QString::fromLatin1(marks[m].name), QStringLiteral(" (mark)")), true);
+            }
+            m_x.end();
+        }
+        if (!speakers.empty()) {
+            code(m_guids.speakers(), QStringLiteral("Speakers"), false, false);
+            for (const QString& name : speakers) {
+                const QUuid uuid = m_guids.speaker(name);
+                m_speakerGuids.emplace(name, guid(uuid));
+                code(uuid, unique(name, QStringLiteral(" (speaker)")), true);
             }
             m_x.end();
         }
@@ -331,7 +375,8 @@ private:
         for (qsizetype i = 0; i < interview.tiles.size(); ++i) {
             const ExportedTile& exported = interview.tiles.at(i);
             const Tile& tile = exported.tile;
-            if (!needsSelection(tile, m_options))
+            const QString speaker = speakerOf(interview, tile);
+            if (!needsSelection(tile, m_options) && speaker.isEmpty())
                 continue;
             const QUuid tileGuid = ExportGuids::tile(sourceGuid, exported);
             const QString name = u'[' + clockTime(tile.start) + QStringLiteral("] ") + interview.name();
@@ -359,6 +404,8 @@ private:
                     coding(ExportGuids::below(tileGuid, QStringLiteral("mark\n") + QString::fromLatin1(mark.name)),
                            m_markGuids[std::size_t(&mark - marks)], date);
             }
+            if (const auto found = m_speakerGuids.find(speaker); found != m_speakerGuids.end())
+                coding(ExportGuids::below(tileGuid, QStringLiteral("speaker\n") + speaker), found->second, date);
             if (note) {
                 const QUuid noteGuid = ExportGuids::below(tileGuid, QStringLiteral("note"));
                 m_x.start("NoteRef");
@@ -403,6 +450,7 @@ private:
     const QByteArray m_projectDate;
     std::map<QString, QByteArray> m_codeGuids;
     QByteArray m_markGuids[std::size(marks)];
+    std::map<QString, QByteArray> m_speakerGuids; // by the name the tiles give
     // project.qde runs to tens of megabytes for a large study and is mostly GUIDs and tags that
     // repeat: it is deflated as it is written, at the fastest level, for about a sixth more bytes.
     Deflater m_deflater{FastDeflate};

@@ -14,7 +14,9 @@ namespace quorvel {
 // interview is a TextSource. Tags are the codes of the code book and each tagged tile is a
 // selection coded with them; a tile's note is a Note referred to by its selection and the
 // selection's description; starred and done tiles are coded with "Starred" and "Done" under the
-// parent code "Marks"; an interview's category is the value of the text variable "Category".
+// parent code "Marks", and each tile that has a speaker with that speaker's code under the
+// parent code "Speakers" (one code per name, whichever interviews it is heard in); an
+// interview's category is the value of the text variable "Category".
 class QdpxWriter final : public ExportWriter {
 public:
     ExportResult write(const ExportedProject& project, const ExportOptions& options, const QString& path,

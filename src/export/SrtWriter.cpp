@@ -2,6 +2,8 @@
 
 #include "export/SubtitleCues.h"
 
+#include <utility>
+
 namespace quorvel {
 
 namespace {
@@ -25,7 +27,7 @@ QString withoutMarkup(const QString& line)
 
 } // namespace
 
-QByteArray SrtWriter::bytes(const ExportedProject& project, const ExportOptions&)
+QByteArray SrtWriter::bytes(const ExportedProject& project, const ExportOptions& options)
 {
     QString out;
     if (project.interviews.isEmpty())
@@ -34,11 +36,19 @@ QByteArray SrtWriter::bytes(const ExportedProject& project, const ExportOptions&
     for (const SubtitleCue& cue : subtitleCues(project.interviews.constFirst())) {
         out += QString::number(++number) + u'\n';
         out += subtitleTime(cue.startMs, u',') + QStringLiteral(" --> ") + subtitleTime(cue.endMs, u',') + u'\n';
-        for (const QString& line : cue.lines)
+        QStringList lines = cue.lines;
+        if (options.speakers && !cue.speaker.isEmpty()) {
+            // The name opens the cue's first line; a tile without text still says who spoke.
+            if (lines.isEmpty())
+                lines << cue.speaker + u':';
+            else
+                lines.first().prepend(cue.speaker + QStringLiteral(": "));
+        }
+        for (const QString& line : std::as_const(lines))
             out += withoutMarkup(line) + u'\n';
         // A cue with no text line would read as a cue without text or be skipped; a no-break
         // space keeps the tile's place on the time line.
-        if (cue.lines.isEmpty())
+        if (lines.isEmpty())
             out += QStringLiteral("\u00A0\n");
         out += u'\n';
     }

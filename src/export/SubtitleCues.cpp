@@ -26,7 +26,7 @@ QList<SubtitleCue> subtitleCues(const ExportedInterview& interview)
         } else if (i + 1 < ordered.size() && ordered.at(i + 1)->start > start) {
             end = ordered.at(i + 1)->start;
         }
-        SubtitleCue cue{.startMs = start * 10, .endMs = end * 10};
+        SubtitleCue cue{.startMs = start * 10, .endMs = end * 10, .speaker = interview.speakerName(tile)};
         for (const QString& line : exporttext::lines(tile.text)) {
             if (!line.trimmed().isEmpty())
                 cue.lines << line;

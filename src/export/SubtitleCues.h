@@ -8,6 +8,7 @@ struct SubtitleCue {
     qint64 startMs = 0;
     qint64 endMs = 0;
     QStringList lines; // never an empty line: a blank line ends a cue in both formats
+    QString speaker;   // the tile's speaker's name, empty for none
 };
 
 // The cues of one interview's tiles, in time order (tiles that start together keep their

@@ -34,6 +34,10 @@ QByteArray TxtWriter::bytes(const ExportedProject& project, const ExportOptions&
                 if (tile.isDone())
                     out += QStringLiteral("✓ ");
             }
+            if (options.speakers) {
+                if (const QString speaker = interview.speakerName(tile); !speaker.isEmpty())
+                    out += speaker + QStringLiteral(": ");
+            }
             if (hasLineBreak(tile.text)) {
                 // The tile's further lines start under its first, so the eye still finds where
                 // each tile begins; without a time or a mark they are indented all the same.

@@ -35,7 +35,11 @@ inline const QString defaultModelRepository = QStringLiteral("ggerganov/whisper.
 // window either, so that tests can point the cloud client at a server of their own.
 inline const QString gladiaBaseURL = QStringLiteral("gladiaBaseURL");
 inline const QString defaultGladiaBaseURL = QStringLiteral("https://api.gladia.io");
+// bool, false: the cloud transcription asks the service to tell the voices apart and gives each
+// tile its speaker. The new-interview dialog's "Separate speakers", kept for the next interview.
+inline const QString gladiaSeparateSpeakers = QStringLiteral("gladiaSeparateSpeakers");
 
+inline bool separateSpeakersInCloud(const Preferences& p) { return p.boolean(gladiaSeparateSpeakers); }
 inline QString languageOrFallback(const Preferences& p) { return p.string(language).value_or(QStringLiteral("fr")); }
 inline std::optional<QString> modelName(const Preferences& p) { return p.string(model); }
 inline QString playerBackward(const Preferences& p) { return p.string(playerBW).value_or(QStringLiteral("5")); }

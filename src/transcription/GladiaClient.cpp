@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +22,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -103,25 +105,71 @@ std::optional<qint64> hundredths(double seconds, double offset)
     return static_cast<qint64>(value);
 }
 
+// The voices of an answer, numbered in the order they are first heard and matched with the
+// interview's speakers in theirs; the voices beyond them become new speakers.
+class VoiceNumbering {
+public:
+    explicit VoiceNumbering(QList<Speaker> speakers)
+        : m_speakers(std::move(speakers))
+        , m_given(m_speakers.size())
+    {
+        for (const Speaker& s : m_speakers)
+            m_lastId = std::max(m_lastId, s.id);
+    }
+
+    // The speaker id of the voice a segment names: a label, or a number. The service says
+    // "speaker_not_activated" when it did not tell voices apart.
+    std::optional<qint64> speakerOf(const QJsonValue& voice)
+    {
+        QString label;
+        if (voice.isString())
+            label = voice.toString().trimmed();
+        else if (voice.isDouble())
+            label = QString::number(voice.toDouble(), 'g', 17);
+        if (label.isEmpty() || label == QLatin1String("speaker_not_activated"))
+            return std::nullopt;
+        auto found = m_positions.constFind(label);
+        if (found == m_positions.cend())
+            found = m_positions.insert(label, m_positions.size());
+        const qsizetype position = *found;
+        while (m_speakers.size() <= position)
+            m_speakers.append(Speaker{++m_lastId, QStringLiteral("Speaker %1").arg(m_speakers.size() + 1)});
+        return m_speakers.at(position).id;
+    }
+
+    QList<Speaker> added() const { return m_speakers.mid(m_given); }
+
+private:
+    QList<Speaker> m_speakers;
+    qsizetype m_given;
+    qint64 m_lastId = 0;
+    QHash<QString, qsizetype> m_positions;
+};
+
 } // namespace
 
 GladiaClient::GladiaClient()
-    : GladiaClient([] { return prefs::readGladiaKey(); })
+    : GladiaClient([] { return prefs::readGladiaKey(); },
+                   [] { return prefs::separateSpeakersInCloud(Preferences::standard()); })
 {
 }
 
-GladiaClient::GladiaClient(KeySource keySource)
+GladiaClient::GladiaClient(KeySource keySource, SpeakerChoice separateSpeakers)
     : m_keySource(std::move(keySource))
+    , m_separateSpeakers(std::move(separateSpeakers))
 {
 }
 
 CloudTranscriber::Stop GladiaClient::transcribe(const Interview& interview, TranscriptDelegate* delegate)
 {
-    return transcribeWithGladia(interview.id, interview.audioData.value_or(SharedBytes()), delegate);
+    const bool separate = m_separateSpeakers && m_separateSpeakers();
+    return transcribeWithGladia(interview.id, interview.audioData.value_or(SharedBytes()), delegate,
+                                separate ? std::optional<QList<Speaker>>(interview.speakerList()) : std::nullopt);
 }
 
 CloudTranscriber::Stop GladiaClient::transcribeWithGladia(qint64 interviewId, const SharedBytes& audio,
-                                                          TranscriptDelegate* delegate)
+                                                          TranscriptDelegate* delegate,
+                                                          const std::optional<QList<Speaker>>& speakers)
 {
     if (delegate)
         delegate->startTranscript();
@@ -133,13 +181,17 @@ CloudTranscriber::Stop GladiaClient::transcribeWithGladia(qint64 interviewId, co
         return [] {};
     }
 
-    return uploadToGladia(written.path, delegate, [interviewId, delegate](const QJsonObject& response) {
-        tilesFromGladiaResponse(response, interviewId, delegate);
-    });
+    return uploadToGladia(
+        written.path, delegate,
+        [interviewId, delegate, speakers](const QJsonObject& response) {
+            tilesFromGladiaResponse(response, interviewId, delegate, speakers);
+        },
+        speakers.has_value());
 }
 
 CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, TranscriptDelegate* delegate,
-                                                    std::function<void(const QJsonObject&)> completion)
+                                                    std::function<void(const QJsonObject&)> completion,
+                                                    bool separateSpeakers)
 {
     const std::optional<QString> key = m_keySource ? m_keySource() : std::nullopt;
     if (!key) {
@@ -184,7 +236,7 @@ CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, Tra
         part.setBody(value);
         return part;
     };
-    multiPart->append(textPart(QStringLiteral("toggle_diarization"), "false"));
+    multiPart->append(textPart(QStringLiteral("toggle_diarization"), separateSpeakers ? "true" : "false"));
     multiPart->append(textPart(QStringLiteral("output_format"), "json"));
 
     HttpClient& client = sharedHTTPSession();
@@ -261,7 +313,8 @@ CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, Tra
     return stopperOf(running);
 }
 
-void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 interviewId, TranscriptDelegate* delegate)
+void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 interviewId, TranscriptDelegate* delegate,
+                                           const std::optional<QList<Speaker>>& speakers)
 {
     const QJsonValue prediction = response.value(QLatin1String("prediction_raw"));
     if (!prediction.isObject()) {
@@ -276,6 +329,9 @@ void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 i
         return;
     }
 
+    std::optional<VoiceNumbering> voices;
+    if (speakers)
+        voices.emplace(*speakers);
     QList<Tile> tiles;
     qsizetype skipped = 0;
     for (const QJsonValue& item : segments.toArray()) {
@@ -295,6 +351,8 @@ void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 i
         tile.end = *stop;
         tile.text = text.toString();
         tile.starred = false;
+        if (voices)
+            tile.speaker = voices->speakerOf(segment.value(QLatin1String("speaker")));
         tiles << tile;
     }
 
@@ -304,6 +362,8 @@ void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 i
     qCInfo(lcTranscription).noquote() << line;
 
     if (delegate) {
+        if (voices && !voices->added().isEmpty())
+            delegate->newSpeakers(voices->added());
         for (const Tile& tile : tiles)
             delegate->newTile(tile, 1);
     }

@@ -138,6 +138,7 @@ void TranscribeController::setControlsEnabled(bool enabled)
 {
     m_view.setTranscribeEnabled(enabled);
     m_view.setLanguagePopHidden(!enabled);
+    m_view.setSeparateSpeakersHidden(true); // until the form knows the media has audio
     m_view.setModelPopHidden(!enabled);
     m_view.setDatePickerHidden(!enabled);
     m_view.setFieldsEnabled(enabled);
@@ -331,6 +332,7 @@ void TranscribeController::fillFormFromLastInterview()
     if (!last || !last->audioData) {
         m_view.setModelPopHidden(true);
         m_view.setLanguagePopHidden(true);
+        m_view.setSeparateSpeakersHidden(true);
     } else {
         m_view.setModelPopHidden(false);
         m_view.setLanguagePopHidden(false);
@@ -345,7 +347,8 @@ void TranscribeController::fillFormFromLastInterview()
             m_view.selectModel(modelTitle(*preferred));
         }
         m_view.selectLanguage(last->language ? languageCode(*last->language) : prefs::languageOrFallback(m_defaults));
-        m_view.setLanguagePopHidden(m_view.selectedModel() == gladiaTitle);
+        m_view.setSeparateSpeakers(prefs::separateSpeakersInCloud(m_defaults));
+        modelChoice(m_view.selectedModel());
     }
 
     m_view.offerOneVoicePerChannel(last && last->channelLevels);
@@ -359,7 +362,9 @@ void TranscribeController::fillFormFromLastInterview()
 
 void TranscribeController::modelChoice(const QString& selectedTitle)
 {
+    // The service finds the language itself, and alone can tell the voices apart.
     m_view.setLanguagePopHidden(selectedTitle == gladiaTitle);
+    m_view.setSeparateSpeakersHidden(selectedTitle != gladiaTitle);
 }
 
 void TranscribeController::transcribeAction()
@@ -394,7 +399,11 @@ void TranscribeController::transcribeAction()
     // Unticked: the channels carry no voice of their own, and the levels have no use.
     if (!m_view.oneVoicePerChannel())
         last.channelLevels.reset();
+    const bool cloud = last.audioData && m_view.selectedModel() == gladiaTitle;
     m_content->setProject(std::move(project));
+    // The cloud client reads the choice when it sends the audio, and the next dialog offers it again.
+    if (cloud)
+        m_defaults.setBoolean(prefs::gladiaSeparateSpeakers, m_view.separateSpeakers());
 
     if (m_callback)
         m_callback(m_content);

@@ -24,6 +24,11 @@ public:
     virtual QString selectedLanguage() const = 0;
     virtual void setLanguagePopHidden(bool hidden) = 0;
 
+    // The cloud service's choice to tell the voices apart ("Separate speakers").
+    virtual void setSeparateSpeakersHidden(bool hidden) = 0;
+    virtual void setSeparateSpeakers(bool on) = 0;
+    virtual bool separateSpeakers() const = 0;
+
     virtual void setDatePickerHidden(bool hidden) = 0;
     virtual void setDate(const QDateTime& date) = 0;
     virtual QDateTime date() const = 0;

@@ -258,6 +258,10 @@ void Transcript::transcribeInterview(const Interview& interview)
                 {
                     relay([&](TranscriptDelegate& d) { d.newTile(tile, progress); });
                 }
+                void newSpeakers(const QList<Speaker>& speakers) override
+                {
+                    relay([&](TranscriptDelegate& d) { d.newSpeakers(speakers); });
+                }
                 void finishTranscript() override
                 {
                     end();

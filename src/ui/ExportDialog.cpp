@@ -74,7 +74,8 @@ void ExportDialog::build()
     const std::pair<ExportOption, QString> optionTitles[] = {{ExportOption::Timecodes, tr("Timecodes")},
                                                              {ExportOption::Notes, tr("Notes")},
                                                              {ExportOption::Tags, tr("Tags")},
-                                                             {ExportOption::Marks, tr("Starred and done marks")}};
+                                                             {ExportOption::Marks, tr("Starred and done marks")},
+                                                             {ExportOption::Speakers, tr("Speakers")}};
     auto* optionBox = new QVBoxLayout;
     optionBox->setContentsMargins(0, 0, 0, 0);
     for (const auto& [option, title] : optionTitles) {
@@ -87,6 +88,7 @@ void ExportDialog::build()
     m_optionBoxes[ExportOption::Notes]->setObjectName(QStringLiteral("notesBox"));
     m_optionBoxes[ExportOption::Tags]->setObjectName(QStringLiteral("tagsBox"));
     m_optionBoxes[ExportOption::Marks]->setObjectName(QStringLiteral("marksBox"));
+    m_optionBoxes[ExportOption::Speakers]->setObjectName(QStringLiteral("speakersBox"));
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);

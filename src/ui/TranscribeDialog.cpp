@@ -51,6 +51,8 @@ void TranscribeDialog::build()
     m_modelPop->setObjectName(QStringLiteral("modelPop"));
     m_langPop = new QComboBox;
     m_langPop->setObjectName(QStringLiteral("langPop"));
+    m_separateSpeakers = new QCheckBox(QStringLiteral("Separate speakers"));
+    m_separateSpeakers->setObjectName(QStringLiteral("separateSpeakersBox"));
     // Model names and categories can be long; the names of the languages are not.
     m_modelPop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_modelPop->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -86,6 +88,7 @@ void TranscribeDialog::build()
                                                     "the second for the right"));
     m_form->addRow(QString(), m_oneVoicePerChannel);
     m_form->setRowVisible(m_oneVoicePerChannel, false);
+    m_form->addRow(QString(), m_separateSpeakers);
 
     m_actionLabel = new QLabel;
     m_actionLabel->setObjectName(QStringLiteral("actionLabel"));
@@ -228,6 +231,21 @@ QString TranscribeDialog::selectedLanguage() const
 void TranscribeDialog::setLanguagePopHidden(bool hidden)
 {
     m_form->setRowVisible(m_langPop, !hidden);
+}
+
+void TranscribeDialog::setSeparateSpeakersHidden(bool hidden)
+{
+    m_form->setRowVisible(m_separateSpeakers, !hidden);
+}
+
+void TranscribeDialog::setSeparateSpeakers(bool on)
+{
+    m_separateSpeakers->setChecked(on);
+}
+
+bool TranscribeDialog::separateSpeakers() const
+{
+    return m_separateSpeakers->isChecked();
 }
 
 void TranscribeDialog::setDatePickerHidden(bool hidden)

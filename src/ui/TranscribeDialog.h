@@ -54,6 +54,9 @@ public:
     void selectLanguage(const QString& title) override;
     QString selectedLanguage() const override;
     void setLanguagePopHidden(bool hidden) override;
+    void setSeparateSpeakersHidden(bool hidden) override;
+    void setSeparateSpeakers(bool on) override;
+    bool separateSpeakers() const override;
     void setDatePickerHidden(bool hidden) override;
     void setDate(const QDateTime& date) override;
     QDateTime date() const override;
@@ -88,6 +91,7 @@ private:
     QFormLayout* m_form = nullptr;
     QComboBox* m_langPop = nullptr;
     QComboBox* m_modelPop = nullptr;
+    QCheckBox* m_separateSpeakers = nullptr;
     QLineEdit* m_nameField = nullptr;
     QLineEdit* m_commentField = nullptr;
     QComboBox* m_categoryBox = nullptr;

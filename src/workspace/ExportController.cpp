@@ -19,7 +19,7 @@ namespace quorvel {
 namespace {
 
 constexpr ExportOption allOptions[] = {ExportOption::Timecodes, ExportOption::Notes, ExportOption::Tags,
-                                       ExportOption::Marks};
+                                       ExportOption::Marks, ExportOption::Speakers};
 
 // The choices of the last export, for the next one. Options are stored as "left out" so that an
 // absent key (a first export) includes everything.
@@ -32,6 +32,7 @@ QString leftOutKey(ExportOption option)
     case ExportOption::Notes: return QStringLiteral("exportWithoutNotes");
     case ExportOption::Tags: return QStringLiteral("exportWithoutTags");
     case ExportOption::Marks: return QStringLiteral("exportWithoutMarks");
+    case ExportOption::Speakers: return QStringLiteral("exportWithoutSpeakers");
     }
     return {};
 }
@@ -153,6 +154,7 @@ ExportRequest ExportController::request() const
     request.options.notes = m_view.isOptionChecked(ExportOption::Notes);
     request.options.tags = m_view.isOptionChecked(ExportOption::Tags);
     request.options.marks = m_view.isOptionChecked(ExportOption::Marks);
+    request.options.speakers = m_view.isOptionChecked(ExportOption::Speakers);
     return request;
 }
 

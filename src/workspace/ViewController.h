@@ -170,6 +170,7 @@ public:
     // ---- TranscriptDelegate: callable from any thread; the work runs on the main thread.
     void startTranscript() override;
     void newTile(const Tile& tile, double progress) override;
+    void newSpeakers(const QList<Speaker>& speakers) override;
     void finishTranscript() override;
     void cancelTranscript() override;
 

@@ -63,9 +63,11 @@ protected:
         m_server.route(kPath, route);
     }
 
-    test::ProcessResult add()
+    test::ProcessResult add(const QStringList& more = {})
     {
-        return test::runProcess(kCli, {QStringLiteral("add"), m_project, m_media, QStringLiteral("--model"), QStringLiteral("GladIA.bin")});
+        return test::runProcess(kCli, QStringList{QStringLiteral("add"), m_project, m_media, QStringLiteral("--model"),
+                                                  QStringLiteral("GladIA.bin")}
+                                          + more);
     }
 
     LocalHttpServer m_server;
@@ -177,4 +179,31 @@ TEST_F(CliAddGladia, WithoutAnyKeyNothingIsSent)
     EXPECT_TRUE(r.err.contains("no Gladia key")) << r.err.toStdString();
     EXPECT_TRUE(m_server.received().isEmpty());
     EXPECT_EQ(test::readFile(m_project), m_before);
+}
+
+// --separate-speakers asks the service to tell the voices apart; the saved interview has the
+// voices beyond its two speakers, and each tile the speaker of its voice.
+TEST_F(CliAddGladia, SeparateSpeakersSavesEachTilesSpeaker)
+{
+    qputenv("GLADIA_API_KEY", "env-key-42");
+    answer(R"({"prediction_raw":{"transcription":[
+        {"time_begin":0,"time_end":0.5,"transcription":"un","speaker":"speaker_2"},
+        {"time_begin":0.5,"time_end":1,"transcription":"deux","speaker":"speaker_0"},
+        {"time_begin":1,"time_end":1.5,"transcription":"trois","speaker":"speaker_5"}]}})");
+
+    const auto r = add({QStringLiteral("--separate-speakers")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_EQ(m_server.received().size(), 1);
+    EXPECT_TRUE(m_server.received()[0].body.contains("name=\"toggle_diarization\"\r\n\r\ntrue\r\n"));
+
+    auto read = readProjectFile(m_project);
+    ASSERT_TRUE(read) << read.error.toStdString();
+    const Project& p = *read.project;
+    ASSERT_EQ(p.interviews.size(), 2);
+    EXPECT_EQ(p.interviews[1].speakerList(), (QList<Speaker>{{1, QStringLiteral("Speaker 1")}, {2, QStringLiteral("Speaker 2")},
+                                                             {3, QStringLiteral("Speaker 3")}}));
+    QList<std::optional<qint64>> speakers;
+    for (const Tile& tile : p.tiles)
+        speakers << tile.speaker;
+    EXPECT_EQ(speakers, (QList<std::optional<qint64>>{1, 2, 3}));
 }

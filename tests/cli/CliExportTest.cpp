@@ -28,7 +28,8 @@ ProcessResult exportCli(const QStringList& args)
     return r;
 }
 
-// Two interviews, "Alice" (id 3) and "Bob/Charlie" (id 7, a name that is no file name).
+// Two interviews, "Alice" (id 3) and "Bob/Charlie" (id 7, a name that is no file name); Alice's
+// second tile is said by "Speaker 2".
 QString writeStudy(const QString& dir)
 {
     Project p;
@@ -43,7 +44,7 @@ QString writeStudy(const QString& dir)
     p.tiles = {
         Tile{.interviewId = 3, .start = 100, .end = 200, .text = QStringLiteral("un"), .starred = true,
              .notes = QStringLiteral("secret"), .tags = {QStringLiteral("conflit")}},
-        Tile{.interviewId = 3, .start = 300, .end = 400, .text = QStringLiteral("deux")},
+        Tile{.interviewId = 3, .start = 300, .end = 400, .text = QStringLiteral("deux"), .speaker = 2},
         Tile{.interviewId = 7, .start = 3700, .end = 3800, .text = QStringLiteral("trois"), .tags = {QStringLiteral("paix")}},
     };
     const QString path = dir + QStringLiteral("/study.quorvel");
@@ -63,6 +64,9 @@ TEST(CliExport, WritesTheFormatOfTheExtensionWithTheFiltersAndOptionsGiven)
     };
     const Case cases[] = {
         {{QStringLiteral("all.txt")},
+         "Acme — Étude\n\nAlice\n2024-01-02\n\n[00:00:01] ★ un [conflit]\n    > secret\n[00:00:03] Speaker 2: deux\n\n"
+         "Bob/Charlie\n2024-01-02\n\n[00:00:37] trois [paix]\n"},
+        {{QStringLiteral("unnamed.txt"), QStringLiteral("--no-speakers")},
          "Acme — Étude\n\nAlice\n2024-01-02\n\n[00:00:01] ★ un [conflit]\n    > secret\n[00:00:03] deux\n\n"
          "Bob/Charlie\n2024-01-02\n\n[00:00:37] trois [paix]\n"},
         {{QStringLiteral("tagged.txt"), QStringLiteral("--tag"), QStringLiteral("conflit"), QStringLiteral("--tag"),
@@ -74,7 +78,7 @@ TEST(CliExport, WritesTheFormatOfTheExtensionWithTheFiltersAndOptionsGiven)
          "1\n00:00:37,000 --> 00:00:38,000\ntrois\n\n"},
         {{QStringLiteral("alice.data"), QStringLiteral("--format"), QStringLiteral("VTT"), QStringLiteral("--interview"),
           QStringLiteral("Alice")},
-         "WEBVTT\n\n1\n00:00:01.000 --> 00:00:02.000\nun\n\n2\n00:00:03.000 --> 00:00:04.000\ndeux\n"},
+         "WEBVTT\n\n1\n00:00:01.000 --> 00:00:02.000\nun\n\n2\n00:00:03.000 --> 00:00:04.000\n<v Speaker 2>deux\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());

@@ -54,20 +54,22 @@ TEST(CsvExport, PythonReadsEveryTileBackFieldForField)
     ASSERT_EQ(rows.size(), 1 + project.tiles.size());
     EXPECT_EQ(rows.at(0), (QStringList{QStringLiteral("Interview"), QStringLiteral("Start"), QStringLiteral("End"),
                                        QStringLiteral("Start (HH:MM:SS)"), QStringLiteral("Text"), QStringLiteral("Notes"),
-                                       QStringLiteral("Tags"), QStringLiteral("Starred"), QStringLiteral("Done")}));
+                                       QStringLiteral("Tags"), QStringLiteral("Starred"), QStringLiteral("Done"),
+                                       QStringLiteral("speaker")}));
     const QString first = QStringLiteral("Entretien é 😀");
     EXPECT_EQ(rows.at(1), (QStringList{first, QStringLiteral("-0.50"), QStringLiteral("1.50"), QStringLiteral("00:00:00"),
                                        QStringLiteral("Bonjour à tous 😀"), QStringLiteral("note, with \"quotes\"\nand a line break"),
-                                       QStringLiteral("conflit; \"a;b\""), QStringLiteral("true"), QStringLiteral("false")}));
+                                       QStringLiteral("conflit; \"a;b\""), QStringLiteral("true"), QStringLiteral("false"),
+                                       QString()})) << "no speaker, an empty cell";
     EXPECT_EQ(rows.at(2), (QStringList{first, QStringLiteral("1.50"), QString(), QStringLiteral("00:00:01"),
                                        QStringLiteral("Il a dit \"oui\", puis <non> & rien"), QString(), QString(),
-                                       QStringLiteral("false"), QStringLiteral("true")}));
+                                       QStringLiteral("false"), QStringLiteral("true"), QString()}));
     EXPECT_EQ(rows.at(3).at(4), QStringLiteral("ligne 1\nligne 2\n\nligne 4"));
     EXPECT_EQ(rows.at(5).at(3), QStringLiteral("00:00:09"));
     EXPECT_EQ(rows.at(6).at(0), QStringLiteral("Import Word"));
     EXPECT_EQ(rows.at(8), (QStringList{QString(), QStringLiteral("0.00"), QString(), QStringLiteral("00:00:00"),
                                        QStringLiteral("orpheline"), QString(), QString(), QStringLiteral("false"),
-                                       QStringLiteral("false")}));
+                                       QStringLiteral("false"), QString()}));
     // The tag list splits back into the tags, the one with a semicolon whole.
     const QJsonArray tags = doc[QStringLiteral("tags")].toArray();
     EXPECT_EQ(tags.at(0).toArray(), (QJsonArray{QStringLiteral("conflit"), QStringLiteral("a;b")}));

@@ -56,7 +56,7 @@ TEST(ExportFile, EveryFormatWritesAProjectWithoutTiles)
     }
     EXPECT_EQ(readFile(dir + QStringLiteral("/empty.vtt")), QByteArray("WEBVTT\n"));
     EXPECT_EQ(readFile(dir + QStringLiteral("/empty.csv")),
-              QByteArray("\xEF\xBB\xBFInterview,Start,End,Start (HH:MM:SS),Text,Notes,Tags,Starred,Done\r\n"));
+              QByteArray("\xEF\xBB\xBFInterview,Start,End,Start (HH:MM:SS),Text,Notes,Tags,Starred,Done,speaker\r\n"));
     const ProcessResult zip = runProcess(
         QStringLiteral("python3"),
         {QStringLiteral("-c"),

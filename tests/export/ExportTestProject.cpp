@@ -48,6 +48,42 @@ Project trickyProject()
     return p;
 }
 
+QString bobName()
+{
+    return QStringLiteral("Bob \"B\", <i>R&D</i> > x\ny");
+}
+
+Project speakerProject()
+{
+    Project p;
+    p.client = QStringLiteral("Client");
+    p.projectName = QStringLiteral("Voix");
+    Interview first{.id = 0, .name = QStringLiteral("Entretien"), .date = Date{725889600}};
+    first.audioData = SharedBytes(fakeAudio(2048, 's'));
+    first.speakers = QList<Speaker>{{1, QStringLiteral("Anne")}, {5, bobName()}};
+    Interview second{.id = 1, .name = QStringLiteral("Suite"), .date = Date{725889700},
+                     .textData = SharedBytes(QByteArray("docx"))};
+    second.speakers = QList<Speaker>{{1, bobName()}, {2, QStringLiteral("Anne")}};
+    p.interviews = {first, second};
+    p.lastID = 1;
+    const auto tile = [](qint64 interview, qint64 start, const char* text, std::optional<qint64> speaker) {
+        return Tile{.interviewId = interview, .start = start, .end = start + 100, .text = QString::fromUtf8(text),
+                    .speaker = speaker};
+    };
+    p.tiles = {tile(0, 0, "Bonjour", 1),   tile(0, 100, "Salut, ça va ?", 5), tile(0, 200, "Personne", {}),
+               tile(0, 300, "Disparu", 9), tile(1, 0, "Encore", 2),           tile(1, 100, "Fin", 1)};
+    return p;
+}
+
+Project withoutSpeakers(Project project)
+{
+    for (Interview& interview : project.interviews)
+        interview.speakers.reset();
+    for (Tile& tile : project.tiles)
+        tile.speaker.reset();
+    return project;
+}
+
 QJsonDocument runPython(const QString& script, const QStringList& arguments)
 {
     const ProcessResult r = runProcess(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments);

@@ -17,6 +17,18 @@ namespace quorvel::test {
 //   tile 7: interview id 99, which no interview has
 Project trickyProject();
 
+// A project whose tiles have speakers:
+//   interview 0 "Entretien" (audio), speakers 1 "Anne" and 5 bobName():
+//     tiles 0-3 "Bonjour" (Anne), "Salut, ça va ?" (bobName()), "Personne" (no speaker),
+//     "Disparu" (speaker 9, which the interview no longer has)
+//   interview 1 "Suite" (Word), speakers 1 bobName() and 2 "Anne": tiles 4 "Encore" (Anne), 5 "Fin" (Bob)
+Project speakerProject();
+// A name each format has to escape: quotes, a comma, markup, '&', '>' and a line break (which the
+// exports write as a space).
+QString bobName();
+// The same project with no speaker anywhere, as it was before tiles had speakers.
+Project withoutSpeakers(Project project);
+
 // Audio bytes that stand for a recording: the export copies them, it never decodes them.
 QByteArray fakeAudio(qsizetype size, char seed);
 

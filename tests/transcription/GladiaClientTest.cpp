@@ -394,3 +394,67 @@ TEST_F(Gladia, AStopAbandonsTheRequestAndEndsAsFinished)
         EXPECT_TRUE(alerts.alerts.empty());
     }
 }
+
+// With the choice on, the request asks for the voices to be told apart and each tile gets the
+// speaker of its voice: voices numbered as first heard, matched with the interview's speakers in
+// their order, the ones beyond them new speakers, given before the tiles. Off, the same answer
+// gives no speaker.
+TEST_F(Gladia, SeparatedVoicesBecomeTheInterviewsSpeakersInTheOrderHeard)
+{
+    answer(R"({"prediction_raw":{"transcription":[
+        {"time_begin":0,"time_end":1,"transcription":"un","speaker":"speaker_1"},
+        {"time_begin":1,"time_end":2,"transcription":"deux","speaker":"speaker_0"},
+        {"time_begin":2,"time_end":3,"transcription":"trois","speaker":"speaker_1"},
+        {"time_begin":3,"time_end":4,"transcription":"quatre","speaker":"speaker_not_activated"},
+        {"time_begin":4,"time_end":5,"transcription":"cinq"},
+        {"time_begin":5,"time_end":6,"transcription":"six","speaker":2}]}})");
+    using Ids = QList<std::optional<qint64>>;
+    struct Case {
+        const char* what;
+        bool separate;
+        std::optional<QList<Speaker>> interviewSpeakers; // none: the two every interview starts with
+        QByteArray toggle;
+        Ids speakers;
+        QList<Speaker> added;
+    };
+    const Case cases[] = {
+        {"off", false, std::nullopt, "false", Ids(6, std::nullopt), {}},
+        {"on, the two first speakers", true, std::nullopt, "true", Ids{1, 2, 1, std::nullopt, std::nullopt, 3},
+         {Speaker{3, QStringLiteral("Speaker 3")}}},
+        {"on, renamed and renumbered speakers", true, QList<Speaker>{{7, QStringLiteral("Anne")}, {4, QStringLiteral("Bob")}},
+         "true", Ids{7, 4, 7, std::nullopt, std::nullopt, 8}, {Speaker{8, QStringLiteral("Speaker 3")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = server.received().size();
+        delegate = std::make_unique<test::RecordingDelegate>();
+        Interview interview{.id = 42, .name = QStringLiteral("Entretien"), .speakers = c.interviewSpeakers};
+        interview.audioData = SharedBytes(audioBytes(1000));
+        GladiaClient client([] { return std::optional<QString>(kKey); }, [&c] { return c.separate; });
+        client.transcribe(interview, delegate.get());
+        ASSERT_TRUE(test::waitFor([&] { return delegate->kinds().contains(QStringLiteral("finish")); }));
+
+        ASSERT_EQ(server.received().size(), before + 1);
+        const QList<Part> parts = partsOf(server.received().last());
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_EQ(parts[1].disposition, R"(form-data; name="toggle_diarization")");
+        EXPECT_EQ(parts[1].body, c.toggle);
+
+        QList<Speaker> added;
+        Ids speakers;
+        QStringList kinds;
+        for (const auto& event : delegate->events()) {
+            kinds << event.kind;
+            if (event.kind == QStringLiteral("speakers"))
+                added << event.speakers;
+            if (event.kind == QStringLiteral("tile"))
+                speakers << event.tile.speaker;
+        }
+        EXPECT_EQ(speakers, c.speakers);
+        EXPECT_EQ(added, c.added);
+        const qsizetype firstTile = kinds.indexOf(QStringLiteral("tile"));
+        EXPECT_EQ(kinds.indexOf(QStringLiteral("speakers")), c.added.isEmpty() ? -1 : firstTile - 1) << "before the tiles";
+        EXPECT_EQ(kinds.last(), QStringLiteral("finish"));
+        EXPECT_TRUE(alerts.alerts.empty());
+    }
+}

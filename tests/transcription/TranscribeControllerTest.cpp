@@ -31,6 +31,7 @@ public:
     QStringList models, languages, categories;
     QString model, language;
     bool modelHidden = false, modelEnabled = true, languageHidden = false, dateHidden = false;
+    bool separateSpeakersHidden = false, separateSpeakersOn = false;
     bool fieldsEnabled = true, transcribeEnabled = true, progressHidden = true;
     QString nameText, commentText, categoryText;
     QDateTime dateValue;
@@ -57,6 +58,9 @@ public:
     void selectLanguage(const QString& title) override { select(languages, language, title); }
     QString selectedLanguage() const override { return language; }
     void setLanguagePopHidden(bool hidden) override { languageHidden = hidden; }
+    void setSeparateSpeakersHidden(bool hidden) override { separateSpeakersHidden = hidden; }
+    void setSeparateSpeakers(bool on) override { separateSpeakersOn = on; }
+    bool separateSpeakers() const override { return separateSpeakersOn; }
     void setDatePickerHidden(bool hidden) override { dateHidden = hidden; }
     void setDate(const QDateTime& date) override { dateValue = date; }
     QDateTime date() const override { return dateValue; }
@@ -470,15 +474,23 @@ TEST_F(TranscribeControllerTest, AnAudioFileIsNormalisedIntoTheNewInterview)
     EXPECT_EQ(view.nameText, QStringLiteral("Focus group"));
     EXPECT_EQ(view.categories, (QStringList{QString(), QStringLiteral("Cat A")}));
 
-    // The cloud hides the language, which is stored all the same.
+    // The cloud hides the language, which is stored all the same, and alone offers to tell the
+    // voices apart: off until the user turns it on, and the next dialog starts from that choice.
+    EXPECT_TRUE(view.separateSpeakersHidden) << "a local model";
+    EXPECT_FALSE(view.separateSpeakersOn);
     controller->modelChoice(QStringLiteral("GladIA"));
     EXPECT_TRUE(view.languageHidden);
+    EXPECT_FALSE(view.separateSpeakersHidden);
     controller->modelChoice(QStringLiteral("ggml-base"));
     EXPECT_FALSE(view.languageHidden);
+    EXPECT_TRUE(view.separateSpeakersHidden);
     view.model = QStringLiteral("GladIA");
     controller->modelChoice(view.model);
     view.language = QStringLiteral("it");
+    EXPECT_FALSE(prefs::separateSpeakersInCloud(*prefs));
+    view.separateSpeakersOn = true;
     controller->transcribeAction();
+    EXPECT_TRUE(prefs::separateSpeakersInCloud(*prefs)) << "what the cloud client reads when it sends the audio";
     EXPECT_EQ(project().interviews.last().model, QStringLiteral("GladIA.bin"));
     EXPECT_EQ(project().interviews.last().language, Language::it);
     EXPECT_EQ(project().interviews.last().category, QString()) << "an empty category is the empty text";

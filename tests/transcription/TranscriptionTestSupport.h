@@ -52,12 +52,14 @@ private:
 class RecordingDelegate final : public TranscriptDelegate {
 public:
     struct Event {
-        QString kind; // "start", "tile", "finish", "cancel"
+        QString kind; // "start", "tile", "speakers", "finish", "cancel"
         Tile tile;
         double progress = 0;
+        QList<Speaker> speakers;
     };
     void startTranscript() override { record({QStringLiteral("start"), {}, 0}); }
     void newTile(const Tile& tile, double progress) override { record({QStringLiteral("tile"), tile, progress}); }
+    void newSpeakers(const QList<Speaker>& speakers) override { record({QStringLiteral("speakers"), {}, 0, speakers}); }
     void finishTranscript() override { record({QStringLiteral("finish"), {}, 0}); }
     void cancelTranscript() override { record({QStringLiteral("cancel"), {}, 0}); }
 

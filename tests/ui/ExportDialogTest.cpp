@@ -65,6 +65,9 @@ TEST(ExportDialogTest, FileExportWritesExactlyTheTilesTheWindowShows)
     exporter->formatPop()->setCurrentIndex(4); // CSV: its columns are fixed, notes may go
     EXPECT_FALSE(exporter->optionBox(ExportOption::Timecodes)->isEnabled());
     EXPECT_TRUE(exporter->optionBox(ExportOption::Notes)->isEnabled());
+    EXPECT_EQ(exporter->optionBox(ExportOption::Speakers)->text(), QStringLiteral("Speakers"));
+    EXPECT_TRUE(exporter->optionBox(ExportOption::Speakers)->isEnabled());
+    EXPECT_TRUE(exporter->optionBox(ExportOption::Speakers)->isChecked());
     const QString path = test::freshDir() + QStringLiteral("/shown.csv");
     panels.nextSave = path;
     exporter->exportButton()->click();

@@ -12,6 +12,7 @@
 #include "support/TestWait.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -206,6 +207,12 @@ TEST_F(TranscribeDialogTest, AnAudioFileIsPreparedByFFmpegAndADuplicateNameIsRef
     EXPECT_FALSE(modelPop->isHidden());
     EXPECT_EQ(modelPop->currentText(), QStringLiteral("GladIA")) << "the last interview's model";
     EXPECT_TRUE(langPop->isHidden()) << "the cloud chooses no language here";
+    auto* separate = child<QCheckBox>(dialog, "separateSpeakersBox");
+    EXPECT_EQ(separate->text(), QStringLiteral("Separate speakers"));
+    EXPECT_FALSE(separate->isHidden()) << "the cloud can tell the voices apart";
+    EXPECT_FALSE(separate->isChecked());
+    QTest::mouseClick(separate, Qt::LeftButton, {}, QPoint(8, separate->height() / 2));
+    EXPECT_TRUE(separate->isChecked());
     EXPECT_TRUE(child<QProgressBar>(dialog, "progress")->isHidden());
     ASSERT_TRUE(content->project()->interviews.last().audioData);
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
@@ -214,6 +221,7 @@ TEST_F(TranscribeDialogTest, AnAudioFileIsPreparedByFFmpegAndADuplicateNameIsRef
     modelPop->setCurrentIndex(modelPop->findText(QStringLiteral("ggml-base")));
     Q_EMIT modelPop->activated(modelPop->currentIndex());
     EXPECT_FALSE(langPop->isHidden());
+    EXPECT_TRUE(separate->isHidden()) << "a local model cannot";
     langPop->setCurrentIndex(langPop->findText(QStringLiteral("English (en)")));
 
     auto* transcribe = child<QPushButton>(dialog, "transcribeBtn");

@@ -19,7 +19,7 @@ using test::RecordingExportView;
 using Scope = ExportView::Scope;
 
 // Three interviews: "Anne" (id 4) with tiles 0-2, "Bob / 2" (id 7) with tiles 3-4, and "Vide"
-// (id 9) without tiles. The window's filter hides tiles 1 and 4.
+// (id 9) without tiles. Tile 0 is said by "Speaker 2". The window's filter hides tiles 1 and 4.
 Project sampleProject()
 {
     Project p;
@@ -32,6 +32,7 @@ Project sampleProject()
                     .notes = QStringLiteral("une note"), .tags = {QStringLiteral("conflit")}};
     };
     p.tiles = {tile(4, 0, "a0"), tile(4, 100, "a1"), tile(4, 200, "a2"), tile(7, 0, "b0"), tile(7, 100, "b1")};
+    p.tiles[0].speaker = 2; // "Speaker 2", of the speakers every interview starts with
     p.indexesToFilter = QList<qint64>{1, 4};
     return p;
 }
@@ -129,6 +130,7 @@ TEST_F(ExportControllerTest, OptionsFollowTheFormatAndSubtitlesNeedOneInterview)
         EXPECT_TRUE(view.summary.startsWith(QString::fromLatin1(c.summary))) << view.summary.toStdString();
         EXPECT_EQ(view.optionEnabled[ExportOption::Timecodes], c.timecodes);
         EXPECT_EQ(view.optionEnabled[ExportOption::Notes], c.notes);
+        EXPECT_TRUE(view.optionEnabled[ExportOption::Speakers]) << "every format names the speakers";
     }
     // Subtitles of the shown tiles are fine once the filter keeps one interview.
     Project oneShown = sampleProject();
@@ -142,8 +144,10 @@ TEST_F(ExportControllerTest, OptionsFollowTheFormatAndSubtitlesNeedOneInterview)
 TEST_F(ExportControllerTest, WritesWhatTheCoreWritesForTheSameChoicesUnderTheSuggestedName)
 {
     open();
+    EXPECT_TRUE(view.optionChecked[ExportOption::Speakers]) << "on until the researcher turns it off";
     choose(csv, Scope::ShownTiles);
     view.optionChecked[ExportOption::Notes] = false;
+    view.optionChecked[ExportOption::Speakers] = false;
     const QString folder = test::freshDir();
     runExport(folder + QStringLiteral("/filtered")); // the extension is added
     EXPECT_EQ(panels.suggested, QStringLiteral("Mon projet.csv"));
@@ -159,12 +163,13 @@ TEST_F(ExportControllerTest, WritesWhatTheCoreWritesForTheSameChoicesUnderTheSug
     const QString expected = folder + QStringLiteral("/expected.csv");
     const ExportRequest same{.format = ExportFormat::Csv,
                              .scope = ExportScope{.tileIndexes = QList<qint64>{0, 2, 3}},
-                             .options = ExportOptions{.notes = false}};
+                             .options = ExportOptions{.notes = false, .speakers = false}};
     ASSERT_TRUE(exportProject(sampleProject(), same, expected).ok());
     const QByteArray bytes = test::readFile(path);
     EXPECT_EQ(bytes, test::readFile(expected));
     EXPECT_TRUE(bytes.contains("a0") && bytes.contains("a2") && bytes.contains("b0"));
     EXPECT_FALSE(bytes.contains("a1") || bytes.contains("b1") || bytes.contains("une note"));
+    EXPECT_FALSE(bytes.contains("Speaker 2") || bytes.contains("speaker"));
 
     // One interview suggests its own name, made fit for a file name.
     view.closed = false;
@@ -177,6 +182,7 @@ TEST_F(ExportControllerTest, WritesWhatTheCoreWritesForTheSameChoicesUnderTheSug
     open();
     EXPECT_EQ(view.format, srt);
     EXPECT_FALSE(view.optionChecked[ExportOption::Notes]);
+    EXPECT_FALSE(view.optionChecked[ExportOption::Speakers]);
     EXPECT_TRUE(view.optionChecked[ExportOption::Timecodes]);
 }
 
