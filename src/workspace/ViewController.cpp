@@ -193,6 +193,8 @@ void ViewController::reloadFilterPopups()
         if (kept)
             m_view.selectPopupTitle(popup, *kept);
     }
+    showSpeakerEntries(m_content && m_content->project() ? m_content->speakerCounts(currentFilter())
+                                                         : QList<Content::SpeakerCount>{});
     // The interviews may have changed: the newest one may be left without a transcript now.
     refreshPendingInterview();
 }
@@ -222,12 +224,12 @@ void ViewController::applyFilter()
 {
     if (!m_content || !m_content->project())
         return;
-    const QList<qint64> hidden = m_content->computeFilteredIndexes(
-        popupChoice(Popup::Interviews), popupChoice(Popup::Categories), popupChoice(Popup::Tags),
-        m_view.isStarFilterOn(), m_view.isNotesFilterOn(), m_btnCheck.doneFilter());
+    QList<Content::SpeakerCount> counts;
+    const QList<qint64> hidden = m_content->computeFilteredIndexes(currentFilter(), &counts);
     Project project = *m_content->project();
     project.indexesToFilter = hidden;
     m_content->setProject(std::move(project));
+    showSpeakerEntries(counts);
     updateCountLabel();
     refreshTable();
 }
