@@ -228,6 +228,8 @@ private:
     bool m_keepInterviewOnCancel = false;
     ProgressEstimate m_estimate;
     HiddenReplayReport m_replayReport;
+    // Where isRowHidden found its last row in the hidden list (see there).
+    mutable qsizetype m_hiddenCursor = 0;
 };
 
 } // namespace quorvel
