@@ -1,11 +1,14 @@
 // The document window as the user sees it, with 100,000 tiles across 20 interviews: opening it,
 // filtering, searching, scrolling, deleting a tile near the top and a tile arriving from a
 // transcription, each timed until the table has painted again. Run under the offscreen platform.
-// The target for a filter with its view update is 100 ms.
+// The target for a filter with its view update is 100 ms; for a speaker key on one tile, and for
+// the speaker filter, 16 ms.
 
 #include "BigProject.h"
 #include "document/Content.h"
 #include "platform/UndoManager.h"
+#include "ui/FilterBar.h"
+#include "ui/SpeakerMenu.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/ViewController.h"
 
@@ -22,8 +25,19 @@ using namespace quorvel;
 
 namespace {
 
+// The same project with its two default speakers taking turns, a tile in ten without one.
+Project spokenProject()
+{
+    Project p = bigProject();
+    for (qsizetype i = 0; i < p.tiles.size(); ++i) {
+        if (i % 10 != 9)
+            p.tiles[i].speaker = i % 2 + 1;
+    }
+    return p;
+}
+
 struct OpenWindow {
-    OpenWindow() : content(std::make_shared<Content>(bigProject()))
+    explicit OpenWindow(Project project = bigProject()) : content(std::make_shared<Content>(std::move(project)))
     {
         window.attachToDocument(&undo);
         window.setRepresentedObject(content);
@@ -129,6 +143,35 @@ void BM_TranscribedTileArrives(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TranscribedTileArrives)->Unit(benchmark::kMillisecond);
+
+void BM_SpeakerKeyOnOneTileAndPaint(benchmark::State& state)
+{
+    OpenWindow w(spokenProject());
+    w.window.selectRows({10});
+    w.settle();
+    int position = 1;
+    for (auto _ : state) {
+        position = 3 - position;
+        w.window.speakerMenu()->speaker(position)->trigger();
+        w.settle();
+    }
+}
+BENCHMARK(BM_SpeakerKeyOnOneTileAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_SpeakerFilterAndPaint(benchmark::State& state)
+{
+    OpenWindow w(spokenProject());
+    QComboBox* speakers = w.window.filterBar()->speakerPopup();
+    bool chosen = false;
+    for (auto _ : state) {
+        chosen = !chosen;
+        const int index = chosen ? 1 : 0; // "Speaker 1", then every speaker
+        speakers->setCurrentIndex(index);
+        emit speakers->activated(index);
+        w.settle();
+    }
+}
+BENCHMARK(BM_SpeakerFilterAndPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

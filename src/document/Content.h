@@ -140,10 +140,41 @@ public:
 
     // ---- Filter and search of the document window.
     enum class DoneFilter { Off, Exclude, Include };
+    // A choice of the speaker filter: the tiles whose speaker has that name, in whichever
+    // interview; without a name, the tiles without a speaker (or whose speaker is gone).
+    struct SpeakerChoice {
+        std::optional<QString> name;
+        friend bool operator==(const SpeakerChoice&, const SpeakerChoice&) = default;
+    };
+    // How many tiles the other filters leave to one choice of the speaker filter.
+    struct SpeakerCount {
+        SpeakerChoice choice;
+        qint64 tiles = 0;
+        friend bool operator==(const SpeakerCount&, const SpeakerCount&) = default;
+    };
+    struct TileFilter {
+        QString interviewName;
+        QString category;
+        QString tag;
+        bool starredOnly = false;
+        bool notesOnly = false;
+        DoneFilter done = DoneFilter::Off;
+        std::optional<SpeakerChoice> speaker; // none: every speaker
+    };
     // The tiles a filter hides, ascending; also stored in filteredIndexes. An empty choice (or an
     // interview name no interview has) filters nothing; a chosen tag overrides the done filter.
+    // All choices combine: a tile is shown when each lets it through.
     QList<qint64> computeFilteredIndexes(const QString& interviewName, const QString& category, const QString& tag,
                                          bool starredOnly, bool notesOnly, DoneFilter done);
+    // The same, and with `counts` the entries of the speaker filter as speakerCounts gives them,
+    // from the same pass over the tiles.
+    QList<qint64> computeFilteredIndexes(const TileFilter& filter, QList<SpeakerCount>* counts = nullptr);
+    // The speaker filter's entries: the speakers of the interviews the interview and category
+    // choices let through, by name in order of first appearance (one entry for a name several
+    // interviews share), then the tiles without a speaker; each with the tiles every other
+    // choice leaves to it. A chosen name none of those interviews has stays listed (with what it
+    // finds), so the choice can be seen and undone. Stores nothing.
+    QList<SpeakerCount> speakerCounts(const TileFilter& filter) const;
     // The tiles whose text immediately followed by their notes contains s as a literal, ignoring
     // case and diacritics; tiles in filteredIndexes are skipped.
     QList<qint64> searchTiles(const QString& s) const;
@@ -215,6 +246,8 @@ private:
         m_editObservers.invoke([](ContentEditObserver& o) { o.projectMayHaveChanged(); });
     }
     bool tileOperationAllowed(qint64 index) const;
+    // One pass of the filter over the tiles, giving what each caller asks for.
+    void runFilter(const TileFilter& filter, QList<qint64>* hidden, QList<SpeakerCount>* counts) const;
     // Registers a deletion's step; both closures change m_project and return, the rest is common.
     void registerRemovalUndo(const RemovalUndo& undo, std::function<void(Project&)> undoStep,
                              std::function<void(Project&)> redoStep);

@@ -13,6 +13,23 @@ namespace quorvel {
 
 namespace {
 
+// What an item of the speaker pop-up stands for: every speaker, a name, or no speaker.
+enum SpeakerItemKind { AllSpeakers, NamedSpeaker, NoSpeaker };
+constexpr int SpeakerKindRole = Qt::UserRole;
+constexpr int SpeakerItemNameRole = Qt::UserRole + 1;
+
+int speakerItem(const QComboBox* combo, const std::optional<Content::SpeakerChoice>& choice)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        const int kind = combo->itemData(i, SpeakerKindRole).toInt();
+        if (!choice ? kind == AllSpeakers
+                    : choice->name ? kind == NamedSpeaker && combo->itemData(i, SpeakerItemNameRole).toString() == *choice->name
+                                   : kind == NoSpeaker)
+            return i;
+    }
+    return -1;
+}
+
 // One icon that is outlined while its toggle is off and filled while it is on.
 QIcon toggleIcon(const QIcon& off, const QIcon& on)
 {
@@ -58,6 +75,8 @@ FilterBar::FilterBar(QWidget* parent) : QWidget(parent)
     m_popInterviews = makePopup(tr("Interview"), QStringLiteral("popInterviews"));
     m_popCategories = makePopup(tr("Category"), QStringLiteral("popCategories"));
     m_popTags = makePopup(tr("Tag"), QStringLiteral("popTags"));
+    m_popSpeakers = makePopup(tr("Speaker"), QStringLiteral("popSpeakers"));
+    setSpeakerEntries({});
 
     auto makeButton = [this, row](const QString& symbol, const QString& tip, const QString& name, bool checkable) {
         auto* b = new QToolButton(this);
@@ -136,6 +155,42 @@ void FilterBar::selectPopupTitle(Popup which, const QString& title)
     QComboBox* combo = popup(which);
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(combo->findData(title));
+}
+
+void FilterBar::setSpeakerEntries(const QList<Content::SpeakerCount>& entries)
+{
+    const QSignalBlocker block(m_popSpeakers);
+    m_popSpeakers->clear();
+    m_popSpeakers->addItem(tr("All speakers"), int(AllSpeakers));
+    for (const Content::SpeakerCount& entry : entries) {
+        const QString name = entry.choice.name ? *entry.choice.name : tr("No speaker");
+        m_popSpeakers->addItem(QStringLiteral("%1 (%2)").arg(name).arg(entry.tiles),
+                               int(entry.choice.name ? NamedSpeaker : NoSpeaker));
+        if (entry.choice.name)
+            m_popSpeakers->setItemData(m_popSpeakers->count() - 1, *entry.choice.name, SpeakerItemNameRole);
+    }
+    m_popSpeakers->setCurrentIndex(0);
+}
+
+std::optional<Content::SpeakerChoice> FilterBar::selectedSpeaker() const
+{
+    const int i = m_popSpeakers->currentIndex();
+    if (i < 0)
+        return std::nullopt;
+    switch (m_popSpeakers->itemData(i, SpeakerKindRole).toInt()) {
+    case NamedSpeaker:
+        return Content::SpeakerChoice{m_popSpeakers->itemData(i, SpeakerItemNameRole).toString()};
+    case NoSpeaker:
+        return Content::SpeakerChoice{};
+    default:
+        return std::nullopt;
+    }
+}
+
+void FilterBar::selectSpeaker(const std::optional<Content::SpeakerChoice>& choice)
+{
+    const QSignalBlocker block(m_popSpeakers);
+    m_popSpeakers->setCurrentIndex(speakerItem(m_popSpeakers, choice));
 }
 
 bool FilterBar::isStarFilterOn() const { return m_btnStar->isChecked(); }

@@ -1,6 +1,7 @@
 #include "ui/KanbanTileModel.h"
 
 #include "document/Content.h"
+#include "ui/SpeakerColors.h"
 #include "workspace/KanbanCollectionItem.h"
 
 #include <QBrush>
@@ -41,6 +42,10 @@ QVariant KanbanTileModel::data(const QModelIndex& index, int role) const
         return cell->text;
     case DimmedRole:
         return cell->dimmed;
+    case SpeakerNameRole:
+        return cell->speaker ? cell->speaker->name : QStringLiteral("");
+    case SpeakerColorRole:
+        return cell->speaker ? QVariant(speakerColor(cell->speaker->id)) : QVariant();
     case Qt::BackgroundRole: {
         if (!cell->starred)
             return {};

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -192,6 +193,7 @@ QWidget* ProjectEditorDialog::buildInterviewSection()
     details->addRow(tr("Comment"), m_interComment);
     details->addRow(tr("Date"), m_datePicker);
     details->addRow(tr("Category"), m_interCat);
+    details->addRow(tr("Speakers"), buildSpeakerRows(box));
     column->addLayout(details);
 
     auto* row = new QHBoxLayout;
@@ -201,6 +203,55 @@ QWidget* ProjectEditorDialog::buildInterviewSection()
     row->addWidget(m_deleteInterview);
     column->addLayout(row);
     return box;
+}
+
+QLayout* ProjectEditorDialog::buildSpeakerRows(QWidget* box)
+{
+    auto* row = new QHBoxLayout;
+    m_speakers = new QListWidget(box);
+    m_speakers->setObjectName(QStringLiteral("speakerList"));
+    // Double-click, F2 or typing over a selected name renames it; Return stores it.
+    m_speakers->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::SelectedClicked);
+    m_speakers->setMaximumHeight(m_speakers->fontMetrics().height() * 6);
+    connect(m_speakers, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (m_filling)
+            return;
+        // Once the list's editor has closed: the rename fills the list again, which must not
+        // delete the item while the list is still storing into it.
+        const int position = m_speakers->row(item);
+        const QString name = item->text();
+        QMetaObject::invokeMethod(
+            this,
+            [this, position, name] {
+                if (!m_controller->documentView())
+                    return;
+                form().renameSpeakerAction(position, name);
+                updateSectionStates();
+            },
+            Qt::QueuedConnection);
+    });
+    connect(m_speakers, &QListWidget::itemSelectionChanged, this, [this] { updateSectionStates(); });
+    row->addWidget(m_speakers, 1);
+    auto* buttons = new QVBoxLayout;
+    m_addSpeaker = plainButton(tr("Add Speaker"), QStringLiteral("plus.circle"), QStringLiteral("addSpeakerAction"), box);
+    connect(m_addSpeaker, &QPushButton::clicked, this, [this] {
+        form().addSpeakerAction();
+        updateSectionStates();
+        // The newcomer is named "Speaker n": the user is about to give the real name.
+        if (QListWidgetItem* added = m_speakers->currentItem())
+            m_speakers->editItem(added);
+    });
+    m_removeSpeaker = plainButton(tr("Remove Speaker…"), QStringLiteral("trash"), QStringLiteral("removeSpeakerAction"), box);
+    connect(m_removeSpeaker, &QPushButton::clicked, this, [this] {
+        form().removeSpeakerAction();
+        updateSectionStates();
+    });
+    buttons->addWidget(m_addSpeaker);
+    buttons->addWidget(m_removeSpeaker);
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    return row;
 }
 
 QWidget* ProjectEditorDialog::buildRenameSection(bool categories, QComboBox*& pop, QLineEdit*& name,
@@ -274,8 +325,10 @@ void ProjectEditorDialog::commitPendingEdits()
 void ProjectEditorDialog::updateSectionStates()
 {
     const bool interview = m_interviews->selectedIndex().has_value();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_interName, m_interComment, m_datePicker, m_interCat, m_deleteInterview})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_interName, m_interComment, m_datePicker, m_interCat,
+                                                      m_deleteInterview, m_speakers, m_addSpeaker})
         w->setEnabled(interview);
+    m_removeSpeaker->setEnabled(interview && selectedSpeaker().has_value());
     // The empty first entry is no category (no tag): nothing to rename or delete.
     const bool category = m_catPop->currentIndex() > 0;
     m_catName->setEnabled(category);
@@ -442,6 +495,35 @@ void ProjectEditorDialog::selectIndex(Popup which, qsizetype index)
         if (pop->isEditable())
             pop->lineEdit()->setModified(false);
     }
+    m_filling = false;
+    updateSectionStates();
+}
+
+void ProjectEditorDialog::setSpeakerItems(const QList<Speaker>& speakers)
+{
+    m_filling = true;
+    m_speakers->clear();
+    for (const Speaker& speaker : speakers) {
+        auto* item = new QListWidgetItem(speaker.name, m_speakers);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    m_speakers->setCurrentRow(-1);
+    m_filling = false;
+    updateSectionStates();
+}
+
+std::optional<qsizetype> ProjectEditorDialog::selectedSpeaker() const
+{
+    const QList<QListWidgetItem*> selected = m_speakers->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return m_speakers->row(selected.first());
+}
+
+void ProjectEditorDialog::selectSpeaker(qsizetype index)
+{
+    m_filling = true;
+    m_speakers->setCurrentRow(int(index));
     m_filling = false;
     updateSectionStates();
 }

@@ -12,6 +12,7 @@
 class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -24,7 +25,7 @@ class PrefView;
 class PrefViewController;
 
 // The project editor: one scrolling form with the project's client, name and phase; the
-// interviews, each with its details; the categories; the tags. A thin Qt view over
+// interviews, each with its details and speakers; the categories; the tags. A thin Qt view over
 // PrefViewController. Every field commits on Return and when it loses focus; the form is filled
 // again after the editor's own changes and undo steps, never merely because it is drawn.
 //
@@ -55,6 +56,9 @@ public:
     InterviewList* interviewList() const { return m_interviews; }
     QDateTimeEdit* datePicker() const { return m_datePicker; }
     QPushButton* deleteInterviewButton() const { return m_deleteInterview; }
+    QListWidget* speakerList() const { return m_speakers; }
+    QPushButton* addSpeakerButton() const { return m_addSpeaker; }
+    QPushButton* removeSpeakerButton() const { return m_removeSpeaker; }
     QPushButton* deleteCategoryButton() const { return m_deleteCategory; }
     QPushButton* deleteTagButton() const { return m_deleteTag; }
     QPushButton* doneButton() const { return m_done; }
@@ -70,6 +74,9 @@ public:
     std::optional<qsizetype> selectedIndex(Popup popup) const override;
     std::optional<QString> selectedTitle(Popup popup) const override;
     void selectIndex(Popup popup, qsizetype index) override;
+    void setSpeakerItems(const QList<Speaker>& speakers) override;
+    std::optional<qsizetype> selectedSpeaker() const override;
+    void selectSpeaker(qsizetype index) override;
     void setInterviewDate(const Date& date) override;
     Date interviewDate() const override;
     void closeEditor() override;
@@ -81,6 +88,8 @@ private:
     void build();
     QWidget* buildProjectSection();
     QWidget* buildInterviewSection();
+    // The selected interview's speakers: the list, renamed in place, and its two buttons.
+    QLayout* buildSpeakerRows(QWidget* box);
     // The categories (or tags) section: a pop-up, the new name, the delete button.
     QWidget* buildRenameSection(bool categories, QComboBox*& pop, QLineEdit*& name, QPushButton*& remove);
     // Commits the field when the user changed it since it was last filled.
@@ -107,6 +116,9 @@ private:
     QDateTimeEdit* m_datePicker = nullptr;
     QComboBox* m_interCat = nullptr;
     QPushButton* m_deleteInterview = nullptr;
+    QListWidget* m_speakers = nullptr;
+    QPushButton* m_addSpeaker = nullptr;
+    QPushButton* m_removeSpeaker = nullptr;
     QComboBox* m_catPop = nullptr;
     QLineEdit* m_catName = nullptr;
     QPushButton* m_deleteCategory = nullptr;

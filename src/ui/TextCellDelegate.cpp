@@ -1,6 +1,7 @@
 #include "ui/TextCellDelegate.h"
 
 #include "ui/TileTableModel.h"
+#include "ui/TileTableRoles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -113,6 +114,40 @@ int TextCellDelegate::textHeight(const QString& text, const QFont& font, int wid
     return int(std::ceil(h)) + 2 * margin;
 }
 
+bool TextCellDelegate::hasSpeakerRoom(const QModelIndex& index)
+{
+    return index.data(SpeakerNameRole).isValid();
+}
+
+void TextCellDelegate::paintSpeakerLabel(QPainter* painter, const QRect& room, const QModelIndex& index, const QFont& font)
+{
+    const QString name = index.data(SpeakerNameRole).toString();
+    const QVariant color = index.data(SpeakerColorRole);
+    if (name.isEmpty() || !color.isValid())
+        return;
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.9 : 9);
+    small.setBold(true);
+    const QFontMetrics metrics(small);
+    constexpr int padding = 5;
+    const int available = room.width() - margin - 2 * padding;
+    if (available <= 0)
+        return;
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, available);
+    // On the first line of the text beside it.
+    const QRect pill(room.left() + margin, room.top() + margin, metrics.horizontalAdvance(shown) + 2 * padding,
+                     metrics.height() + 2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color.value<QColor>());
+    painter->drawRoundedRect(pill, 4, 4);
+    painter->setPen(Qt::white);
+    painter->setFont(small);
+    painter->drawText(pill, Qt::AlignCenter, shown);
+    painter->restore();
+}
+
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
@@ -123,6 +158,11 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    int gutter = 0;
+    if (hasSpeakerRoom(index)) {
+        gutter = speakerGutter(opt.rect.width());
+        paintSpeakerLabel(painter, QRect(opt.rect.topLeft(), QSize(gutter, opt.rect.height())), index, opt.font);
+    }
     if (text.isEmpty())
         return;
 
@@ -140,7 +180,7 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         formats.append(range);
     }
     layout.setFormats(formats);
-    const QRect area = opt.rect.adjusted(margin, margin, -margin, -margin);
+    const QRect area = opt.rect.adjusted(margin + gutter, margin, -margin, -margin);
     layOut(layout, area.width());
 
     painter->save();
@@ -155,7 +195,8 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 QSize TextCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int width = columnWidth(m_view, index, option);
-    int h = textHeight(index.data(Qt::DisplayRole).toString(), option.font, width);
+    const int gutter = hasSpeakerRoom(index) ? speakerGutter(width) : 0;
+    int h = textHeight(index.data(Qt::DisplayRole).toString(), option.font, width - gutter);
     if (m_editing.isValid() && m_editing == index)
         h = std::max(h, m_editorHeight);
     return {width, h};
@@ -204,9 +245,12 @@ void TextCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         model->setData(index, text, Qt::EditRole);
 }
 
-void TextCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+void TextCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const
 {
-    editor->setGeometry(option.rect);
+    // The speaker's label stays in sight while the text is typed beside it.
+    const int gutter = hasSpeakerRoom(index) ? speakerGutter(option.rect.width()) : 0;
+    editor->setGeometry(option.rect.adjusted(gutter, 0, 0, 0));
 }
 
 bool TextCellDelegate::eventFilter(QObject* watched, QEvent* event)

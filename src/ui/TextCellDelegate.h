@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 class QAbstractItemView;
 class QTextLayout;
 
@@ -48,6 +50,9 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
     static constexpr int margin = 6;
+    // The room at the start of a cell that shows the speaker's label, at most a third of the cell.
+    static constexpr int speakerRoom = 96;
+    static int speakerGutter(int cellWidth) { return std::min(speakerRoom, cellWidth / 3); }
     // The height of text laid out at a width, margins included.
     static int textHeight(const QString& text, const QFont& font, int width);
 
@@ -56,6 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The cell keeps room for a speaker's label (the model gives it a speaker name, maybe empty).
+    static bool hasSpeakerRoom(const QModelIndex& index);
+    static void paintSpeakerLabel(QPainter* painter, const QRect& room, const QModelIndex& index, const QFont& font);
+
     QAbstractItemView* m_view;
     mutable QPersistentModelIndex m_editing;
     mutable int m_editorHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "document/Content.h"
 
+#include "ui/SpeakerColors.h"
 #include "workspace/ViewController.h"
 
 #include <QPoint>
@@ -44,6 +45,14 @@ QVariant TileTableModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == TileRowRole)
         return QVariant::fromValue(row);
+    if (index.column() == ViewControllerView::TextColumn && (role == SpeakerNameRole || role == SpeakerColorRole)) {
+        if (m_controller.isRowHidden(row))
+            return {};
+        const std::optional<Speaker> speaker = m_controller.speakerCell(row);
+        if (role == SpeakerNameRole)
+            return speaker ? speaker->name : QStringLiteral("");
+        return speaker ? QVariant(speakerColor(speaker->id)) : QVariant();
+    }
     switch (index.column()) {
     case ViewControllerView::TextColumn:
     case ViewControllerView::NotesColumn: {

@@ -17,6 +17,11 @@ enum TileTableRole : int {
     HighlightRangesRole,
     // bool: the tile is done; its text is drawn in grey.
     DimmedRole,
+    // QString: the name of the tile's speaker, empty when it has none. Only the cells that start
+    // with the speaker's label carry it (the text cell); the delegate keeps room for the label there.
+    SpeakerNameRole,
+    // QColor: the colour of that speaker's label; absent when the tile has no speaker.
+    SpeakerColorRole,
 };
 
 } // namespace quorvel

@@ -19,6 +19,7 @@
 #include "ui/PlayerControls.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/SettingsWindow.h"
+#include "ui/SpeakerMenu.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TextCellDelegate.h"
 #include "ui/TileActions.h"
@@ -175,6 +176,11 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : DocumentWindow(parent)
         menu.addAction(m_multiTagAction);
         menu.addAction(m_multiMergeAction);
         menu.addAction(m_transcriptAgainAction);
+        if (!selectedRows().isEmpty()) {
+            QMenu* speakers = menu.addMenu(tr("Speaker"));
+            speakers->setObjectName(QStringLiteral("speakerContextMenu"));
+            m_speakerMenu->addChoicesTo(speakers);
+        }
         menu.addSeparator();
         menu.addAction(m_multiDeleteAction);
         menu.exec(m_tree->viewport()->mapToGlobal(pos));
@@ -621,6 +627,30 @@ qint64 WorkspaceWindow::selectedRow() const
 }
 
 bool WorkspaceWindow::isEditing() const { return m_tree->isEditing(); }
+
+qint64 WorkspaceWindow::editedRow() const
+{
+    const QModelIndex edited = m_tree->editedIndex();
+    if (!edited.isValid())
+        return -1;
+    const QModelIndex source = edited.model() == m_proxy ? m_proxy->mapToSource(edited) : edited;
+    return source.isValid() ? source.row() : -1;
+}
+
+void WorkspaceWindow::setSpeakerEntries(const QList<Content::SpeakerCount>& entries)
+{
+    m_filterBar->setSpeakerEntries(entries);
+}
+
+std::optional<Content::SpeakerChoice> WorkspaceWindow::selectedSpeaker() const
+{
+    return m_filterBar->selectedSpeaker();
+}
+
+void WorkspaceWindow::selectSpeaker(const std::optional<Content::SpeakerChoice>& choice)
+{
+    m_filterBar->selectSpeaker(choice);
+}
 
 QList<qint64> WorkspaceWindow::selectedRows() const
 {

@@ -28,6 +28,7 @@ class NewFileArea;
 class PendingInterviewBar;
 class PlaybackMenu;
 class PlayerControls;
+class SpeakerMenu;
 class ProjectEditorDialog;
 class TextCellDelegate;
 class TileActions;
@@ -75,6 +76,7 @@ public:
     QAction* transcriptAgainAction() const { return m_transcriptAgainAction; }
     PlayerControls* playerControls() const { return m_playerControls; }
     PlaybackMenu* playbackMenu() const { return m_playbackMenu; }
+    SpeakerMenu* speakerMenu() const { return m_speakerMenu; }
     TileActions* tileActions() const { return m_tileActions; }
     bool isNewFileAreaShown() const;
     bool isFilterBarShown() const;
@@ -121,6 +123,10 @@ public:
     QList<qint64> selectedRows() const override;
     qint64 selectedRow() const override;
     bool isEditing() const override;
+    qint64 editedRow() const override;
+    void setSpeakerEntries(const QList<Content::SpeakerCount>& entries) override;
+    std::optional<Content::SpeakerChoice> selectedSpeaker() const override;
+    void selectSpeaker(const std::optional<Content::SpeakerChoice>& choice) override;
     void selectRows(const QList<qint64>& rows) override;
     void selectAndCenterRow(qint64 row, bool animated) override;
     void scrollRowToVisible(qint64 row) override;
@@ -175,6 +181,7 @@ private:
     FilterBar* m_filterBar = nullptr;
     PlayerControls* m_playerControls = nullptr;
     PlaybackMenu* m_playbackMenu = nullptr;
+    SpeakerMenu* m_speakerMenu = nullptr;
     QLineEdit* m_searchField = nullptr;
     QLabel* m_searchCount = nullptr;
     TranscriptionProgress* m_transcriptionProgress = nullptr;

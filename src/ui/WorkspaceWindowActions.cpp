@@ -5,6 +5,7 @@
 #include "ui/CommandsCellDelegate.h"
 #include "ui/KeyBindings.h"
 #include "ui/PlaybackMenu.h"
+#include "ui/SpeakerMenu.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TileActions.h"
 #include "workspace/ViewController.h"
@@ -196,6 +197,7 @@ void WorkspaceWindow::buildMenus()
     for (QAction* a : {m_importAction, undoAction(), redoAction(), settingsAction(), m_findNextAction, m_findPreviousAction})
         a->setToolTip(withShortcut(a->text(), a->shortcut()));
 
+    m_speakerMenu = new SpeakerMenu(menuBar(), m_controller);
     m_playbackMenu = new PlaybackMenu(menuBar(), m_controller);
 
 }

@@ -79,8 +79,11 @@ std::optional<KanbanCell> KanbanCollectionItem::cellOf(const Content& content, q
 {
     if (!content.project() || row < 0 || row >= content.project()->tiles.size())
         return std::nullopt;
-    const Tile& tile = content.project()->tiles.at(row);
-    return KanbanCell{tile.text, tile.isDone(), tile.starred};
+    const Project& project = *content.project();
+    const Tile& tile = project.tiles.at(row);
+    const Interview* interview = tile.speaker ? project.interviewOf(tile) : nullptr;
+    return KanbanCell{tile.text, tile.isDone(), tile.starred,
+                      interview ? interview->speakerWithId(*tile.speaker) : std::nullopt};
 }
 
 void KanbanCollectionItem::setRowHidden(qint64 row, bool hidden)

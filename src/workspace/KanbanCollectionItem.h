@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ContentDelegate.h"
+#include "document/Interview.h"
 #include "document/MulticastDelegate.h"
 #include "workspace/KanbanDelegate.h"
 
@@ -23,6 +24,7 @@ struct KanbanCell {
     QString text;
     bool dimmed = false;
     bool starred = false;
+    std::optional<Speaker> speaker; // shown at the start of the card
     friend bool operator==(const KanbanCell&, const KanbanCell&) = default;
 };
 

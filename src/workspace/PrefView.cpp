@@ -40,6 +40,8 @@ void PrefView::refreshEditor()
     if (!project.interviews.isEmpty()) {
         m_view.selectIndex(Popup::Interviews, 0);
         loadInterview(0);
+    } else {
+        m_view.setSpeakerItems({});
     }
 
     m_view.setPopupItems(Popup::Categories, m_content->allCategories());
@@ -95,6 +97,64 @@ void PrefView::loadInterview(qsizetype i)
     m_view.setPopupItems(Popup::InterviewCategory, categories);
     const qsizetype at = interview.category ? categories.indexOf(*interview.category) : -1;
     m_view.selectIndex(Popup::InterviewCategory, std::max<qsizetype>(at, 0));
+    showSpeakers(i);
+}
+
+void PrefView::showSpeakers(qsizetype interview, std::optional<qsizetype> select)
+{
+    const QList<Speaker> speakers = m_content->project()->interviews.at(interview).speakerList();
+    m_view.setSpeakerItems(speakers);
+    if (select && *select >= 0 && *select < speakers.size())
+        m_view.selectSpeaker(*select);
+}
+
+// ---- Speakers
+
+void PrefView::renameSpeakerAction(qsizetype position, const QString& name)
+{
+    const std::optional<qsizetype> i = selectedInterview();
+    if (!i)
+        return;
+    const Interview& interview = m_content->project()->interviews.at(*i);
+    const QList<Speaker> speakers = interview.speakerList();
+    if (position < 0 || position >= speakers.size())
+        return;
+    const QString trimmed = name.trimmed();
+    // A speaker is named in every row of its tiles: it cannot go nameless.
+    if (!trimmed.isEmpty())
+        m_content->renameSpeaker(interview.id, speakers.at(position).id, trimmed);
+    showSpeakers(*i, position);
+}
+
+void PrefView::addSpeakerAction()
+{
+    const std::optional<qsizetype> i = selectedInterview();
+    if (!i)
+        return;
+    qCInfo(lcWorkspace, "add speaker");
+    if (m_content->addSpeaker(m_content->project()->interviews.at(*i).id, QString()))
+        showSpeakers(*i, m_content->project()->interviews.at(*i).speakerList().size() - 1);
+}
+
+void PrefView::removeSpeakerAction()
+{
+    const std::optional<qsizetype> i = selectedInterview();
+    const std::optional<qsizetype> position = m_view.selectedSpeaker();
+    if (!i || !position)
+        return;
+    const Interview& interview = m_content->project()->interviews.at(*i);
+    const QList<Speaker> speakers = interview.speakerList();
+    if (*position < 0 || *position >= speakers.size())
+        return;
+    const Speaker speaker = speakers.at(*position);
+    const qint64 interviewId = interview.id;
+    if (!Alerts::current().confirmAlert(QStringLiteral("Remove the speaker “%1”?").arg(speaker.name),
+                                        QStringLiteral("Its tiles will have no speaker. You can undo this."),
+                                        QStringLiteral("Remove"), Alerts::DefaultButton::Cancel))
+        return;
+    qCInfo(lcWorkspace, "remove speaker");
+    m_content->removeSpeaker(interviewId, speaker.id);
+    showSpeakers(*i);
 }
 
 std::optional<qsizetype> PrefView::selectedInterview() const

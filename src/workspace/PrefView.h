@@ -54,6 +54,11 @@ public:
     void changeInterAction();
     void changeInterNameAction();
     void deleteInterAction();
+    // The selected interview's speakers, each change one undo step. A rename to an empty name
+    // puts the old one back; removing asks first and takes the speaker from its tiles.
+    void renameSpeakerAction(qsizetype position, const QString& name);
+    void addSpeakerAction();
+    void removeSpeakerAction();
     void reloadPopCat();
     void reloadPopTag();
     void changeCatAction();
@@ -63,6 +68,8 @@ public:
 
 private:
     std::optional<qsizetype> selectedInterview() const;
+    // The selected interview's speakers again, with the one at `select` selected.
+    void showSpeakers(qsizetype interview, std::optional<qsizetype> select = std::nullopt);
     // The chosen category or tag; the empty first entry stands for none.
     std::optional<QString> chosenName(Popup popup) const;
     // Runs a removal that asks first and registers its own undo step (named for the Edit menu,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Date.h"
+#include "document/Interview.h"
 
 #include <QList>
 #include <QString>
@@ -53,6 +54,12 @@ public:
     virtual std::optional<qsizetype> selectedIndex(Popup popup) const = 0;
     virtual std::optional<QString> selectedTitle(Popup popup) const = 0;
     virtual void selectIndex(Popup popup, qsizetype index) = 0;
+
+    // The selected interview's speakers, in order, each renamed in place. Filling the list selects
+    // nothing; selecting in code triggers no action.
+    virtual void setSpeakerItems(const QList<Speaker>& speakers) = 0;
+    virtual std::optional<qsizetype> selectedSpeaker() const = 0;
+    virtual void selectSpeaker(qsizetype index) = 0;
 
     // interDate. An untouched picker gives back exactly the date it was given.
     virtual void setInterviewDate(const Date& date) = 0;

@@ -193,6 +193,8 @@ void ViewController::reloadFilterPopups()
         if (kept)
             m_view.selectPopupTitle(popup, *kept);
     }
+    showSpeakerEntries(m_content && m_content->project() ? m_content->speakerCounts(currentFilter())
+                                                         : QList<Content::SpeakerCount>{});
     // The interviews may have changed: the newest one may be left without a transcript now.
     refreshPendingInterview();
 }
@@ -222,12 +224,12 @@ void ViewController::applyFilter()
 {
     if (!m_content || !m_content->project())
         return;
-    const QList<qint64> hidden = m_content->computeFilteredIndexes(
-        popupChoice(Popup::Interviews), popupChoice(Popup::Categories), popupChoice(Popup::Tags),
-        m_view.isStarFilterOn(), m_view.isNotesFilterOn(), m_btnCheck.doneFilter());
+    QList<Content::SpeakerCount> counts;
+    const QList<qint64> hidden = m_content->computeFilteredIndexes(currentFilter(), &counts);
     Project project = *m_content->project();
     project.indexesToFilter = hidden;
     m_content->setProject(std::move(project));
+    showSpeakerEntries(counts);
     updateCountLabel();
     refreshTable();
 }
@@ -271,7 +273,20 @@ qint64 ViewController::numberOfRows()
 bool ViewController::isRowHidden(qint64 row) const
 {
     const QList<qint64>* hidden = hiddenList();
-    return hidden && containsSorted(*hidden, row);
+    if (!hidden || hidden->isEmpty())
+        return false;
+    // The table asks row after row while it rebuilds: the place of the next row in the list is
+    // one step on from the last, checked in constant time, where a search per row would cost a
+    // few milliseconds over 100,000 rows. Any other order (or another list) searches.
+    const qsizetype n = hidden->size();
+    qsizetype at = std::min(m_hiddenCursor, n);
+    if (at < n && hidden->at(at) < row)
+        ++at;
+    const bool placed = (at == 0 || hidden->at(at - 1) < row) && (at == n || hidden->at(at) >= row);
+    if (!placed)
+        at = std::lower_bound(hidden->cbegin(), hidden->cend(), row) - hidden->cbegin();
+    m_hiddenCursor = at;
+    return at < n && hidden->at(at) == row;
 }
 
 std::optional<TextCellData> ViewController::textCell(qint64 row) const

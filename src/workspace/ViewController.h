@@ -76,6 +76,8 @@ public:
     qint64 numberOfRows();
     bool isRowHidden(qint64 row) const;
     std::optional<TextCellData> textCell(qint64 row) const;
+    // The speaker a row shows at its start; none when its tile has none.
+    std::optional<Speaker> speakerCell(qint64 row) const;
     std::optional<TextCellData> notesCell(qint64 row) const;
     std::optional<CommandsCellConfig> commandsCell(qint64 row) const;
     // Match ranges of the search (a case-insensitive expression, diacritics ignored) in text.
@@ -114,6 +116,12 @@ public:
     // interview).
     void mergeWithPrevious(qint64 row);
     void multiMerge();
+    // Gives the tile being edited, or else the selected tiles, the speaker at that position (from
+    // 1) of their interview's list; 0 clears it. A tile whose interview has fewer speakers keeps
+    // its own. One undo step; the editor stays open with what is typed in it.
+    void assignSpeaker(int position);
+    // The speakers the commands would give the tile being edited or the first selected tile.
+    QList<Speaker> speakersForCommands() const;
     void multiDelete();
     void transcriptAgain();
     // The rows of a selection tagging were taken back or tagged again: redraw their tags.
@@ -176,6 +184,12 @@ public:
 
 private:
     void showProjectAreas();
+    // The choices of the filter bar.
+    Content::TileFilter currentFilter() const;
+    // The speaker filter's entries after its counts changed; the choice stays where it can.
+    void showSpeakerEntries(const QList<Content::SpeakerCount>& entries);
+    // What the speaker commands act on: the tile being edited, or the selected tiles.
+    QList<qint64> speakerTargets() const;
     void updateSearchCount();
     QString popupChoice(ViewControllerView::Popup popup) const;
     void onMainThread(std::function<void(ViewController&)> work);
@@ -215,6 +229,8 @@ private:
     bool m_keepInterviewOnCancel = false;
     ProgressEstimate m_estimate;
     HiddenReplayReport m_replayReport;
+    // Where isRowHidden found its last row in the hidden list (see there).
+    mutable qsizetype m_hiddenCursor = 0;
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Content.h"
 #include "workspace/PlayerView.h"
 
 #include <QList>
@@ -60,6 +61,11 @@ public:
     virtual void setPopupTitles(Popup popup, const QStringList& titles) = 0;
     virtual std::optional<QString> selectedPopupTitle(Popup popup) const = 0;
     virtual void selectPopupTitle(Popup popup, const QString& title) = 0;
+    // The speaker filter: its entries with their counts (the "no filter" entry comes first on its
+    // own), and the choice; selecting a choice no entry has selects nothing.
+    virtual void setSpeakerEntries(const QList<Content::SpeakerCount>& entries) { (void)entries; }
+    virtual std::optional<Content::SpeakerChoice> selectedSpeaker() const { return std::nullopt; }
+    virtual void selectSpeaker(const std::optional<Content::SpeakerChoice>& choice) { (void)choice; }
     virtual bool isStarFilterOn() const = 0;
     virtual bool isNotesFilterOn() const = 0;
     virtual void setDoneButtonSymbol(const QString& symbolName) = 0;
@@ -88,6 +94,8 @@ public:
     }
     // A tile's text or notes are being edited: moving the selection would close the editor.
     virtual bool isEditing() const { return false; }
+    // The tile whose text or notes are being edited; -1 when none is.
+    virtual qint64 editedRow() const { return -1; }
     virtual void selectRows(const QList<qint64>& rows) = 0;              // replaces the selection
     // Selects only that row and scrolls so its middle is at the middle of the table.
     virtual void selectAndCenterRow(qint64 row, bool animated) = 0;

@@ -4,6 +4,9 @@
 #include "support/TestWait.h"
 #include "ui/InterviewList.h"
 #include "ui/ProjectEditorDialog.h"
+#include "ui/SpeakerMenu.h"
+#include "ui/TileTableRoles.h"
+#include "ui/TileTableModel.h"
 #include "ui/WorkspaceWindow.h"
 #include "workspace/PrefView.h"
 #include "workspace/PrefViewController.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -242,6 +246,63 @@ TEST(ProjectEditorDialogTest, NoEditorWhileATranscriptionRuns)
     EXPECT_FALSE(s.window.editorAction()->isEnabled());
     s.window.setTranscriptionRunning(false);
     EXPECT_TRUE(s.window.editorAction()->isEnabled());
+}
+
+TEST(ProjectEditorDialogTest, TheSelectedInterviewsSpeakersAreRenamedInPlaceAddedAndRemoved)
+{
+    EditorSession s;
+    s.window.selectRows({0});
+    s.window.speakerMenu()->speaker(2)->trigger(); // Anne's first tile: "Speaker 2"
+    ProjectEditorDialog* editor = s.open();
+    ASSERT_NE(editor, nullptr);
+    QListWidget* list = editor->speakerList();
+    auto shown = [list] {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    };
+    auto label = [&s] { return s.window.tileModel()->index(0, 0).data(SpeakerNameRole).toString(); };
+    ASSERT_EQ(shown(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Speaker 2")}));
+    EXPECT_FALSE(editor->removeSpeakerButton()->isEnabled()) << "nothing chosen to remove";
+
+    // F2 on the second name, the new one typed, Return.
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_F2);
+    auto* field = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Anne"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return s.project().interviews.at(0).speakerList().at(1).name == QStringLiteral("Anne"); }));
+    EXPECT_TRUE(waitFor([&] { return shown() == QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne")}; }));
+    EXPECT_EQ(label(), QStringLiteral("Anne")) << "the window's row shows the new name";
+
+    editor->addSpeakerButton()->click();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne"), QStringLiteral("Speaker 3")}));
+    EXPECT_EQ(s.project().interviews.at(0).speakerList().size(), 3);
+    for (auto* open : list->viewport()->findChildren<QLineEdit*>()) {
+        if (open->isVisible())
+            QTest::keyClick(open, Qt::Key_Escape); // the new name, offered for typing over
+    }
+
+    list->setCurrentRow(1);
+    ASSERT_TRUE(editor->removeSpeakerButton()->isEnabled());
+    editor->removeSpeakerButton()->click();
+    ASSERT_EQ(s.alerts.confirmations.size(), 1u);
+    EXPECT_EQ(s.alerts.confirmations.front().first, QStringLiteral("Remove the speaker “Anne”?"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Speaker 3")}));
+    EXPECT_EQ(s.project().tiles.at(0).speaker, std::nullopt);
+    EXPECT_EQ(label(), QString());
+
+    // The Edit menu's Undo: the speaker is back in the list and on its tile.
+    s.undoStepsChanged();
+    s.window.undoAction()->trigger();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne"), QStringLiteral("Speaker 3")}));
+    EXPECT_EQ(s.project().tiles.at(0).speaker, 2);
+    EXPECT_EQ(label(), QStringLiteral("Anne"));
+    editor->doneButton()->click();
 }
 
 } // namespace

@@ -70,7 +70,8 @@ TEST(ShortcutTest, EveryShortcutOfTheDocumentWindowIsUniqueAndShownInAMenu)
     const QString map = joined(test::shortcutMap(&w.window));
     if (qEnvironmentVariableIsSet("QUORVEL_PRINT_SHORTCUTS"))
         std::printf("%s\n", qPrintable(map));
-    for (const char* line : {"F2", "Shift+F2", "Ctrl+E", "Ctrl+B", "Ctrl+D", "Ctrl+Shift+T", "Ctrl+Shift+Z", "F3"})
+    for (const char* line :
+         {"F2", "Shift+F2", "Ctrl+E", "Ctrl+B", "Ctrl+D", "Ctrl+Shift+T", "Ctrl+Shift+Z", "F3", "Alt+1", "Alt+9", "Alt+0"})
         EXPECT_TRUE(map.contains(QString::fromLatin1(line))) << line << "\n" << map.toStdString();
     // F5 to F9 and Ctrl+Alt belong to the player: its menu has them all, no other action any.
     const QList<QAction*> playback = w.window.playbackMenu()->menu()->actions();

@@ -103,3 +103,92 @@ TEST(ContentFilterTest, FoldingKeepsWhereEachCharacterCameFrom)
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+using test::interview;
+using test::tile;
+using Choice = Content::SpeakerChoice;
+using Count = Content::SpeakerCount;
+
+// Anne (1, "Staff"): speakers Interviewer and Anne; Bob (2): his defaults "Speaker 1" and
+// "Speaker 2"; Chloé (3, "Staff"): Interviewer and Chloé. Tile 6 names a speaker Bob's interview
+// does not have; tile 7 belongs to no interview.
+Project spokenProject()
+{
+    Project p;
+    p.interviews = {interview(1, QStringLiteral("Anne")), interview(2, QStringLiteral("Bob")),
+                    interview(3, QStringLiteral("Chloé"))};
+    p.interviews[0].category = QStringLiteral("Staff");
+    p.interviews[2].category = QStringLiteral("Staff");
+    p.interviews[0].speakers = QList<Speaker>{{1, QStringLiteral("Interviewer")}, {2, QStringLiteral("Anne")}};
+    p.interviews[2].speakers = QList<Speaker>{{5, QStringLiteral("Chloé")}, {7, QStringLiteral("Interviewer")}};
+    const struct {
+        std::optional<qint64> interview;
+        std::optional<qint64> speaker;
+        bool starred;
+    } tiles[] = {{1, 1, false}, {1, 2, true}, {1, std::nullopt, false}, {2, 2, false}, {3, 7, true},
+                 {3, 5, false}, {2, 9, false}, {std::nullopt, std::nullopt, false}};
+    for (const auto& t : tiles) {
+        p.tiles.append(tile(t.interview, 0, 100, QStringLiteral("t")));
+        p.tiles.last().speaker = t.speaker;
+        p.tiles.last().starred = t.starred;
+    }
+    return p;
+}
+
+Count named(const char* name, qint64 tiles)
+{
+    return Count{Choice{QString::fromUtf8(name)}, tiles};
+}
+
+TEST(ContentFilterTest, TheSpeakerFilterCountsByNameAndCombinesWithTheOtherChoices)
+{
+    struct Case {
+        const char* name;
+        Content::TileFilter filter;
+        QList<Count> counts;
+        QList<qint64> hidden;
+    };
+    const QString none;
+    auto filter = [](QString interview, QString category, bool starred, std::optional<Choice> speaker) {
+        Content::TileFilter f;
+        f.interviewName = std::move(interview);
+        f.category = std::move(category);
+        f.starredOnly = starred;
+        f.speaker = std::move(speaker);
+        return f;
+    };
+    const QList<Count> everyone{named("Interviewer", 2), named("Anne", 1), named("Speaker 1", 0),
+                                named("Speaker 2", 1),   named("Chloé", 1), Count{Choice{}, 3}};
+    const Case cases[] = {
+        {"no choice: a name shared by two interviews is one entry; gone speakers count as none",
+         filter(none, none, false, std::nullopt), everyone, {}},
+        {"a name across interviews", filter(none, none, false, Choice{QStringLiteral("Interviewer")}), everyone,
+         {1, 2, 3, 5, 6, 7}},
+        {"no speaker", filter(none, none, false, Choice{}), everyone, {0, 1, 3, 4, 5}},
+        {"the interview choice lists its speakers only",
+         filter(QStringLiteral("Bob"), none, false, Choice{QStringLiteral("Speaker 2")}),
+         {named("Speaker 1", 0), named("Speaker 2", 1), Count{Choice{}, 1}}, {0, 1, 2, 4, 5, 6, 7}},
+        {"the category choice and the star combine in the counts",
+         filter(none, QStringLiteral("Staff"), true, std::nullopt),
+         {named("Interviewer", 1), named("Anne", 1), named("Chloé", 0), Count{Choice{}, 0}}, {0, 2, 3, 5, 6, 7}},
+        {"a chosen name the shown interviews lack stays listed and finds nothing",
+         filter(QStringLiteral("Bob"), none, false, Choice{QStringLiteral("Anne")}),
+         {named("Speaker 1", 0), named("Speaker 2", 1), named("Anne", 0), Count{Choice{}, 1}},
+         {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Content content(spokenProject());
+        QList<Count> counts;
+        EXPECT_EQ(content.computeFilteredIndexes(c.filter, &counts), c.hidden);
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(content.speakerCounts(c.filter), c.counts) << "the same counts without filtering";
+        EXPECT_EQ(content.filteredIndexes, c.hidden);
+    }
+}
+
+} // namespace
+} // namespace quorvel

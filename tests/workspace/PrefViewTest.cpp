@@ -467,5 +467,69 @@ TEST(PrefViewTest, ClosingRefreshesTheWindowsFiltersAndHiddenTiles)
     EXPECT_FALSE(s.windowView.activity);
 }
 
+TEST(PrefViewTest, SpeakersAreRenamedAddedAndRemovedEachWithItsUndoStep)
+{
+    Project p = sample();
+    p.tiles[0].speaker = 2;
+    p.tiles[1].speaker = 1;
+    p.tiles[4].speaker = 2;
+    Session s(p);
+    auto names = [&s] {
+        QStringList out;
+        for (const Speaker& speaker : s.project().interviews.at(0).speakerList())
+            out << speaker.name;
+        return out;
+    };
+    ASSERT_EQ(s.view.speakers, Interview::defaultSpeakers()) << "Anne's, shown with her details";
+
+    // Renamed in place: trimmed, and the rows of its tiles are redrawn.
+    s.windowView.calls.clear();
+    s.form().renameSpeakerAction(1, QStringLiteral(" Anne "));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne")}));
+    EXPECT_EQ(s.view.speakers.at(1).name, QStringLiteral("Anne"));
+    EXPECT_EQ(s.view.speaker, 1);
+    EXPECT_TRUE(s.windowView.calls.contains(QStringLiteral("list 0,4 c7"))) << s.windowView.calls.join(u'|').toStdString();
+    // A name cannot be emptied: the list shows the old one again, and nothing is recorded.
+    s.form().renameSpeakerAction(1, QStringLiteral("  "));
+    EXPECT_EQ(names().at(1), QStringLiteral("Anne"));
+    EXPECT_EQ(s.view.speakers.at(1).name, QStringLiteral("Anne"));
+
+    s.form().addSpeakerAction();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne"), QStringLiteral("Speaker 3")}));
+    EXPECT_EQ(s.view.speaker, 2) << "the newcomer is selected, ready to be named";
+
+    // Removing asks; declined, nothing changes.
+    s.view.selectSpeaker(1);
+    s.alerts.answer = false;
+    s.form().removeSpeakerAction();
+    ASSERT_EQ(s.alerts.confirmations.size(), 1u);
+    EXPECT_EQ(s.alerts.confirmations.front().first, QStringLiteral("Remove the speaker “Anne”?"));
+    EXPECT_EQ(names().size(), 3);
+    s.alerts.answer = true;
+    s.view.selectSpeaker(1);
+    s.form().removeSpeakerAction();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Speaker 3")}));
+    EXPECT_EQ(s.view.speakers.size(), 2);
+    auto speakers = [&s] {
+        QList<std::optional<qint64>> out;
+        for (const Tile& t : s.project().tiles)
+            out << t.speaker;
+        return out;
+    };
+    using Ids = QList<std::optional<qint64>>;
+    EXPECT_EQ(speakers(), (Ids{std::nullopt, 1, std::nullopt, std::nullopt, std::nullopt})) << "cleared from its tiles";
+
+    // Each step undone on its own, newest first.
+    ASSERT_TRUE(s.undo.undo());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne"), QStringLiteral("Speaker 3")}));
+    EXPECT_EQ(speakers(), (Ids{2, 1, std::nullopt, std::nullopt, 2}));
+    ASSERT_TRUE(s.undo.undo());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Anne")}));
+    ASSERT_TRUE(s.undo.undo());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Speaker 1"), QStringLiteral("Speaker 2")}));
+    EXPECT_FALSE(s.project().interviews.at(0).speakers.has_value()) << "saved as it was read";
+    EXPECT_FALSE(s.undo.canUndo());
+}
+
 } // namespace
 } // namespace quorvel

@@ -74,6 +74,15 @@ public:
         if (p == Popup::InterviewCategory)
             fields[Field::InterviewCategory] = items[p].value(i);
     }
+    QList<Speaker> speakers;
+    std::optional<qsizetype> speaker; // the selected one
+    void setSpeakerItems(const QList<Speaker>& list) override
+    {
+        speakers = list;
+        speaker.reset();
+    }
+    std::optional<qsizetype> selectedSpeaker() const override { return speaker; }
+    void selectSpeaker(qsizetype i) override { speaker = i; }
     void setInterviewDate(const Date& d) override { date = d; }
     Date interviewDate() const override { return date; }
     void closeEditor() override { ++closes; }

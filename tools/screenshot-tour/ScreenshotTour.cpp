@@ -14,6 +14,7 @@
 #include "ui/TileTableModel.h"
 #include "ui/InterviewList.h"
 #include "ui/ExportDialog.h"
+#include "ui/FilterBar.h"
 #include "ui/ProjectEditorDialog.h"
 #include "ui/ProjectInUseDialog.h"
 #include "ui/TagField.h"
@@ -33,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -128,6 +130,14 @@ Project sampleProject(const QStringList& audio)
     p.tiles[9].notes = QStringLiteral("Comparer avec l'entretien de Claire.");
     for (int done : {0, 1, 7, 8, 9})
         p.tiles[done].done = true;
+    // Who speaks: Claire and Marc named with the interviewer, Sofia's interview with the two
+    // speakers a new interview starts with; a few tiles nobody was given yet.
+    p.interviews[0].speakers = QList<Speaker>{{1, QStringLiteral("Enquêtrice")}, {2, QStringLiteral("Claire")}};
+    p.interviews[1].speakers = QList<Speaker>{{1, QStringLiteral("Enquêtrice")}, {2, QStringLiteral("Marc")}};
+    for (qsizetype i = 0; i < p.tiles.size(); ++i) {
+        if (i != 10 && i != 15)
+            p.tiles[i].speaker = i == 4 || i == 13 ? 1 : 2;
+    }
     for (qsizetype i = 0; i < audio.size() && i < p.interviews.size(); ++i) {
         QFile file(audio.at(i));
         if (file.open(QIODevice::ReadOnly))
@@ -326,6 +336,24 @@ int main(int argc, char** argv)
         w->commitPendingEdit();
     });
 
+    // Who speaks: the labels at the start of the rows, and the speaker filter on one voice.
+    tour.add([&] {
+        QComboBox* speakers = w->filterBar()->speakerPopup();
+        for (int i = 0; i < speakers->count(); ++i) {
+            if (speakers->itemText(i).startsWith(QStringLiteral("Claire"))) {
+                speakers->setCurrentIndex(i);
+                emit speakers->activated(i);
+                break;
+            }
+        }
+    });
+    tour.add([&] { tour.shoot(w, QStringLiteral("speakers")); });
+    tour.add([&] {
+        QComboBox* speakers = w->filterBar()->speakerPopup();
+        speakers->setCurrentIndex(0);
+        emit speakers->activated(0);
+    });
+
     // The project editor: the project, the interviews with their progress, categories and tags.
     ProjectEditorDialog* editor = nullptr;
     tour.add([&] {
@@ -354,6 +382,19 @@ int main(int argc, char** argv)
     tour.add([&] {
         if (editor)
             tour.shoot(editor, QStringLiteral("11-editor-click"));
+    });
+    tour.add([&] {
+        if (!editor)
+            return;
+        // The first interview's speakers, one of them chosen.
+        editor->interviewList()->setCurrentItem(editor->interviewList()->topLevelItem(0));
+        editor->speakerList()->setCurrentRow(1);
+        if (auto* scroll = editor->findChild<QScrollArea*>(QStringLiteral("scrollView")))
+            scroll->ensureWidgetVisible(editor->speakerList());
+    });
+    tour.add([&] {
+        if (editor)
+            tour.shoot(editor, QStringLiteral("editor-speakers"));
     });
     tour.add([&] {
         if (!editor)
