@@ -35,7 +35,11 @@ std::optional<double> durationOf(AVFormatContext* format)
 
 } // namespace
 
-std::optional<double> probeAudioDuration(const QString& path)
+namespace {
+
+// Opens the file's container and reads what it says of its streams through `read`, or gives
+// none when it cannot be opened.
+template<typename T> std::optional<T> withOpenFile(const QString& path, std::optional<T> (*read)(AVFormatContext*))
 {
     quietLibav();
     if (!QFile::exists(path))
@@ -44,32 +48,36 @@ std::optional<double> probeAudioDuration(const QString& path)
     const QByteArray encoded = QFile::encodeName(path);
     if (avformat_open_input(&format, encoded.constData(), nullptr, nullptr) < 0)
         return std::nullopt;
-    const auto duration = durationOf(format);
+    const std::optional<T> value = read(format);
     avformat_close_input(&format);
-    return duration;
+    return value;
+}
+
+std::optional<int> channelsOf(AVFormatContext* format)
+{
+    if (avformat_find_stream_info(format, nullptr) < 0)
+        return std::nullopt;
+    // FFmpeg's own pick among audio streams, when no -map says otherwise, is the one with the
+    // most channels.
+    std::optional<int> channels;
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVCodecParameters* codec = format->streams[i]->codecpar;
+        if (codec->codec_type == AVMEDIA_TYPE_AUDIO)
+            channels = std::max(channels.value_or(0), codec->ch_layout.nb_channels);
+    }
+    return channels;
+}
+
+} // namespace
+
+std::optional<double> probeAudioDuration(const QString& path)
+{
+    return withOpenFile<double>(path, durationOf);
 }
 
 std::optional<int> probeAudioChannels(const QString& path)
 {
-    quietLibav();
-    if (!QFile::exists(path))
-        return std::nullopt;
-    AVFormatContext* format = nullptr;
-    const QByteArray encoded = QFile::encodeName(path);
-    if (avformat_open_input(&format, encoded.constData(), nullptr, nullptr) < 0)
-        return std::nullopt;
-    std::optional<int> channels;
-    if (avformat_find_stream_info(format, nullptr) >= 0) {
-        // FFmpeg's own pick among audio streams, when no -map says otherwise, is the one with
-        // the most channels.
-        for (unsigned i = 0; i < format->nb_streams; ++i) {
-            const AVCodecParameters* codec = format->streams[i]->codecpar;
-            if (codec->codec_type == AVMEDIA_TYPE_AUDIO)
-                channels = std::max(channels.value_or(0), codec->ch_layout.nb_channels);
-        }
-    }
-    avformat_close_input(&format);
-    return channels;
+    return withOpenFile<int>(path, channelsOf);
 }
 
 std::optional<double> probeAudioDataDuration(const SharedBytes& bytes)
