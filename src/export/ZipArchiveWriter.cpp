@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <optional>
 
 namespace quorvel {
@@ -215,8 +216,20 @@ qint64 ZipArchiveWriter::addFile(const QString& name, zip_source* source)
     if (!source)
         return -1;
     const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0)
+    if (index < 0) {
         zip_source_free(source);
+        return index;
+    }
+    // Every entry carries the same fixed date rather than the moment it was added, so that two
+    // exports of an unchanged project are the same file, byte for byte, however long each took;
+    // the archive's own modification time says when it was written. Local midnight of
+    // 1 January 2001 gives the same stored date in every time zone (ZIP dates are local).
+    std::tm midnight{};
+    midnight.tm_year = 2001 - 1900;
+    midnight.tm_mday = 1;
+    midnight.tm_isdst = -1;
+    if (zip_file_set_mtime(m_archive, zip_uint64_t(index), std::mktime(&midnight), 0) != 0)
+        return -1;
     return index;
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,23 @@ TEST(QdpxExport, GuidsStayTheSameAcrossExportsOfAnUnchangedProject)
     const ReadBack elsewhere = exportAndRead(other, {.format = ExportFormat::Qdpx});
     EXPECT_NE(selectionOf(elsewhere.json[QStringLiteral("sources")].toArray().at(0).toObject(), 0)[QStringLiteral("guid")],
               selectionOf(all.at(0).toObject(), 0)[QStringLiteral("guid")]);
+}
+
+// The archives' entries carry a fixed date, so an unchanged project exported again later (ZIP
+// dates count in steps of two seconds) is the same file, byte for byte: Word as REFI-QDA.
+TEST(QdpxExport, AnArchiveWrittenLaterIsTheSameFile)
+{
+    const Project project = trickyProject();
+    const QString dir = freshDir();
+    for (ExportFormat format : {ExportFormat::Qdpx, ExportFormat::Docx}) {
+        SCOPED_TRACE(exportFormatExtension(format).toStdString());
+        const QString first = dir + QStringLiteral("/first.") + exportFormatExtension(format);
+        const QString second = dir + QStringLiteral("/second.") + exportFormatExtension(format);
+        ASSERT_TRUE(exportProject(project, {.format = format}, first).ok());
+        QThread::msleep(2100);
+        ASSERT_TRUE(exportProject(project, {.format = format}, second).ok());
+        EXPECT_EQ(readFile(first), readFile(second));
+    }
 }
 
 // The recordings are read from the project file while the archive is written; a file another
