@@ -492,13 +492,7 @@ int runAdd(const QStringList& args)
     if (!cloudAlerts.shown.isEmpty())
         std::fprintf(stderr, "quorvel-cli add: %s\n", qPrintable(cloudAlerts.shown));
 
-    if (const QList<Speaker> speakers = collector.speakers(); !speakers.isEmpty()) {
-        // The voices the transcription heard beyond the interview's own speakers join it.
-        Project project = *content.project();
-        Interview& added = project.interviews.last();
-        added.speakers = added.speakerList() + speakers;
-        content.setProject(std::move(project));
-    }
+    content.appendSpeakers(collector.speakers());
     const QList<Tile> tiles = collector.tiles();
     for (const Tile& tile : tiles)
         content.appendTile(tile);

@@ -137,6 +137,9 @@ public:
                            std::function<void(const QString& reason)> failed = {});
     // Stores a tile delivered by a transcription into the newest interview. No undo, no observer.
     void appendTile(const Tile& tile);
+    // Stores the voices a transcription heard beyond the newest interview's speakers (those it
+    // already has are left out). No undo, no observer, as for its tiles.
+    void appendSpeakers(const QList<Speaker>& speakers);
 
     // ---- Filter and search of the document window.
     enum class DoneFilter { Off, Exclude, Include };

@@ -90,21 +90,15 @@ QList<qint64> insertTiles(QList<Tile>& tiles, const QList<qint64>& ascending, co
 // tile's span: the interview's first speaker for the left channel, its second for the right.
 std::optional<qint64> speakerFromChannels(const Project& project, const Tile& tile)
 {
-    if (!tile.interviewId || !tile.end)
+    const Interview* interview = project.interviewOf(tile);
+    if (!interview || !interview->channelLevels || !tile.end)
         return std::nullopt;
-    for (const Interview& interview : project.interviews) {
-        if (interview.id != *tile.interviewId)
-            continue;
-        if (!interview.channelLevels)
-            return std::nullopt;
-        const std::optional<int> channel =
-            channel_levels::louderChannel(interview.channelLevels->rawByteArray(), tile.start, *tile.end);
-        const QList<Speaker> speakers = interview.speakerList();
-        if (!channel || *channel >= speakers.size())
-            return std::nullopt;
-        return speakers.at(*channel).id;
-    }
-    return std::nullopt;
+    const std::optional<int> channel =
+        channel_levels::louderChannel(interview->channelLevels->rawByteArray(), tile.start, *tile.end);
+    const QList<Speaker> speakers = interview->speakerList();
+    if (!channel || *channel >= speakers.size())
+        return std::nullopt;
+    return speakers.at(*channel).id;
 }
 
 void notifyUpdated(Content& content, qint64 index)
@@ -451,6 +445,24 @@ void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTrans
             QMetaObject::invokeMethod(app, [write, result] { write(result); }, Qt::QueuedConnection);
     };
     transcribe(*interview, before.start, *before.end, deliver);
+}
+
+void Content::appendSpeakers(const QList<Speaker>& speakers)
+{
+    if (!m_project || !m_project->lastID || speakers.isEmpty())
+        return;
+    for (Interview& interview : m_project->interviews) {
+        if (interview.id != *m_project->lastID)
+            continue;
+        QList<Speaker> list = interview.speakerList();
+        for (const Speaker& speaker : speakers) {
+            if (!interview.speakerWithId(speaker.id))
+                list.append(speaker);
+        }
+        interview.speakers = std::move(list);
+        edited();
+        return;
+    }
 }
 
 void Content::appendTile(const Tile& tile)

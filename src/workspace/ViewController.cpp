@@ -787,22 +787,9 @@ void ViewController::newSpeakers(const QList<Speaker>& speakers)
 {
     qCInfo(lcWorkspace, "new speakers");
     onMainThread([speakers](ViewController& self) {
-        if (!self.m_content || !self.m_content->project() || !self.m_content->project()->lastID)
-            return;
         // Part of the new transcription, like its tiles: they join the interview it fills.
-        Project project = *self.m_content->project();
-        const qint64 newest = *project.lastID;
-        const auto interview = std::find_if(project.interviews.begin(), project.interviews.end(),
-                                            [newest](const Interview& i) { return i.id == newest; });
-        if (interview == project.interviews.end())
-            return;
-        QList<Speaker> list = interview->speakerList();
-        for (const Speaker& speaker : speakers) {
-            if (!interview->speakerWithId(speaker.id))
-                list.append(speaker);
-        }
-        interview->speakers = std::move(list);
-        self.m_content->setProject(std::move(project));
+        if (self.m_content)
+            self.m_content->appendSpeakers(speakers);
     });
 }
 
