@@ -1,6 +1,7 @@
 # make run   : install what is missing, build, start the application
 # make test  : install what is missing, build, run every test
 # make test-sanitizers : the same tests, our code built with AddressSanitizer and UBSan
+# make translations : bring the catalogues in translations/ up to date with the code's texts
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SANITIZER_BUILD_DIR ?= build-sanitizers
@@ -12,7 +13,7 @@ export CCACHE_MAXSIZE ?= 5G
 JOBS ?= $(shell nproc)
 CMAKE_EXTRA ?=
 
-.PHONY: setup configure build run test test-sanitizers bench fuzz clean install
+.PHONY: setup configure build run test test-sanitizers bench fuzz clean install translations
 
 setup:
 	@scripts/setup
@@ -44,6 +45,13 @@ bench: build
 
 fuzz: setup
 	fuzz/run
+
+# New texts arrive unfinished in both catalogues; the English one takes each source text as it
+# is (plural texts excepted), the French one needs a translator (Qt Linguist, or any editor).
+translations:
+	/usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -extensions cpp,h src \
+	  -ts translations/quorvel_en.ts translations/quorvel_fr.ts
+	python3 tools/translations/finish-english.py translations/quorvel_en.ts
 
 install: build
 	cmake --install $(BUILD_DIR)

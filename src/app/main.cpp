@@ -1,4 +1,6 @@
 #include "app/AppDelegate.h"
+#include "platform/InterfaceLanguage.h"
+#include "platform/Preferences.h"
 #include "platform/TemporaryFiles.h"
 
 #include <QApplication>
@@ -11,6 +13,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+
+    // One language for every text, chosen before the first window or alert is made.
+    quorvel::installInterfaceLanguage(quorvel::interfaceLanguageForThisProcess(quorvel::Preferences::standard()));
 
     // Copies of recordings left by a run that was killed or crashed.
     quorvel::removeStaleTemporaryFiles();

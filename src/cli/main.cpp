@@ -1,4 +1,6 @@
 #include "cli/CliCommands.h"
+#include "platform/InterfaceLanguage.h"
+#include "platform/Preferences.h"
 #include "platform/TemporaryFiles.h"
 
 #include <QCommandLineParser>
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    quorvel::installInterfaceLanguage(quorvel::interfaceLanguageForThisProcess(quorvel::Preferences::standard()));
     // Copies of recordings left by a run that was killed or crashed.
     quorvel::removeStaleTemporaryFiles();
     // Everything from the command's name on belongs to the command and its own parser.

@@ -39,6 +39,14 @@ inline const QString defaultGladiaBaseURL = QStringLiteral("https://api.gladia.i
 // tile its speaker. The new-interview dialog's "Separate speakers", kept for the next interview.
 inline const QString gladiaSeparateSpeakers = QStringLiteral("gladiaSeparateSpeakers");
 
+// string, absent: the interface language, "system" (or absent) to follow the system's, "en" or
+// "fr". Read once at start-up. ("language" is the language the recordings are transcribed in.)
+inline const QString interfaceLanguage = QStringLiteral("interfaceLanguage");
+
+inline QString interfaceLanguageChoice(const Preferences& p)
+{
+    return p.string(interfaceLanguage).value_or(QStringLiteral("system"));
+}
 inline bool separateSpeakersInCloud(const Preferences& p) { return p.boolean(gladiaSeparateSpeakers); }
 inline QString languageOrFallback(const Preferences& p) { return p.string(language).value_or(QStringLiteral("fr")); }
 inline std::optional<QString> modelName(const Preferences& p) { return p.string(model); }

@@ -31,6 +31,8 @@ struct Project;
 // Escape, the Cancel button and the close box stop a running export (the dialog stays open
 // until the export has let go of its file) and otherwise close the dialog.
 class ExportDialog final : public QDialog, public ExportView {
+    Q_OBJECT
+
 public:
     ExportDialog(const Project& project, const QString& documentName, std::optional<qint64> currentInterview,
                  QWidget* parent = nullptr, Preferences& preferences = Preferences::standard());

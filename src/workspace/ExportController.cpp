@@ -37,17 +37,6 @@ QString leftOutKey(ExportOption option)
     return {};
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportController", text);
-}
-
-// A text for one, or for n with %1 where n goes.
-QString counted(qsizetype n, const char* one, const char* many)
-{
-    return n == 1 ? tr(one) : tr(many).arg(n);
-}
-
 } // namespace
 
 // One export on its way: what the thread writes, and how the dialog learns of its progress and
@@ -115,7 +104,7 @@ void ExportController::viewDidLoad()
 
     // A filter that hides tiles is what the researcher set up to export them.
     const bool filtered = m_shownTileCount < m_project.tiles.size();
-    m_view.setShownTilesTitle(counted(m_shownTileCount, "The tile shown in the window", "The %1 tiles shown in the window"));
+    m_view.setShownTilesTitle(tr("The %n tile(s) shown in the window", nullptr, int(m_shownTileCount)));
     m_view.setScopeEnabled(ExportView::Scope::ShownTiles, m_shownTileCount > 0);
     m_view.selectScope(filtered && m_shownTileCount > 0 ? ExportView::Scope::ShownTiles : ExportView::Scope::Project);
     m_view.setRunning(false);
@@ -187,9 +176,9 @@ void ExportController::choicesChanged()
                              "interview in the window."));
         m_view.setExportEnabled(false);
     } else {
-        m_view.setSummary(interviews == 1 ? counted(tiles, "1 tile.", "%1 tiles.")
-                                          : tr("%1 of %2.").arg(counted(tiles, "1 tile", "%1 tiles"),
-                                                                counted(interviews, "1 interview", "%1 interviews")));
+        m_view.setSummary(interviews == 1 ? tr("%n tile(s).", nullptr, int(tiles))
+                                          : tr("%1 of %2.").arg(tr("%n tile(s)", nullptr, int(tiles)),
+                                                                tr("%n interview(s)", nullptr, int(interviews))));
         m_view.setExportEnabled(true);
     }
 }

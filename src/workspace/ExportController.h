@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "document/Project.h"
 #include "export/Exporter.h"
 #include "workspace/ExportView.h"
@@ -26,6 +28,8 @@ class Preferences;
 // The project is a snapshot taken when the dialog opens: its filter (indexesToFilter) is the
 // one the window shows. Main thread only.
 class ExportController final {
+    Q_DECLARE_TR_FUNCTIONS(ExportController)
+
 public:
     ExportController(ExportView& view, Project project, QString documentName, Preferences& preferences);
     ~ExportController(); // cancels a running export and waits for its thread

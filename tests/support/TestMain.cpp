@@ -1,3 +1,5 @@
+#include "platform/InterfaceLanguage.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -28,9 +30,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // Tests read English texts, whatever the developer's own language; child programs (the
+    // command-line tool, the application) inherit the choice. A test of the French interface
+    // switches on its own (ScopedInterfaceLanguage).
+    qputenv("LANGUAGE", "en");
+
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    if (!quorvel::installInterfaceLanguage(quorvel::InterfaceLanguage::English))
+        return 4;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
