@@ -1,6 +1,6 @@
 #include "platform/InterfaceLanguage.h"
 
-#include "ScopedInterfaceLanguage.h"
+#include "support/ScopedInterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QLocale>
