@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Quorvel - version %1</source>
+        <translation>Quorvel - version %1</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>The models folder could not be opened</source>
+        <translation>The models folder could not be opened</translation>
+    </message>
+    <message>
+        <source>No file manager answered. The models folder is %1</source>
+        <translation>No file manager answered. The models folder is %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::CommandsCellDelegate</name>
     <message>
         <source>Add a tag…</source>
@@ -810,6 +829,89 @@ or drop one on this window.</translation>
     <message>
         <source>Choose a category</source>
         <translation>Choose a category</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Gladia API key</source>
+        <translation>Gladia API key</translation>
+    </message>
+    <message>
+        <source>Applies the next time Quorvel starts.</source>
+        <translation>Applies the next time Quorvel starts.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Transcription language</source>
+        <translation>Transcription language</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Skip back (s)</source>
+        <translation>Skip back (s)</translation>
+    </message>
+    <message>
+        <source>Skip forward (s)</source>
+        <translation>Skip forward (s)</translation>
+    </message>
+    <message>
+        <source>Gladia key</source>
+        <translation>Gladia key</translation>
+    </message>
+    <message>
+        <source>Copied tiles include</source>
+        <translation>Copied tiles include</translation>
+    </message>
+    <message>
+        <source>Interview</source>
+        <translation>Interview</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Double-click a model to download it</source>
+        <translation>Double-click a model to download it</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Open models folder</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Models to download</source>
+        <translation>Models to download</translation>
+    </message>
+    <message>
+        <source>The list of models could not be fetched: %1</source>
+        <translation>The list of models could not be fetched: %1</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferences…</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,12 @@ public:
     virtual ~SettingsView() = default;
 
     virtual void setActionLabel(const QString& text) = 0;
-    virtual void setLanguageItems(const QStringList& titles) = 0;
+    virtual void setLanguageItems(const QStringList& titles) = 0; // the transcription language
     virtual void selectLanguage(const QString& title) = 0;
+    // The interface's language: "System", "English", "Français", chosen by position; the change
+    // applies at the next start, which the window says beside the pop-up.
+    virtual void setInterfaceLanguageItems(const QStringList& titles) = 0;
+    virtual void selectInterfaceLanguage(int index) = 0;
     virtual void setModelItems(const QStringList& titles) = 0; // replaces every item
     virtual void selectModel(const QString& title) = 0;
     virtual void setSkipItems(const QStringList& titles) = 0;  // both skip pop-ups

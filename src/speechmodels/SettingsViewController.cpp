@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quorvel {
 
 namespace {
@@ -28,6 +31,9 @@ const QString* copyKey(int tag)
     default: return nullptr;
     }
 }
+
+// The interface language pop-up's items, by position, as stored.
+const QString interfaceLanguageValues[] = {QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("fr")};
 
 // A model's pop-up title is its file name without ".bin".
 QString modelTitle(const QString& fileName)
@@ -61,7 +67,15 @@ const QStringList& SettingsViewController::skipIntervals()
 
 void SettingsViewController::viewDidLoad()
 {
-    m_view.setActionLabel(QStringLiteral("Quorvel - version ") + QCoreApplication::applicationVersion());
+    m_view.setActionLabel(tr("Quorvel - version %1").arg(QCoreApplication::applicationVersion()));
+
+    // Each language by its own name, so that a user who cannot read the current one finds theirs.
+    m_view.setInterfaceLanguageItems({tr("System"), QStringLiteral("English"), QStringLiteral("Français")});
+    const QString chosen = prefs::interfaceLanguageChoice(m_defaults);
+    const auto* found = std::find(std::begin(interfaceLanguageValues), std::end(interfaceLanguageValues), chosen);
+    m_view.selectInterfaceLanguage(found == std::end(interfaceLanguageValues)
+                                       ? 0
+                                       : int(found - std::begin(interfaceLanguageValues)));
 
     QStringList languages;
     for (Language language : allLanguages)
@@ -115,6 +129,14 @@ void SettingsViewController::fillModelPop()
         m_view.selectModel(modelTitle(*stored));
 }
 
+void SettingsViewController::changeInterfaceLanguage(int index)
+{
+    if (index <= 0 || index >= int(std::size(interfaceLanguageValues)))
+        m_defaults.remove(prefs::interfaceLanguage);
+    else
+        m_defaults.setString(prefs::interfaceLanguage, interfaceLanguageValues[index]);
+}
+
 void SettingsViewController::changeLang(const QString& selectedTitle)
 {
     m_defaults.setString(prefs::language, selectedTitle);
@@ -157,8 +179,8 @@ void SettingsViewController::openFolder()
                                                           : m_view.revealPath(m_modelsFolder);
     // Without a file manager the button did nothing at all; say so and where the folder is.
     if (!shown)
-        Alerts::current().showAlert(QStringLiteral("The models folder could not be opened"),
-                                    QStringLiteral("No file manager answered. The models folder is %1")
+        Alerts::current().showAlert(tr("The models folder could not be opened"),
+                                    tr("No file manager answered. The models folder is %1")
                                         .arg(QDir::toNativeSeparators(m_modelsFolder)));
 }
 

@@ -8,6 +8,7 @@
 #include "speechmodels/ModelCatalogue.h"
 #include "speechmodels/SettingsView.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,8 @@ class Downloader;
 // control changes. Lives on the main thread; download reports from the downloader's thread are
 // moved there before they touch the view.
 class SettingsViewController final : public DownloaderDelegate {
+    Q_DECLARE_TR_FUNCTIONS(SettingsViewController)
+
 public:
     using CatalogueSource = std::function<ModelCatalogueResult()>;
 
@@ -41,6 +44,7 @@ public:
 
     // Actions of the controls.
     void changeLang(const QString& selectedTitle);
+    void changeInterfaceLanguage(int index); // 0 system, 1 English, 2 French
     void changeModel(const QString& selectedTitle);
     void changePlayerBWFW(int tag, const QString& selectedTitle);
     void exportOptions(int tag, bool ticked);

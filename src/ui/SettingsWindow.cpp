@@ -48,7 +48,7 @@ SettingsWindow::SettingsWindow(QWidget* parent, Preferences& defaults, SecretSto
       m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("SettingsWindow"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     build();
 }
 
@@ -62,6 +62,7 @@ SettingsWindow::~SettingsWindow()
 
 void SettingsWindow::build()
 {
+    m_interfacePop = popUp(QStringLiteral("interfaceLanguagePop"));
     m_langPop = popUp(QStringLiteral("langPop"));
     m_modelPop = popUp(QStringLiteral("modelPop"));
     m_playerBW = popUp(QStringLiteral("playerBW"));
@@ -69,21 +70,29 @@ void SettingsWindow::build()
     m_gladIA = new QLineEdit;
     m_gladIA->setObjectName(QStringLiteral("gladIA"));
     m_gladIA->setEchoMode(QLineEdit::Password);
-    m_gladIA->setPlaceholderText(QStringLiteral("Gladia API key"));
+    m_gladIA->setPlaceholderText(tr("Gladia API key"));
+
+    // Menus and windows already built keep their texts, so a new language waits for a new start.
+    auto* interfaceRow = new QHBoxLayout;
+    interfaceRow->addWidget(m_interfacePop);
+    auto* nextStart = new QLabel(tr("Applies the next time Quorvel starts."));
+    nextStart->setObjectName(QStringLiteral("interfaceLanguageNote"));
+    nextStart->setWordWrap(true);
+    interfaceRow->addWidget(nextStart, 1);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Language"), m_langPop);
-    form->addRow(QStringLiteral("Model"), m_modelPop);
-    form->addRow(QStringLiteral("Skip back (s)"), m_playerBW);
-    form->addRow(QStringLiteral("Skip forward (s)"), m_playerFW);
-    form->addRow(QStringLiteral("Gladia key"), m_gladIA);
+    form->addRow(tr("Language"), interfaceRow);
+    form->addRow(tr("Transcription language"), m_langPop);
+    form->addRow(tr("Model"), m_modelPop);
+    form->addRow(tr("Skip back (s)"), m_playerBW);
+    form->addRow(tr("Skip forward (s)"), m_playerFW);
+    form->addRow(tr("Gladia key"), m_gladIA);
 
-    auto* copyBox = new QGroupBox(QStringLiteral("Copied tiles include"));
+    auto* copyBox = new QGroupBox(tr("Copied tiles include"));
     auto* copyLayout = new QHBoxLayout(copyBox);
     const QString names[4] = {QStringLiteral("checkInterview"), QStringLiteral("checkComment"),
                               QStringLiteral("checkCategory"), QStringLiteral("checkNotes")};
-    const QString labels[4] = {QStringLiteral("Interview"), QStringLiteral("Comment"), QStringLiteral("Category"),
-                               QStringLiteral("Notes")};
+    const QString labels[4] = {tr("Interview"), tr("Comment"), tr("Category"), tr("Notes")};
     for (int tag = 0; tag < 4; ++tag) {
         m_checks[tag] = new QCheckBox(labels[tag]);
         m_checks[tag]->setObjectName(names[tag]);
@@ -102,14 +111,14 @@ void SettingsWindow::build()
     m_tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_tableView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    m_tableView->setToolTip(QStringLiteral("Double-click a model to download it"));
+    m_tableView->setToolTip(tr("Double-click a model to download it"));
 
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
 
-    m_openFolder = new QPushButton(QStringLiteral("Open models folder"));
+    m_openFolder = new QPushButton(tr("Open models folder"));
     m_openFolder->setObjectName(QStringLiteral("openFolder"));
     m_actionLabel = new QLabel;
     m_actionLabel->setObjectName(QStringLiteral("actionLabel"));
@@ -121,7 +130,7 @@ void SettingsWindow::build()
     m_catalogueError->setWordWrap(true);
     m_catalogueError->setAlignment(Qt::AlignCenter);
     m_catalogueError->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_retry = new QPushButton(QStringLiteral("Retry"));
+    m_retry = new QPushButton(tr("Retry"));
     m_retry->setObjectName(QStringLiteral("retryCatalogue"));
     auto* errorLayout = new QVBoxLayout(errorPanel);
     errorLayout->addStretch(1);
@@ -141,7 +150,7 @@ void SettingsWindow::build()
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->addLayout(form);
     contentLayout->addWidget(copyBox);
-    contentLayout->addWidget(new QLabel(QStringLiteral("Models to download")));
+    contentLayout->addWidget(new QLabel(tr("Models to download")));
     contentLayout->addWidget(m_catalogueStack, 1);
     contentLayout->addWidget(m_progress);
     contentLayout->addLayout(bottom);
@@ -164,6 +173,7 @@ void SettingsWindow::build()
     resize(preferredSize);
 
     // `activated` comes from the user only, never from filling or selecting in code.
+    connect(m_interfacePop, &QComboBox::activated, this, [this](int i) { m_controller->changeInterfaceLanguage(i); });
     connect(m_langPop, &QComboBox::activated, this,
             [this](int i) { m_controller->changeLang(languageCodeAt(m_langPop, i)); });
     connect(m_modelPop, &QComboBox::activated, this, [this](int i) { m_controller->changeModel(m_modelPop->itemText(i)); });
@@ -204,6 +214,14 @@ void SettingsWindow::setActionLabel(const QString& text) { m_actionLabel->setTex
 void SettingsWindow::setLanguageItems(const QStringList& titles) { quorvel::setLanguageItems(m_langPop, titles); }
 void SettingsWindow::selectLanguage(const QString& title) { selectLanguageCode(m_langPop, title); }
 
+void SettingsWindow::setInterfaceLanguageItems(const QStringList& titles)
+{
+    m_interfacePop->clear();
+    m_interfacePop->addItems(titles);
+}
+
+void SettingsWindow::selectInterfaceLanguage(int index) { m_interfacePop->setCurrentIndex(index); }
+
 void SettingsWindow::setModelItems(const QStringList& titles)
 {
     m_modelPop->clear();
@@ -242,7 +260,7 @@ void SettingsWindow::reloadCatalogue() { m_catalogue->reload(); }
 void SettingsWindow::setCatalogueError(const QString& reason)
 {
     m_catalogueError->setText(reason.isEmpty() ? QString()
-                                               : QStringLiteral("The list of models could not be fetched: %1").arg(reason));
+                                               : tr("The list of models could not be fetched: %1").arg(reason));
     m_catalogueStack->setCurrentIndex(reason.isEmpty() ? 0 : 1);
 }
 
@@ -275,7 +293,7 @@ SettingsWindow* showSettingsWindow(QWidget* parent)
 
 QAction* makeSettingsAction(QWidget* parent)
 {
-    auto* action = new QAction(QStringLiteral("Preferences…"), parent);
+    auto* action = new QAction(QCoreApplication::translate("quorvel::SettingsWindow", "Preferences…"), parent);
     action->setObjectName(QStringLiteral("settingsSegue"));
     action->setMenuRole(QAction::PreferencesRole);
     action->setShortcuts(keyBindingsWith(QKeySequence::Preferences, {QKeySequence(Qt::CTRL | Qt::Key_Comma)}));

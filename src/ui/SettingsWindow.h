@@ -29,6 +29,8 @@ class SettingsViewController;
 // The settings window: a thin Qt view over SettingsViewController. Every control stores its
 // value the moment it changes; there is no OK button.
 class SettingsWindow final : public QWidget, public SettingsView {
+    Q_OBJECT
+
 public:
     explicit SettingsWindow(QWidget* parent = nullptr, Preferences& defaults = Preferences::standard(),
                             SecretStore& secrets = SecretStore::standard());
@@ -49,6 +51,8 @@ public:
     void setActionLabel(const QString& text) override;
     void setLanguageItems(const QStringList& titles) override;
     void selectLanguage(const QString& title) override;
+    void setInterfaceLanguageItems(const QStringList& titles) override;
+    void selectInterfaceLanguage(int index) override;
     void setModelItems(const QStringList& titles) override;
     void selectModel(const QString& title) override;
     void setSkipItems(const QStringList& titles) override;
@@ -75,6 +79,7 @@ private:
     QString m_shownKey;
 
     QComboBox* m_langPop = nullptr;
+    QComboBox* m_interfacePop = nullptr;
     QComboBox* m_modelPop = nullptr;
     QComboBox* m_playerBW = nullptr;
     QComboBox* m_playerFW = nullptr;

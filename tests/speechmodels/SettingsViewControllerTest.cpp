@@ -35,10 +35,14 @@ public:
     QStringList opened, revealed;
     bool fileViewer = true; // whether a file manager answers
     QString catalogueError;
+    QStringList interfaceLanguages;
+    int interfaceLanguage = -1;
 
     void setActionLabel(const QString& text) override { actionLabel = text; }
     void setLanguageItems(const QStringList& titles) override { languages = titles; }
     void selectLanguage(const QString& title) override { select(languages, language, title); }
+    void setInterfaceLanguageItems(const QStringList& titles) override { interfaceLanguages = titles; }
+    void selectInterfaceLanguage(int index) override { interfaceLanguage = index; }
     void setModelItems(const QStringList& titles) override
     {
         models = titles;

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace quorvel;
 using quorvel::test::LocalHttpServer;
 
@@ -230,4 +232,45 @@ TEST(SettingsWindow, AFailedCatalogueSaysWhyInPlaceOfTheTableUntilARetrySucceeds
     EXPECT_FALSE(reason->isVisible());
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(table->model()->rowCount(), 6);
+}
+
+TEST(SettingsWindow, TheInterfaceLanguageIsKeptForTheNextStartAndTheWindowSaysSo)
+{
+    LocalHttpServer server;
+    test::serveHub(server);
+    SettingsPreferences prefs(test::freshDir(QStringLiteral("prefs")) + QStringLiteral("/p.ini"));
+    prefs.setString(prefs::modelHubBaseURL, server.base());
+    MemorySecretStore secrets;
+    const auto open = [&] {
+        auto window = std::make_unique<SettingsWindow>(nullptr, prefs, secrets);
+        window->controller().setModelsFolder(test::freshDir(QStringLiteral("docs")) + QStringLiteral("/models"));
+        window->load();
+        window->show();
+        return window;
+    };
+
+    auto window = open();
+    QComboBox* pop = child<QComboBox>(*window, "interfaceLanguagePop");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->currentText(), QStringLiteral("System"));
+    EXPECT_EQ(pop->count(), 3);
+    QLabel* note = child<QLabel>(*window, "interfaceLanguageNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Applies the next time Quorvel starts."));
+
+    pop->setFocus();
+    QTest::keyClick(pop, Qt::Key_Down);
+    QTest::keyClick(pop, Qt::Key_Down);
+    EXPECT_EQ(pop->currentText(), QStringLiteral("Français"));
+    EXPECT_EQ(prefs.string(prefs::interfaceLanguage), QStringLiteral("fr"));
+    EXPECT_EQ(prefs.string(prefs::language), std::nullopt) << "the transcription language is another setting";
+
+    window = open();
+    pop = child<QComboBox>(*window, "interfaceLanguagePop");
+    EXPECT_EQ(pop->currentText(), QStringLiteral("Français"));
+    pop->setFocus();
+    QTest::keyClick(pop, Qt::Key_Up);
+    EXPECT_EQ(prefs.string(prefs::interfaceLanguage), QStringLiteral("en"));
+    QTest::keyClick(pop, Qt::Key_Up);
+    EXPECT_FALSE(prefs.contains(prefs::interfaceLanguage)) << "System follows the system again";
 }

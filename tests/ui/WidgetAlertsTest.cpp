@@ -61,3 +61,23 @@ TEST(DialogFilePanels, SaveDialogsAddTheSuffixOfTheFirstFilter)
     EXPECT_EQ(DialogFilePanels::defaultSuffix({QStringLiteral("All files (*)")}), QString());
     EXPECT_EQ(DialogFilePanels::defaultSuffix({}), QString());
 }
+
+TEST(WidgetAlerts, TheBoxIsWideEnoughForItsTitle)
+{
+    WidgetAlerts alerts;
+    const QString title = QStringLiteral("Nom d'interview déjà existant, choisissez-en un autre");
+    int width = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = box->width();
+            QFont bold = box->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            box->accept();
+        }
+    });
+    alerts.showAlert(title, QStringLiteral("Un nom court."), QString());
+    ASSERT_GT(titleWidth, 0) << "the alert was not shown";
+    EXPECT_GE(width, titleWidth + 100) << "room for the title beside the title bar's buttons";
+}
