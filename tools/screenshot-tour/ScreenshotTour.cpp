@@ -3,6 +3,8 @@
 // the board. Run by tools/screenshots.
 
 #include "app/AppDelegate.h"
+#include "platform/InterfaceLanguage.h"
+#include "platform/Preferences.h"
 #include "app/DocumentController.h"
 #include "app/DocumentSession.h"
 #include "document/Content.h"
@@ -243,6 +245,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    // The language as the application chooses it; tools/screenshots sets LANGUAGE for each tour.
+    installInterfaceLanguage(interfaceLanguageForThisProcess(Preferences::standard()));
     if (argc < 2) {
         std::fprintf(stderr, "usage: quorvel-screenshot-tour OUTDIR [RECORDING [INTERVIEW-AUDIO...]]\n");
         return 2;
