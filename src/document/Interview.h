@@ -19,6 +19,9 @@ struct Speaker {
     friend bool operator==(const Speaker&, const Speaker&) = default;
 };
 
+// The name a speaker gets when nobody named it: "Speaker 3" for the third.
+QString defaultSpeakerName(qsizetype position);
+
 struct Interview {
     qint64 id = 0;
     QString name;
@@ -39,11 +42,9 @@ struct Interview {
     // from it. Absent otherwise. Always held in memory, never a range of the project's file.
     std::optional<SharedBytes> channelLevels;
 
-    // "Speaker 1" and "Speaker 2", ids 1 and 2.
-    static QList<Speaker> defaultSpeakers()
-    {
-        return {Speaker{1, QStringLiteral("Speaker 1")}, Speaker{2, QStringLiteral("Speaker 2")}};
-    }
+    // "Speaker 1" and "Speaker 2", ids 1 and 2, named in the interface's language: the names
+    // are placeholders the user reads (and may keep), so a French user sees "Intervenant 1".
+    static QList<Speaker> defaultSpeakers();
     QList<Speaker> speakerList() const { return speakers ? *speakers : defaultSpeakers(); }
     // The speaker with that id, or none (a tile may name one that was removed elsewhere).
     std::optional<Speaker> speakerWithId(qint64 speakerId) const
