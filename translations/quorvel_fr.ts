@@ -2,1088 +2,1801 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CliAdd</name>
+    <message>
+        <source>usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]
+                       [--no-channel-speakers] [--separate-speakers]
+
+Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
+the local model FILE.bin of the models folder and saves the project. Model and language
+default to the application's preferences.
+
+With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
+environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
+application's settings. --separate-speakers asks the service to tell the voices apart and
+gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
+
+A recording with two channels is taken as one voice per channel, as the application's
+"One voice per channel" does: each tile gets the interview's first speaker when the left
+channel is clearly louder over it, the second when the right one is. --no-channel-speakers
+turns that off.
+
+Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the
+new interview, and the journal is then removed.
+</source>
+        <translation>utilisation : quorvel-cli add PROJET MÉDIA [--name NOM] [--model FICHIER.bin] [--language fr|en|es|de|it]
+                              [--no-channel-speakers] [--separate-speakers]
+
+Ajoute MÉDIA (audio, vidéo MPEG-4 ou .docx) à PROJET comme nouvelle interview, la transcrit avec
+le modèle local FICHIER.bin du dossier des modèles et enregistre le projet. Le modèle et la langue
+sont par défaut ceux des préférences de l’application.
+
+Avec --model GladIA.bin, l’audio est envoyé au service Gladia. La clé vient de la variable
+d’environnement GLADIA_API_KEY quand elle est définie, sinon de la clé enregistrée dans les
+réglages de l’application. --separate-speakers demande au service de distinguer les voix et donne
+à chaque segment son intervenant (la première voix entendue est Speaker 1, la suivante Speaker 2...).
+
+Un enregistrement à deux canaux est pris comme une voix par canal, comme le fait « Une voix par
+canal » dans l’application : chaque segment reçoit le premier intervenant de l’interview quand le
+canal gauche y est nettement plus fort, le second quand c’est le droit. --no-channel-speakers
+désactive ce comportement.
+
+Les modifications non enregistrées que l’application a gardées à côté de PROJET (PROJET.journal)
+sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
+</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>normalising</source>
+        <translation>normalisation</translation>
+    </message>
+    <message>
+        <source>transcribing</source>
+        <translation>transcription</translation>
+    </message>
+    <message>
+        <source>the service answered: %1</source>
+        <translation>le service a répondu : %1</translation>
+    </message>
+    <message>
+        <source>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</source>
+        <translation>la réponse du service ne contient aucune transcription (QT_LOGGING_RULES="quorvel.content*=true" l’affiche)</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>impossible de copier %1 : %2</translation>
+    </message>
+    <message>
+        <source>extracting the audio track</source>
+        <translation>extraction de la piste audio</translation>
+    </message>
+    <message>
+        <source>cannot extract the audio of %1: %2</source>
+        <translation>impossible d’extraire l’audio de %1 : %2</translation>
+    </message>
+    <message>
+        <source>the audio was refused</source>
+        <translation>l’audio a été refusé</translation>
+    </message>
+    <message>
+        <source>cannot prepare the audio of %1: %2</source>
+        <translation>impossible de préparer l’audio de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the normalised audio: %1</source>
+        <translation>impossible de lire l’audio normalisé : %1</translation>
+    </message>
+    <message>
+        <source>unknown language '%1'</source>
+        <translation>langue inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no model: pass --model FILE.bin or choose one in the application</source>
+        <translation>aucun modèle : passez --model FICHIER.bin ou choisissez-en un dans l’application</translation>
+    </message>
+    <message>
+        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</source>
+        <translation>aucune clé Gladia : définissez GLADIA_API_KEY ou saisissez la clé dans les réglages de l’application</translation>
+    </message>
+    <message>
+        <source>Couldn't load model at %1</source>
+        <translation>Impossible de charger le modèle %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 is open in %2, which merges this interview when it saves</source>
+        <translation>attention : %1 est ouvert dans %2, qui fusionnera cette interview en l’enregistrant</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>stopped by signal %1; %2 is unchanged</source>
+        <translation>arrêté par le signal %1 ; %2 est inchangé</translation>
+    </message>
+    <message>
+        <source>cannot read %1: the document holds no text</source>
+        <translation>impossible de lire %1 : le document ne contient aucun texte</translation>
+    </message>
+    <message>
+        <source>preparing the audio</source>
+        <translation>préparation de l’audio</translation>
+    </message>
+    <message>
+        <source>transcribing with %1</source>
+        <translation>transcription avec %1</translation>
+    </message>
+    <message>
+        <source>the transcription was abandoned</source>
+        <translation>la transcription a été abandonnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>added interview %1 with %n tile(s)</source>
+        <translation>
+            <numerusform>interview %1 ajoutée avec %n segment</numerusform>
+            <numerusform>interview %1 ajoutée avec %n segments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliConvertLegacy</name>
+    <message>
+        <source>usage: quorvel-cli convert-legacy OLD NEW
+
+Converts OLD, a project file of the old format (interview models kept as numbers),
+into NEW, a project file of the current format. Models are dropped and every
+interview's language becomes fr. OLD is never changed; NEW must not exist.
+</source>
+        <translation>utilisation : quorvel-cli convert-legacy ANCIEN NOUVEAU
+
+Convertit ANCIEN, un fichier de projet de l’ancien format (modèles des interviews gardés sous forme
+de numéros), en NOUVEAU, un fichier de projet du format actuel. Les modèles sont abandonnés et la
+langue de chaque interview devient fr. ANCIEN n’est jamais modifié ; NOUVEAU ne doit pas exister.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliDump</name>
+    <message>
+        <source>usage: quorvel-cli dump [--hash] FILE
+
+Prints the project in FILE as JSON: its fields by their record names, absent
+optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
+audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile's "speaker" is the id of one of them.
+An interview imported as one voice per channel has "channelLevels" (size only).
+
+  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+
+Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
+application would show them; a line on stderr says so. Nothing is written.
+</source>
+        <translation>utilisation : quorvel-cli dump [--hash] FICHIER
+
+Affiche le projet de FICHIER en JSON : ses champs sous leurs noms d’enregistrement, les champs
+facultatifs absents omis, les dates en ISO 8601 UTC, les langues par leurs codes, et les octets
+audio et Word sous la forme {"size": N}. Chaque interview liste ses intervenants, les deux de
+départ quand le fichier n’en nomme aucun ; le "speaker" d’un segment est l’identifiant de l’un d’eux.
+Une interview importée avec une voix par canal a des "channelLevels" (taille seulement).
+
+  --hash   ajoute le SHA-256 des octets : {"size": N, "sha256": "..."}
+
+Les modifications non enregistrées que l’application a gardées à côté de FICHIER (FICHIER.journal)
+sont incluses, comme l’application les montrerait ; une ligne sur stderr le signale. Rien n’est écrit.
+</translation>
+    </message>
+    <message>
+        <source>the data ends early</source>
+        <translation>les données s’arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>not a project file</source>
+        <translation>ce n’est pas un fichier de projet</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d’écrire la sortie</translation>
+    </message>
+</context>
+<context>
+    <name>CliExport</name>
+    <message>
+        <source>usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]
+                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
+                          [--force]
+
+Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
+alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
+itself, through a link or not, or another one) unless --force says so.
+
+  --interview NAME|ID  only this interview: its name, or its id when no interview has that name
+  --tag T              only the tiles tagged T; with several, the tiles with any of them
+  --starred            only the starred tiles
+  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
+  --no-notes           no notes (Word, text, CSV, REFI-QDA)
+  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --force              replace OUT even when it is a project file
+
+Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
+When OUT is a folder, each interview goes to its own file in it, named after the interview
+(SubRip files only for the interviews that have tiles: SubRip has no file without cues).
+Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).
+</source>
+        <translation>utilisation : quorvel-cli export PROJET SORTIE [--format docx|txt|srt|vtt|csv|qdpx] [--interview NOM|ID]
+                                 [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
+                                 [--force]
+
+Écrit les transcriptions de PROJET dans SORTIE sous forme de document Word, de texte brut, de
+sous-titres SubRip ou WebVTT, de tableau CSV ou de projet REFI-QDA. Le format vient de l’extension
+de SORTIE, sauf si --format le nomme. SORTIE est remplacé en entier ou pas du tout ; une nouvelle
+SORTIE n’est lisible que par son propriétaire. Un périphérique caractère (/dev/null) reçoit
+l’écriture. SORTIE n’est jamais un fichier de projet (PROJET lui-même, par un lien ou non, ou un
+autre) sauf si --force le demande.
+
+  --interview NOM|ID   seulement cette interview : son nom, ou son identifiant si aucune interview ne porte ce nom
+  --tag T              seulement les segments étiquetés T ; avec plusieurs, les segments qui en ont une
+  --starred            seulement les segments marqués d’une étoile
+  --no-timecodes       pas de [HH:MM:SS] devant les segments (Word, texte)
+  --no-notes           pas de notes (Word, texte, CSV, REFI-QDA)
+  --no-speakers        pas de noms d’intervenants devant les segments, ni colonne ni codes d’intervenants
+  --force              remplace SORTIE même si c’est un fichier de projet
+
+Les sous-titres ne contiennent qu’une interview : nommez-la avec --interview, ou donnez un dossier
+existant comme SORTIE. Quand SORTIE est un dossier, chaque interview va dans son propre fichier,
+nommé d’après l’interview (fichiers SubRip seulement pour les interviews qui ont des segments :
+SubRip n’a pas de fichier sans sous-titre). Ctrl+C ou SIGTERM arrête l’exportation et laisse
+SORTIE comme elle était (code de sortie 130 ou 143).
+</translation>
+    </message>
+    <message>
+        <source>exporting %1%</source>
+        <translation>exportation %1 %</translation>
+    </message>
+    <message>
+        <source>unknown format '%1'</source>
+        <translation>format inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: name the format with --format or an extension</source>
+        <translation>%1 : nommez le format avec --format ou une extension</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: name the format with --format</source>
+        <translation>%1 est un dossier : nommez le format avec --format</translation>
+    </message>
+    <message>
+        <source>stopped by signal %1; %2</source>
+        <translation>arrêté par le signal %1 ; %2</translation>
+    </message>
+    <message>
+        <source>not a project file</source>
+        <translation>ce n’est pas un fichier de projet</translation>
+    </message>
+    <message>
+        <source>no interview is named or numbered '%1'</source>
+        <translation>aucune interview ne porte le nom ou le numéro « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 (--force replaces it)</source>
+        <translation>%1 (--force le remplace)</translation>
+    </message>
+    <message>
+        <source>subtitles hold one interview: name it with --interview, or give a folder as OUT</source>
+        <translation>les sous-titres ne contiennent qu’une interview : nommez-la avec --interview, ou donnez un dossier comme SORTIE</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged</source>
+        <translation>%1 est inchangé</translation>
+    </message>
+    <message>
+        <source>“%1” has no tiles to export</source>
+        <translation>« %1 » n’a aucun segment à exporter</translation>
+    </message>
+    <message>
+        <source>the files listed are written, %1 is unchanged</source>
+        <translation>les fichiers listés sont écrits, %1 est inchangé</translation>
+    </message>
+</context>
+<context>
+    <name>CliJournal</name>
+    <message>
+        <source>unsaved changes from %1 kept in %2 are included</source>
+        <translation>les modifications non enregistrées du %1 gardées dans %2 sont incluses</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 kept in %2 are included (the project file itself does not hold them yet)</source>
+        <translation>les modifications non enregistrées du %1 gardées dans %2 sont incluses (le fichier de projet lui-même ne les contient pas encore)</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 in %2 are not included: %3</source>
+        <translation>les modifications non enregistrées du %1 dans %2 ne sont pas incluses : %3</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 do not fit the project (%2): kept in %3</source>
+        <translation>les modifications non enregistrées du %1 ne correspondent pas au projet (%2) : gardées dans %3</translation>
+    </message>
+    <message>
+        <source>the project is open in another program, which keeps its unsaved changes</source>
+        <translation>le projet est ouvert dans un autre programme, qui garde ses modifications non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>CliModels</name>
+    <message>
+        <source>usage: quorvel-cli models
+       quorvel-cli models download NAME
+
+Without arguments, lists the models of the model hub's catalogue (name, size, whether
+it is in the models folder) and the local models. 'download' fetches the catalogue
+entry with that name into the models folder and unpacks an encoder archive.
+The hub is the one of the preference "modelHubBaseURL".
+</source>
+        <translation>utilisation : quorvel-cli models
+              quorvel-cli models download NOM
+
+Sans argument, liste les modèles du catalogue du dépôt de modèles (nom, taille, présence dans
+le dossier des modèles) et les modèles locaux. « download » télécharge l’entrée du catalogue
+portant ce nom dans le dossier des modèles et décompresse une archive d’encodeur.
+Le dépôt est celui de la préférence "modelHubBaseURL".
+</translation>
+    </message>
+    <message>
+        <source>cannot read the model catalogue of %1: %2</source>
+        <translation>impossible de lire le catalogue de modèles de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Catalogue (%1):</source>
+        <translation>Catalogue (%1) :</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>téléchargé</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>non téléchargé</translation>
+    </message>
+    <message>
+        <source>Local models (%1):</source>
+        <translation>Modèles locaux (%1) :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
+        <translation>aucun modèle nommé « %1 » dans le catalogue (« quorvel-cli models » les liste)</translation>
+    </message>
+    <message>
+        <source>the catalogue link of '%1' names no file</source>
+        <translation>le lien du catalogue pour « %1 » ne nomme aucun fichier</translation>
+    </message>
+    <message>
+        <source>download of '%1' failed: %2</source>
+        <translation>le téléchargement de « %1 » a échoué : %2</translation>
+    </message>
+    <message>
+        <source>bad archive for '%1': %2</source>
+        <translation>archive incorrecte pour « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliNew</name>
+    <message>
+        <source>usage: quorvel-cli new FILE
+
+Writes FILE as a new, empty project (the file a never-edited document saves).
+An existing FILE is left alone: the command fails instead of overwriting it.
+</source>
+        <translation>utilisation : quorvel-cli new FICHIER
+
+Écrit FICHIER comme un nouveau projet vide (le fichier qu’enregistre un document jamais modifié).
+Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’écraser.
+</translation>
+    </message>
+    <message>
+        <source>%1: the file already exists</source>
+        <translation>%1 : le fichier existe déjà</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+</context>
+<context>
     <name>ExportController</name>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (.%2)</translation>
     </message>
     <message numerus="yes">
         <source>The %n tile(s) shown in the window</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le segment affiché dans la fenêtre</numerusform>
+            <numerusform>Les %n segments affichés dans la fenêtre</numerusform>
         </translation>
     </message>
     <message>
         <source>There is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a rien à exporter.</translation>
     </message>
     <message>
         <source>Subtitles hold one interview: choose one, or filter the tiles of one interview in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sous-titres ne contiennent qu’une interview : choisissez-en une, ou filtrez les segments d’une interview dans la fenêtre.</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segment.</numerusform>
+            <numerusform>%n segments.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segment</numerusform>
+            <numerusform>%n segments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n interview(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n interview</numerusform>
+            <numerusform>%n interviews</numerusform>
         </translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The export could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exportation n’a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenReplayReport</name>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hidden tile(s)</source>
+        <translation>
+            <numerusform>%Ln segment masqué</numerusform>
+            <numerusform>%Ln segments masqués</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: changes to %2</source>
+        <translation>%1 : modifications de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1 : %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>PendingInterview</name>
+    <message>
+        <source>%1 has no transcript yet</source>
+        <translation>%1 n’a pas encore de transcription</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerController</name>
+    <message>
+        <source>Cannot play “%1”: the recording is damaged</source>
+        <translation>Impossible de lire « %1 » : l’enregistrement est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>PrefView</name>
+    <message>
+        <source>Remove the speaker “%1”?</source>
+        <translation>Supprimer l’intervenant « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its tiles will have no speaker. You can undo this.</source>
+        <translation>Ses segments n’auront plus d’intervenant. Vous pouvez annuler cette action.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>An interview with this name already exists…</source>
+        <translation>Nom d'interview déjà existant…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete Interview</source>
+        <translation>Supprimer l’interview</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Supprimer l’étiquette</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Quorvel project (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet Quorvel (*.%1)</translation>
     </message>
     <message>
         <source>The file “%1” was changed on disk by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » a été modifié sur le disque par un autre programme.</translation>
     </message>
     <message>
-        <source>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</source>
-        <translation type="unfinished"></translation>
+        <source>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</source>
+        <translation>Fusionner applique vos modifications à la version de l’autre programme et enregistre le tout. Vos modifications ne sont pas enregistrées dans le fichier tant que vous n’avez pas choisi.</translation>
     </message>
     <message>
         <source>It no longer holds the recordings of %1. Save your texts and tiles in another file to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient plus les enregistrements de %1. Enregistrez vos textes et vos segments dans un autre fichier pour les conserver.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Keep My Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ma version</translation>
     </message>
     <message>
         <source>Reload Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger l’autre version</translation>
     </message>
     <message>
         <source>Save Mine Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ma version ailleurs…</translation>
     </message>
     <message>
         <source>Do you want to keep the document “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous conserver le document « %1 » ?</translation>
     </message>
     <message>
         <source>If you delete it, its content will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous le supprimez, son contenu sera perdu.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>“%1” is open in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est ouvert dans %2.</translation>
     </message>
     <message>
         <source>Opened read-only, it is never saved in place: Save puts your changes in another file. Opened anyway, both programs write the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert en lecture seule, il n’est jamais enregistré sur place : Enregistrer met vos modifications dans un autre fichier. S’il est ouvert quand même, les deux programmes écrivent dans le même fichier.</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en lecture seule</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file “%1” changed on disk since it was opened: it is shorter than it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » a changé sur le disque depuis son ouverture : il est plus court qu’avant.</translation>
     </message>
     <message>
         <source>Another program wrote to the file “%1” since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a écrit dans le fichier « %1 » depuis son ouverture.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchCount</name>
+    <message>
+        <source>No match</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewController</name>
+    <message>
+        <source>The tile could not be transcribed again.</source>
+        <translation>Le segment n’a pas pu être transcrit à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 · stopping…</source>
+        <translation>%1 · arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Transcription stopped: the tiles received so far stay in the project</source>
+        <translation>Transcription arrêtée : les segments déjà reçus restent dans le projet</translation>
+    </message>
+    <message>
+        <source>No speech model can transcribe “%1”.</source>
+        <translation>Aucun modèle de reconnaissance vocale ne peut transcrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Download a model in the settings, then choose Transcribe now again.</source>
+        <translation>Téléchargez un modèle dans les réglages, puis choisissez à nouveau Transcrire maintenant.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete Interview</source>
+        <translation>Supprimer l’interview</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel-cli</name>
+    <message>
+        <source>write a new, empty project file</source>
+        <translation>écrit un nouveau fichier de projet vide</translation>
+    </message>
+    <message>
+        <source>print a project as JSON</source>
+        <translation>affiche un projet en JSON</translation>
+    </message>
+    <message>
+        <source>convert a project file of the old format</source>
+        <translation>convertit un fichier de projet de l’ancien format</translation>
+    </message>
+    <message>
+        <source>add a media file or Word document as a transcribed interview</source>
+        <translation>ajoute un fichier média ou un document Word comme interview transcrite</translation>
+    </message>
+    <message>
+        <source>list or download speech models</source>
+        <translation>liste ou télécharge des modèles de reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>write transcripts as Word, text, subtitles, CSV or REFI-QDA</source>
+        <translation>écrit les transcriptions en Word, texte, sous-titres, CSV ou REFI-QDA</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-cli COMMAND [ARGS]
+
+commands:
+</source>
+        <translation>utilisation : quorvel-cli COMMANDE [ARGUMENTS]
+
+commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+'quorvel-cli COMMAND --help' describes a command.
+</source>
+        <translation>
+« quorvel-cli COMMANDE --help » décrit une commande.
+</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>commande inconnue « %1 »</translation>
     </message>
 </context>
 <context>
     <name>quorvel::CommandsCellDelegate</name>
     <message>
         <source>Add a tag…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étiquette…</translation>
     </message>
     <message>
         <source>Play from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à partir d’ici</translation>
     </message>
 </context>
 <context>
     <name>quorvel::DocumentController</name>
     <message>
         <source>Changes to “%1” cannot be kept safe until it is saved elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de « %1 » ne peuvent pas être mises à l’abri tant qu’il n’est pas enregistré ailleurs</translation>
     </message>
     <message>
         <source>Its folder does not take the file that keeps unsaved changes beside it, so a crash would lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier n’accepte pas le fichier qui garde à côté de lui les modifications non enregistrées : un plantage les ferait perdre.</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>The document “%1” could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document « %1 » n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Close “%1” without saving your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer « %1 » sans enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>It is open read-only while another program edits it. Cancel, then Save As, to keep them in another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est ouvert en lecture seule pendant qu’un autre programme le modifie. Annulez, puis choisissez Enregistrer sous, pour les conserver dans un autre fichier.</translation>
     </message>
     <message>
         <source>Close Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
         <source>%1 (my changes).%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mes modifications).%2</translation>
     </message>
     <message>
         <source>%1 (my changes %3).%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mes modifications %3).%2</translation>
     </message>
     <message>
         <source>The document “%1” could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document « %1 » n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Too many copies of it exist already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il en existe déjà trop de copies.</translation>
     </message>
     <message>
         <source>Your version of “%1” was kept as “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version de « %1 » a été conservée sous le nom « %2 ».</translation>
     </message>
     <message>
         <source>It is in the same folder as the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle se trouve dans le même dossier que le projet.</translation>
     </message>
     <message>
         <source>“%1” cannot be merged while an interview is being transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être fusionné pendant la transcription d’une interview.</translation>
     </message>
     <message>
         <source>Merge when the transcription has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionnez une fois la transcription terminée.</translation>
     </message>
     <message>
         <source>Some of your changes could not be merged into “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines de vos modifications n’ont pas pu être fusionnées dans « %1 ».</translation>
     </message>
     <message>
         <source>The other version removed what they changed:
 %1
 
 Your whole version was kept as “%2”, in the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autre version a supprimé ce qu’elles modifiaient :
+%1
+
+Votre version complète a été conservée sous le nom « %2 », dans le même dossier.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Another open window shows that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre ouverte affiche ce fichier.</translation>
     </message>
     <message>
         <source>The last change made before the application stopped could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière modification faite avant l’arrêt de l’application n’a pas pu être récupérée.</translation>
     </message>
     <message>
         <source>The last unsaved change to “%1” could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière modification non enregistrée de « %1 » n’a pas pu être récupérée.</translation>
     </message>
     <message>
         <source>It was being kept beside the project when the application stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était en train d’être conservée à côté du projet quand l’application s’est arrêtée.</translation>
     </message>
     <message>
         <source>They had been kept beside the project when the application stopped before saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles avaient été conservées à côté du projet quand l’application s’est arrêtée sans les avoir enregistrées.</translation>
     </message>
     <message>
         <source>Unsaved changes to “%1” from %2 were recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications non enregistrées de « %1 » du %2 ont été récupérées.</translation>
     </message>
     <message>
         <source>They were left beside the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ont été laissées à côté du projet.</translation>
     </message>
     <message>
         <source>They were kept in “%1”, beside the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ont été conservées dans « %1 », à côté du projet.</translation>
     </message>
     <message>
         <source>Unsaved changes to “%1” from %2 could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications non enregistrées de « %1 » du %2 n’ont pas pu être récupérées.</translation>
     </message>
     <message>
         <source>They do not fit the project as it is now (%1). %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ne correspondent pas au projet tel qu’il est maintenant (%1). %2</translation>
     </message>
     <message>
         <source>A transcription is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une transcription est en cours. L’arrêter et quitter ?</translation>
     </message>
     <message numerus="yes">
         <source>%n transcriptions are running. Stop them and quit?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transcription est en cours. L’arrêter et quitter ?</numerusform>
+            <numerusform>%n transcriptions sont en cours. Les arrêter et quitter ?</numerusform>
         </translation>
     </message>
     <message>
         <source>The tiles received so far stay in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments déjà reçus restent dans le projet.</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et quitter</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DocumentSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Sans titre %1</translation>
+    </message>
+    <message>
+        <source>another program changed the file since it was opened</source>
+        <translation>un autre programme a modifié le fichier depuis son ouverture</translation>
+    </message>
+    <message>
+        <source>it is open read-only while another program edits it</source>
+        <translation>il est ouvert en lecture seule pendant qu’un autre programme le modifie</translation>
+    </message>
+    <message>
+        <source>the document has no file yet</source>
+        <translation>le document n’a pas encore de fichier</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossible d’écrire le fichier</translation>
     </message>
 </context>
 <context>
     <name>quorvel::DocumentWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The whole project</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le projet</translation>
     </message>
     <message>
         <source>One interview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une interview :</translation>
     </message>
     <message>
         <source>The tiles shown in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments affichés dans la fenêtre</translation>
     </message>
     <message>
         <source>Timecodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes temporels</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Starred and done marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles et marques « traité »</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenants</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter :</translation>
     </message>
     <message>
         <source>Include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure :</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>quorvel::FilterBar</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Interview</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenant</translation>
     </message>
     <message>
         <source>Starred tiles only</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments marqués d’une étoile seulement</translation>
     </message>
     <message>
         <source>Tiles with notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments avec des notes seulement</translation>
     </message>
     <message>
         <source>Done tiles: all, only done, or none done (click to change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments traités : tous, seulement les traités ou seulement les non traités (cliquer pour changer)</translation>
     </message>
     <message>
         <source>Tiles shown (all tiles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments affichés (tous les segments)</translation>
     </message>
     <message>
         <source>All interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les interviews</translation>
     </message>
     <message>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <source>All tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les étiquettes</translation>
     </message>
     <message>
         <source>All speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervenants</translation>
     </message>
     <message>
         <source>No speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun intervenant</translation>
     </message>
 </context>
 <context>
     <name>quorvel::InterviewList</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Interview</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Traités</translation>
     </message>
     <message>
         <source>%1 of %2 tiles done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segments traités sur %2</translation>
     </message>
 </context>
 <context>
     <name>quorvel::KanbanWindow</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Star or Unstar the Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ou retirer l’étoile du segment</translation>
     </message>
     <message>
         <source>Copy the Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le segment</translation>
     </message>
     <message>
         <source>Close the Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le tableau</translation>
     </message>
     <message>
         <source>Play or pause (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou pause (F5)</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Notes on this tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes sur ce segment</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Play or Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou pause</translation>
     </message>
     <message>
         <source>Skip Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Skip Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Unstar (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’étoile (Ctrl+B)</translation>
     </message>
     <message>
         <source>Star (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer d’une étoile (Ctrl+B)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::NewFileArea</name>
     <message>
         <source>This project has no interview yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n’a pas encore d’interview</translation>
     </message>
     <message>
         <source>Add an audio file, an MPEG-4 video or a Word document (.docx),
 or drop one on this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un fichier audio, une vidéo MPEG-4 ou un document Word (.docx),
+ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>New Interview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle interview…</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PendingInterviewBar</name>
     <message>
         <source>Transcribe now</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire maintenant</translation>
     </message>
     <message>
         <source>Remove interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’interview</translation>
     </message>
     <message>
-        <source>Transcribe the interview&apos;s recording with its model and language</source>
-        <translation type="unfinished"></translation>
+        <source>Transcribe the interview's recording with its model and language</source>
+        <translation>Transcrire l’enregistrement de l’interview avec son modèle et sa langue</translation>
     </message>
     <message>
         <source>Remove the interview and its recording from the project (Undo brings it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du projet l’interview et son enregistrement (Annuler les fait revenir)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PlaybackMenu</name>
     <message>
         <source>&amp;Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lecture</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / Pause</translation>
     </message>
     <message>
         <source>Skip Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Skip Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Play This Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire ce segment</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lent</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse normale</translation>
     </message>
     <message>
         <source>Resume a Little Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre un peu plus tôt</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde en arrière</numerusform>
+            <numerusform>%n secondes en arrière</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PlayerControls</name>
     <message>
         <source>Skip back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Play or pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou pause</translation>
     </message>
     <message>
         <source>Skip forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>No audio output is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sortie audio n’est disponible</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Playback speed; double-click for normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de lecture ; double-cliquer pour revenir à la vitesse normale</translation>
     </message>
     <message>
         <source>Back %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer de %1 s</translation>
     </message>
     <message>
         <source>Forward %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer de %1 s</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProjectEditorDialog</name>
     <message>
         <source>Project and Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet et interviews</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Changes apply as you make them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications s’appliquent au fur et à mesure.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>An untitled document is named Client_Project_Phase when the editor closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un document sans titre prend le nom Client_Projet_Phase à la fermeture de l’éditeur.</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Interviews</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenants</translation>
     </message>
     <message>
         <source>Deleting an interview deletes its tiles too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une interview supprime aussi ses segments.</translation>
     </message>
     <message>
         <source>Delete Interview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’interview…</translation>
     </message>
     <message>
         <source>Add Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un intervenant</translation>
     </message>
     <message>
         <source>Remove Speaker…</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’intervenant…</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Empty: no interview keeps this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide : plus aucune interview n’a cette catégorie</translation>
     </message>
     <message>
         <source>Empty: removes the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide : supprime l’étiquette</translation>
     </message>
     <message>
         <source>Delete Category…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégorie…</translation>
     </message>
     <message>
         <source>Delete Tag…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’étiquette…</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Rename to</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer en</translation>
     </message>
     <message>
         <source>Renaming changes the category of every interview that has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer change la catégorie de toutes les interviews qui l’ont.</translation>
     </message>
     <message>
         <source>Renaming changes the tag on every tile that carries it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer change l’étiquette sur tous les segments qui la portent.</translation>
     </message>
     <message>
         <source>Choose a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une étiquette</translation>
     </message>
     <message>
         <source>Choose a category</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SettingsCatalogueModel</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Double-click to download</source>
+        <translation>Double-cliquer pour télécharger</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SpeakerMenu</name>
     <message>
         <source>&amp;Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervenant</translation>
     </message>
     <message>
         <source>No speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun intervenant</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenant %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TagPrompt</name>
     <message>
         <source>Tag Selected Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter les segments sélectionnés</translation>
     </message>
     <message>
         <source>Tag for the selected tile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette pour le segment sélectionné :</translation>
     </message>
     <message>
         <source>Tag for the %1 selected tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette pour les %1 segments sélectionnés :</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TileActions</name>
     <message>
         <source>Edit &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le te&amp;xte</translation>
     </message>
     <message>
         <source>Edit &amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les &amp;notes</translation>
     </message>
     <message>
         <source>Edit T&amp;ags</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les ét&amp;iquettes</translation>
     </message>
     <message>
         <source>&amp;Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer d’une ét&amp;oile</translation>
     </message>
     <message>
         <source>Mark &amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer comme traité</translation>
     </message>
     <message>
         <source>&amp;Copy Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le segment</translation>
     </message>
     <message>
         <source>New Tile &amp;After</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau segment &amp;après</translation>
     </message>
     <message>
         <source>Merge with &amp;Previous Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner avec le segment précé&amp;dent</translation>
     </message>
     <message>
         <source>Tag &amp;With…</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter a&amp;vec…</translation>
     </message>
     <message>
         <source>Mark the tile done, or not done, without copying it</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le segment comme traité, ou non traité, sans le copier</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TileTableModel</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TranscribeDialog</name>
+    <message>
+        <source>New interview</source>
+        <translation>Nouvelle interview</translation>
+    </message>
+    <message>
+        <source>Separate speakers</source>
+        <translation>Séparer les intervenants</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>One voice per channel</source>
+        <translation>Une voix par canal</translation>
+    </message>
+    <message>
+        <source>Each tile gets the speaker of the channel that is louder while it is spoken: the first speaker for the left channel, the second for the right</source>
+        <translation>Chaque segment reçoit l’intervenant du canal le plus fort pendant qu’il est prononcé : le premier intervenant pour le canal gauche, le second pour le droit</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TranscriptionProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transcription %p %</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop the transcription; the tiles received so far stay in the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la transcription ; les segments déjà reçus restent dans le projet</translation>
     </message>
     <message>
         <source>Transcription %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription %1</translation>
+    </message>
+    <message>
+        <source>Transcription %p%</source>
+        <translation>Transcription %p %</translation>
     </message>
 </context>
 <context>
     <name>quorvel::WorkspaceWindow</name>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription en cours…</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenant</translation>
     </message>
     <message>
         <source>The tile you were editing is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segment que vous modifiiez a disparu</translation>
     </message>
     <message>
         <source>What you typed there is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous y aviez saisi est dans le presse-papiers.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Board — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau — %1</translation>
     </message>
     <message>
         <source>The project “%1” cannot be saved (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet « %1 » ne peut pas être enregistré (%2).</translation>
     </message>
     <message>
         <source>Save it elsewhere with Save As… before adding an interview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez-le ailleurs avec Enregistrer sous… avant d’ajouter une interview.</translation>
     </message>
     <message>
         <source>Exported “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » exporté.</translation>
     </message>
     <message>
         <source>A transcription is running. Stop it and close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une transcription est en cours. L’arrêter et fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>The tiles received so far stay in the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments déjà reçus restent dans le projet.</translation>
     </message>
     <message>
         <source>Stop and Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et fermer</translation>
     </message>
     <message>
         <source>A transcription is running: wait for it to finish before adding an interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Une transcription est en cours : attendez qu’elle se termine avant d’ajouter une interview</translation>
     </message>
     <message>
         <source>Add an interview: audio, MPEG-4 video or Word document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une interview : audio, vidéo MPEG-4 ou document Word</translation>
     </message>
     <message>
         <source>A transcription is running: wait for it to finish before editing the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Une transcription est en cours : attendez qu’elle se termine avant de modifier le projet</translation>
     </message>
     <message>
         <source>Project, interviews, categories and tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet, interviews, catégories et étiquettes</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>New Interview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle interview…</translation>
     </message>
     <message>
         <source>&amp;Project and Interviews…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projet et interviews…</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>&amp;Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>The tiles by tag, one column per tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments par étiquette, une colonne par étiquette</translation>
     </message>
     <message>
         <source>Search in tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les segments</translation>
     </message>
     <message>
         <source>Search matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chercher…</translation>
     </message>
     <message>
         <source>&amp;Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segments</translation>
     </message>
     <message>
         <source>Tag with Last Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter avec la dernière étiquette</translation>
     </message>
     <message>
         <source>&amp;Merge Selected Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner les segments sélectionnés</translation>
     </message>
     <message>
         <source>Transcribe &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ranscrire à nouveau</translation>
     </message>
     <message>
         <source>&amp;Delete Selected Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les segments sélectionnés</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer d’une étoile</translation>
     </message>
     <message>
         <source>Copy as a quotation; marks the tile done</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier comme citation ; marque le segment comme traité</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>New tile after this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau segment après celui-ci</translation>
     </message>
     <message>
         <source>Merge with the previous tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner avec le segment précédent</translation>
     </message>
     <message>
         <source>Edit the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les étiquettes</translation>
     </message>
     <message>
         <source>Tag with “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter avec « %1 »</translation>
     </message>
 </context>
 </TS>

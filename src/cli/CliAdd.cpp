@@ -101,7 +101,6 @@ public:
         m_remark = remark;
         const QString tail = remark.isEmpty() ? QString() : QStringLiteral(" · ") + remark;
         const QString step = stepName(what);
-        //: A percentage; French puts a narrow no-break space before the sign.
         const QString percentText = QCoreApplication::translate("CliAdd", "%1%").arg(p);
         if (m_terminal) {
             const int filled = p * 30 / 100;

@@ -20,7 +20,6 @@ TranscriptionProgress::TranscriptionProgress(int steps, QWidget* parent)
     m_bar->setMinimumWidth(240);
     m_bar->setMaximumWidth(340);
     m_bar->setTextVisible(true);
-    //: %p is the bar's percentage; French puts a narrow no-break space before the sign.
     m_bar->setFormat(tr("Transcription %p%"));
     m_cancel->setObjectName(QStringLiteral("cancelTranscriptionButton"));
     m_cancel->setToolTip(tr("Stop the transcription; the tiles received so far stay in the project"));

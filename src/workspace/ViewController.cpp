@@ -636,7 +636,7 @@ void ViewController::editorClosed(bool)
     const QString shown = m_document->displayName();
     // Both literals stay recognised: a name shown in one language may have been stored while
     // the application spoke the other. The session names untitled documents in its own context.
-    const QString untitled = QCoreApplication::translate("DocumentSession", "Untitled");
+    const QString untitled = QCoreApplication::translate("quorvel::DocumentSession", "Untitled");
     if (!shown.startsWith(QStringLiteral("Untitled")) && !shown.startsWith(QStringLiteral("Sans titre"))
         && !shown.startsWith(untitled))
         return;

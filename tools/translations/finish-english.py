@@ -24,15 +24,16 @@ def finish(match):
     return f'{head}<source>{source}</source>\n        <translation>{source}</translation>'
 
 
-pattern = re.compile(r'(<message( numerus="yes")?>\s*)<source>(.*?)</source>\s*'
-                     r'(?:<comment>.*?</comment>\s*)?<translation type="unfinished">.*?</translation>', re.S)
+# Texts are escaped in the file (&lt;), so no field holds a '<': each match stays in one message.
+pattern = re.compile(r'(<message( numerus="yes")?>\s*)<source>([^<]*)</source>\s*'
+                     r'(?:<comment>[^<]*</comment>\s*)?<translation type="unfinished">(?:[^<]|<numerusform>[^<]*</numerusform>|<numerusform/>)*</translation>')
 
 
 def replace(m):
     whole = m.group(0)
     if '<comment>' in whole:
         # Keep the translator's comment in place: only the translation changes.
-        comment = re.search(r'<comment>.*?</comment>', whole, re.S).group(0)
+        comment = re.search(r'<comment>[^<]*</comment>', whole).group(0)
         done = finish(FakeMatch(m.group(1), m.group(3), m.group(2)))
         return done.replace('</source>', '</source>\n        ' + comment, 1)
     return finish(FakeMatch(m.group(1), m.group(3), m.group(2)))
