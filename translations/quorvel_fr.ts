@@ -36,8 +36,8 @@ d’environnement GLADIA_API_KEY quand elle est définie, sinon de la clé enreg
 réglages de l’application. --separate-speakers demande au service de distinguer les voix et donne
 à chaque segment son intervenant (la première voix entendue est Speaker 1, la suivante Speaker 2...).
 
-Un enregistrement à deux canaux est pris comme une voix par canal, comme le fait « Une voix par
-canal » dans l’application : chaque segment reçoit le premier intervenant de l’interview quand le
+Un enregistrement à deux canaux est pris comme une voix par canal, comme le fait « Une voix par
+canal » dans l’application : chaque segment reçoit le premier intervenant de l’interview quand le
 canal gauche y est nettement plus fort, le second quand c’est le droit. --no-channel-speakers
 désactive ce comportement.
 
@@ -91,7 +91,7 @@ sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
     </message>
     <message>
         <source>unknown language '%1'</source>
-        <translation>langue inconnue « %1 »</translation>
+        <translation>langue inconnue « %1 »</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -263,7 +263,7 @@ SORTIE comme elle était (code de sortie 130 ou 143).
     </message>
     <message>
         <source>unknown format '%1'</source>
-        <translation>format inconnu « %1 »</translation>
+        <translation>format inconnu « %1 »</translation>
     </message>
     <message>
         <source>%1: name the format with --format or an extension</source>
@@ -283,7 +283,7 @@ SORTIE comme elle était (code de sortie 130 ou 143).
     </message>
     <message>
         <source>no interview is named or numbered '%1'</source>
-        <translation>aucune interview ne porte le nom ou le numéro « %1 »</translation>
+        <translation>aucune interview ne porte le nom ou le numéro « %1 »</translation>
     </message>
     <message>
         <source>%1 (--force replaces it)</source>
@@ -299,7 +299,7 @@ SORTIE comme elle était (code de sortie 130 ou 143).
     </message>
     <message>
         <source>“%1” has no tiles to export</source>
-        <translation>« %1 » n’a aucun segment à exporter</translation>
+        <translation>« %1 » n’a aucun segment à exporter</translation>
     </message>
     <message>
         <source>the files listed are written, %1 is unchanged</source>
@@ -344,7 +344,7 @@ The hub is the one of the preference "modelHubBaseURL".
               quorvel-cli models download NOM
 
 Sans argument, liste les modèles du catalogue du dépôt de modèles (nom, taille, présence dans
-le dossier des modèles) et les modèles locaux. « download » télécharge l’entrée du catalogue
+le dossier des modèles) et les modèles locaux. « download » télécharge l’entrée du catalogue
 portant ce nom dans le dossier des modèles et décompresse une archive d’encodeur.
 Le dépôt est celui de la préférence "modelHubBaseURL".
 </translation>
@@ -375,19 +375,19 @@ Le dépôt est celui de la préférence "modelHubBaseURL".
     </message>
     <message>
         <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
-        <translation>aucun modèle nommé « %1 » dans le catalogue (« quorvel-cli models » les liste)</translation>
+        <translation>aucun modèle nommé « %1 » dans le catalogue (« quorvel-cli models » les liste)</translation>
     </message>
     <message>
         <source>the catalogue link of '%1' names no file</source>
-        <translation>le lien du catalogue pour « %1 » ne nomme aucun fichier</translation>
+        <translation>le lien du catalogue pour « %1 » ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>download of '%1' failed: %2</source>
-        <translation>le téléchargement de « %1 » a échoué : %2</translation>
+        <translation>le téléchargement de « %1 » a échoué : %2</translation>
     </message>
     <message>
         <source>bad archive for '%1': %2</source>
-        <translation>archive incorrecte pour « %1 » : %2</translation>
+        <translation>archive incorrecte pour « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <name>CommandLine</name>
     <message>
         <source>unknown option '%1'</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -512,14 +512,14 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <name>PlayerController</name>
     <message>
         <source>Cannot play “%1”: the recording is damaged</source>
-        <translation>Impossible de lire « %1 » : l’enregistrement est endommagé</translation>
+        <translation>Impossible de lire « %1 » : l’enregistrement est endommagé</translation>
     </message>
 </context>
 <context>
     <name>PrefView</name>
     <message>
         <source>Remove the speaker “%1”?</source>
-        <translation>Supprimer l’intervenant « %1 » ?</translation>
+        <translation>Supprimer l’intervenant « %1 » ?</translation>
     </message>
     <message>
         <source>Its tiles will have no speaker. You can undo this.</source>
@@ -678,7 +678,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>No speech model can transcribe “%1”.</source>
-        <translation>Aucun modèle de reconnaissance vocale ne peut transcrire « %1 ».</translation>
+        <translation>Aucun modèle de reconnaissance vocale ne peut transcrire « %1 ».</translation>
     </message>
     <message>
         <source>Download a model in the settings, then choose Transcribe now again.</source>
@@ -734,16 +734,16 @@ commandes :
 'quorvel-cli COMMAND --help' describes a command.
 </source>
         <translation>
-« quorvel-cli COMMANDE --help » décrit une commande.
+« quorvel-cli COMMANDE --help » décrit une commande.
 </translation>
     </message>
     <message>
         <source>unknown option '%1'</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>unknown command '%1'</source>
-        <translation>commande inconnue « %1 »</translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
 </context>
 <context>
