@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
