@@ -2,6 +2,423 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CliAdd</name>
+    <message>
+        <source>usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]
+                       [--no-channel-speakers] [--separate-speakers]
+
+Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
+the local model FILE.bin of the models folder and saves the project. Model and language
+default to the application's preferences.
+
+With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
+environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
+application's settings. --separate-speakers asks the service to tell the voices apart and
+gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
+
+A recording with two channels is taken as one voice per channel, as the application's
+"One voice per channel" does: each tile gets the interview's first speaker when the left
+channel is clearly louder over it, the second when the right one is. --no-channel-speakers
+turns that off.
+
+Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the
+new interview, and the journal is then removed.
+</source>
+        <translation>usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]
+                       [--no-channel-speakers] [--separate-speakers]
+
+Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
+the local model FILE.bin of the models folder and saves the project. Model and language
+default to the application's preferences.
+
+With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
+environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
+application's settings. --separate-speakers asks the service to tell the voices apart and
+gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
+
+A recording with two channels is taken as one voice per channel, as the application's
+"One voice per channel" does: each tile gets the interview's first speaker when the left
+channel is clearly louder over it, the second when the right one is. --no-channel-speakers
+turns that off.
+
+Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the
+new interview, and the journal is then removed.
+</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>normalising</source>
+        <translation>normalising</translation>
+    </message>
+    <message>
+        <source>transcribing</source>
+        <translation>transcribing</translation>
+    </message>
+    <message>
+        <source>the service answered: %1</source>
+        <translation>the service answered: %1</translation>
+    </message>
+    <message>
+        <source>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</source>
+        <translation>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>cannot copy %1: %2</translation>
+    </message>
+    <message>
+        <source>extracting the audio track</source>
+        <translation>extracting the audio track</translation>
+    </message>
+    <message>
+        <source>cannot extract the audio of %1: %2</source>
+        <translation>cannot extract the audio of %1: %2</translation>
+    </message>
+    <message>
+        <source>the audio was refused</source>
+        <translation>the audio was refused</translation>
+    </message>
+    <message>
+        <source>cannot prepare the audio of %1: %2</source>
+        <translation>cannot prepare the audio of %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the normalised audio: %1</source>
+        <translation>cannot read the normalised audio: %1</translation>
+    </message>
+    <message>
+        <source>unknown language '%1'</source>
+        <translation>unknown language '%1'</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>no model: pass --model FILE.bin or choose one in the application</source>
+        <translation>no model: pass --model FILE.bin or choose one in the application</translation>
+    </message>
+    <message>
+        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</source>
+        <translation>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</translation>
+    </message>
+    <message>
+        <source>Couldn't load model at %1</source>
+        <translation>Couldn't load model at %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 is open in %2, which merges this interview when it saves</source>
+        <translation>warning: %1 is open in %2, which merges this interview when it saves</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped by signal %1; %2 is unchanged</source>
+        <translation>stopped by signal %1; %2 is unchanged</translation>
+    </message>
+    <message>
+        <source>cannot read %1: the document holds no text</source>
+        <translation>cannot read %1: the document holds no text</translation>
+    </message>
+    <message>
+        <source>preparing the audio</source>
+        <translation>preparing the audio</translation>
+    </message>
+    <message>
+        <source>transcribing with %1</source>
+        <translation>transcribing with %1</translation>
+    </message>
+    <message>
+        <source>the transcription was abandoned</source>
+        <translation>the transcription was abandoned</translation>
+    </message>
+    <message numerus="yes">
+        <source>added interview %1 with %n tile(s)</source>
+        <translation>
+            <numerusform>added interview %1 with %n tile</numerusform>
+            <numerusform>added interview %1 with %n tiles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliConvertLegacy</name>
+    <message>
+        <source>usage: quorvel-cli convert-legacy OLD NEW
+
+Converts OLD, a project file of the old format (interview models kept as numbers),
+into NEW, a project file of the current format. Models are dropped and every
+interview's language becomes fr. OLD is never changed; NEW must not exist.
+</source>
+        <translation>usage: quorvel-cli convert-legacy OLD NEW
+
+Converts OLD, a project file of the old format (interview models kept as numbers),
+into NEW, a project file of the current format. Models are dropped and every
+interview's language becomes fr. OLD is never changed; NEW must not exist.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliDump</name>
+    <message>
+        <source>usage: quorvel-cli dump [--hash] FILE
+
+Prints the project in FILE as JSON: its fields by their record names, absent
+optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
+audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile's "speaker" is the id of one of them.
+An interview imported as one voice per channel has "channelLevels" (size only).
+
+  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+
+Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
+application would show them; a line on stderr says so. Nothing is written.
+</source>
+        <translation>usage: quorvel-cli dump [--hash] FILE
+
+Prints the project in FILE as JSON: its fields by their record names, absent
+optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
+audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile's "speaker" is the id of one of them.
+An interview imported as one voice per channel has "channelLevels" (size only).
+
+  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+
+Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
+application would show them; a line on stderr says so. Nothing is written.
+</translation>
+    </message>
+    <message>
+        <source>the data ends early</source>
+        <translation>the data ends early</translation>
+    </message>
+    <message>
+        <source>not a project file</source>
+        <translation>not a project file</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>cannot write the output</translation>
+    </message>
+</context>
+<context>
+    <name>CliExport</name>
+    <message>
+        <source>usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]
+                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
+                          [--force]
+
+Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
+alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
+itself, through a link or not, or another one) unless --force says so.
+
+  --interview NAME|ID  only this interview: its name, or its id when no interview has that name
+  --tag T              only the tiles tagged T; with several, the tiles with any of them
+  --starred            only the starred tiles
+  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
+  --no-notes           no notes (Word, text, CSV, REFI-QDA)
+  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --force              replace OUT even when it is a project file
+
+Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
+When OUT is a folder, each interview goes to its own file in it, named after the interview
+(SubRip files only for the interviews that have tiles: SubRip has no file without cues).
+Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).
+</source>
+        <translation>usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]
+                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
+                          [--force]
+
+Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
+alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
+itself, through a link or not, or another one) unless --force says so.
+
+  --interview NAME|ID  only this interview: its name, or its id when no interview has that name
+  --tag T              only the tiles tagged T; with several, the tiles with any of them
+  --starred            only the starred tiles
+  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
+  --no-notes           no notes (Word, text, CSV, REFI-QDA)
+  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --force              replace OUT even when it is a project file
+
+Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
+When OUT is a folder, each interview goes to its own file in it, named after the interview
+(SubRip files only for the interviews that have tiles: SubRip has no file without cues).
+Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).
+</translation>
+    </message>
+    <message>
+        <source>exporting %1%</source>
+        <translation>exporting %1%</translation>
+    </message>
+    <message>
+        <source>unknown format '%1'</source>
+        <translation>unknown format '%1'</translation>
+    </message>
+    <message>
+        <source>%1: name the format with --format or an extension</source>
+        <translation>%1: name the format with --format or an extension</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: name the format with --format</source>
+        <translation>%1 is a folder: name the format with --format</translation>
+    </message>
+    <message>
+        <source>stopped by signal %1; %2</source>
+        <translation>stopped by signal %1; %2</translation>
+    </message>
+    <message>
+        <source>not a project file</source>
+        <translation>not a project file</translation>
+    </message>
+    <message>
+        <source>no interview is named or numbered '%1'</source>
+        <translation>no interview is named or numbered '%1'</translation>
+    </message>
+    <message>
+        <source>%1 (--force replaces it)</source>
+        <translation>%1 (--force replaces it)</translation>
+    </message>
+    <message>
+        <source>subtitles hold one interview: name it with --interview, or give a folder as OUT</source>
+        <translation>subtitles hold one interview: name it with --interview, or give a folder as OUT</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged</source>
+        <translation>%1 is unchanged</translation>
+    </message>
+    <message>
+        <source>“%1” has no tiles to export</source>
+        <translation>“%1” has no tiles to export</translation>
+    </message>
+    <message>
+        <source>the files listed are written, %1 is unchanged</source>
+        <translation>the files listed are written, %1 is unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>CliJournal</name>
+    <message>
+        <source>unsaved changes from %1 kept in %2 are included</source>
+        <translation>unsaved changes from %1 kept in %2 are included</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 kept in %2 are included (the project file itself does not hold them yet)</source>
+        <translation>unsaved changes from %1 kept in %2 are included (the project file itself does not hold them yet)</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 in %2 are not included: %3</source>
+        <translation>unsaved changes from %1 in %2 are not included: %3</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 do not fit the project (%2): kept in %3</source>
+        <translation>unsaved changes from %1 do not fit the project (%2): kept in %3</translation>
+    </message>
+    <message>
+        <source>the project is open in another program, which keeps its unsaved changes</source>
+        <translation>the project is open in another program, which keeps its unsaved changes</translation>
+    </message>
+</context>
+<context>
+    <name>CliModels</name>
+    <message>
+        <source>usage: quorvel-cli models
+       quorvel-cli models download NAME
+
+Without arguments, lists the models of the model hub's catalogue (name, size, whether
+it is in the models folder) and the local models. 'download' fetches the catalogue
+entry with that name into the models folder and unpacks an encoder archive.
+The hub is the one of the preference "modelHubBaseURL".
+</source>
+        <translation>usage: quorvel-cli models
+       quorvel-cli models download NAME
+
+Without arguments, lists the models of the model hub's catalogue (name, size, whether
+it is in the models folder) and the local models. 'download' fetches the catalogue
+entry with that name into the models folder and unpacks an encoder archive.
+The hub is the one of the preference "modelHubBaseURL".
+</translation>
+    </message>
+    <message>
+        <source>cannot read the model catalogue of %1: %2</source>
+        <translation>cannot read the model catalogue of %1: %2</translation>
+    </message>
+    <message>
+        <source>Catalogue (%1):</source>
+        <translation>Catalogue (%1):</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>downloaded</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>not downloaded</translation>
+    </message>
+    <message>
+        <source>Local models (%1):</source>
+        <translation>Local models (%1):</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
+        <translation>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</translation>
+    </message>
+    <message>
+        <source>the catalogue link of '%1' names no file</source>
+        <translation>the catalogue link of '%1' names no file</translation>
+    </message>
+    <message>
+        <source>download of '%1' failed: %2</source>
+        <translation>download of '%1' failed: %2</translation>
+    </message>
+    <message>
+        <source>bad archive for '%1': %2</source>
+        <translation>bad archive for '%1': %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliNew</name>
+    <message>
+        <source>usage: quorvel-cli new FILE
+
+Writes FILE as a new, empty project (the file a never-edited document saves).
+An existing FILE is left alone: the command fails instead of overwriting it.
+</source>
+        <translation>usage: quorvel-cli new FILE
+
+Writes FILE as a new, empty project (the file a never-edited document saves).
+An existing FILE is left alone: the command fails instead of overwriting it.
+</translation>
+    </message>
+    <message>
+        <source>%1: the file already exists</source>
+        <translation>%1: the file already exists</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+</context>
+<context>
     <name>ExportController</name>
     <message>
         <source>%1 (.%2)</source>
@@ -57,6 +474,85 @@
     </message>
 </context>
 <context>
+    <name>HiddenReplayReport</name>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hidden tile(s)</source>
+        <translation>
+            <numerusform>%Ln hidden tile</numerusform>
+            <numerusform>%Ln hidden tiles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: changes to %2</source>
+        <translation>%1: changes to %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>PendingInterview</name>
+    <message>
+        <source>%1 has no transcript yet</source>
+        <translation>%1 has no transcript yet</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerController</name>
+    <message>
+        <source>Cannot play “%1”: the recording is damaged</source>
+        <translation>Cannot play “%1”: the recording is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>PrefView</name>
+    <message>
+        <source>Remove the speaker “%1”?</source>
+        <translation>Remove the speaker “%1”?</translation>
+    </message>
+    <message>
+        <source>Its tiles will have no speaker. You can undo this.</source>
+        <translation>Its tiles will have no speaker. You can undo this.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>An interview with this name already exists…</source>
+        <translation>An interview with this name already exists…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete Interview</source>
+        <translation>Delete Interview</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Delete Category</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Delete Tag</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Quorvel project (*.%1)</source>
@@ -67,8 +563,8 @@
         <translation>The file “%1” was changed on disk by another program.</translation>
     </message>
     <message>
-        <source>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</source>
-        <translation>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</translation>
+        <source>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</source>
+        <translation>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</translation>
     </message>
     <message>
         <source>It no longer holds the recordings of %1. Save your texts and tiles in another file to keep them.</source>
@@ -122,6 +618,10 @@
         <source>Open Anyway</source>
         <translation>Open Anyway</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
@@ -143,6 +643,24 @@
     </message>
 </context>
 <context>
+    <name>SearchCount</name>
+    <message>
+        <source>No match</source>
+        <translation>No match</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 of %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln match</numerusform>
+            <numerusform>%Ln matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewController</name>
     <message>
         <source>Quorvel - version %1</source>
@@ -159,6 +677,90 @@
     <message>
         <source>No file manager answered. The models folder is %1</source>
         <translation>No file manager answered. The models folder is %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewController</name>
+    <message>
+        <source>The tile could not be transcribed again.</source>
+        <translation>The tile could not be transcribed again.</translation>
+    </message>
+    <message>
+        <source>%1 · stopping…</source>
+        <translation>%1 · stopping…</translation>
+    </message>
+    <message>
+        <source>Transcription stopped: the tiles received so far stay in the project</source>
+        <translation>Transcription stopped: the tiles received so far stay in the project</translation>
+    </message>
+    <message>
+        <source>No speech model can transcribe “%1”.</source>
+        <translation>No speech model can transcribe “%1”.</translation>
+    </message>
+    <message>
+        <source>Download a model in the settings, then choose Transcribe now again.</source>
+        <translation>Download a model in the settings, then choose Transcribe now again.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete Interview</source>
+        <translation>Delete Interview</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel-cli</name>
+    <message>
+        <source>write a new, empty project file</source>
+        <translation>write a new, empty project file</translation>
+    </message>
+    <message>
+        <source>print a project as JSON</source>
+        <translation>print a project as JSON</translation>
+    </message>
+    <message>
+        <source>convert a project file of the old format</source>
+        <translation>convert a project file of the old format</translation>
+    </message>
+    <message>
+        <source>add a media file or Word document as a transcribed interview</source>
+        <translation>add a media file or Word document as a transcribed interview</translation>
+    </message>
+    <message>
+        <source>list or download speech models</source>
+        <translation>list or download speech models</translation>
+    </message>
+    <message>
+        <source>write transcripts as Word, text, subtitles, CSV or REFI-QDA</source>
+        <translation>write transcripts as Word, text, subtitles, CSV or REFI-QDA</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-cli COMMAND [ARGS]
+
+commands:
+</source>
+        <translation>usage: quorvel-cli COMMAND [ARGS]
+
+commands:
+</translation>
+    </message>
+    <message>
+        <source>
+'quorvel-cli COMMAND --help' describes a command.
+</source>
+        <translation>
+'quorvel-cli COMMAND --help' describes a command.
+</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>unknown command '%1'</translation>
     </message>
 </context>
 <context>
@@ -318,6 +920,33 @@ Your whole version was kept as “%2”, in the same folder.</translation>
     <message>
         <source>Stop and Quit</source>
         <translation>Stop and Quit</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DocumentSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Untitled %1</translation>
+    </message>
+    <message>
+        <source>another program changed the file since it was opened</source>
+        <translation>another program changed the file since it was opened</translation>
+    </message>
+    <message>
+        <source>it is open read-only while another program edits it</source>
+        <translation>it is open read-only while another program edits it</translation>
+    </message>
+    <message>
+        <source>the document has no file yet</source>
+        <translation>the document has no file yet</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>cannot write the file</translation>
     </message>
 </context>
 <context>
@@ -494,6 +1123,13 @@ Your whole version was kept as “%2”, in the same folder.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::Interview</name>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Speaker %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::InterviewList</name>
     <message>
         <source>Interview</source>
@@ -599,8 +1235,8 @@ or drop one on this window.</translation>
         <translation>Remove interview</translation>
     </message>
     <message>
-        <source>Transcribe the interview&apos;s recording with its model and language</source>
-        <translation>Transcribe the interview&apos;s recording with its model and language</translation>
+        <source>Transcribe the interview's recording with its model and language</source>
+        <translation>Transcribe the interview's recording with its model and language</translation>
     </message>
     <message>
         <source>Remove the interview and its recording from the project (Undo brings it back)</source>
@@ -832,6 +1468,25 @@ or drop one on this window.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::SettingsCatalogueModel</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Double-click to download</source>
+        <translation>Double-click to download</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::SettingsWindow</name>
     <message>
         <source>Settings</source>
@@ -1007,14 +1662,69 @@ or drop one on this window.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::TranscribeDialog</name>
+    <message>
+        <source>New interview</source>
+        <translation>New interview</translation>
+    </message>
+    <message>
+        <source>Separate speakers</source>
+        <translation>Separate speakers</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choose File…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>One voice per channel</source>
+        <translation>One voice per channel</translation>
+    </message>
+    <message>
+        <source>Each tile gets the speaker of the channel that is louder while it is spoken: the first speaker for the left channel, the second for the right</source>
+        <translation>Each tile gets the speaker of the channel that is louder while it is spoken: the first speaker for the left channel, the second for the right</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::TranscriptionProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Transcription %p %</source>
-        <translation>Transcription %p %</translation>
     </message>
     <message>
         <source>Stop the transcription; the tiles received so far stay in the project</source>
@@ -1023,6 +1733,10 @@ or drop one on this window.</translation>
     <message>
         <source>Transcription %1</source>
         <translation>Transcription %1</translation>
+    </message>
+    <message>
+        <source>Transcription %p%</source>
+        <translation>Transcription %p%</translation>
     </message>
 </context>
 <context>

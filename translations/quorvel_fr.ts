@@ -2,6 +2,425 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CliAdd</name>
+    <message>
+        <source>usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]
+                       [--no-channel-speakers] [--separate-speakers]
+
+Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
+the local model FILE.bin of the models folder and saves the project. Model and language
+default to the application's preferences.
+
+With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
+environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
+application's settings. --separate-speakers asks the service to tell the voices apart and
+gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
+
+A recording with two channels is taken as one voice per channel, as the application's
+"One voice per channel" does: each tile gets the interview's first speaker when the left
+channel is clearly louder over it, the second when the right one is. --no-channel-speakers
+turns that off.
+
+Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the
+new interview, and the journal is then removed.
+</source>
+        <translation>utilisation : quorvel-cli add PROJET MÉDIA [--name NOM] [--model FICHIER.bin] [--language fr|en|es|de|it]
+                              [--no-channel-speakers] [--separate-speakers]
+
+Ajoute MÉDIA (audio, vidéo MPEG-4 ou .docx) à PROJET comme nouvelle interview, la transcrit avec
+le modèle local FICHIER.bin du dossier des modèles et enregistre le projet. Le modèle et la langue
+sont par défaut ceux des préférences de l’application.
+
+Avec --model GladIA.bin, l’audio est envoyé au service Gladia. La clé vient de la variable
+d’environnement GLADIA_API_KEY quand elle est définie, sinon de la clé enregistrée dans les
+réglages de l’application. --separate-speakers demande au service de distinguer les voix et donne
+à chaque segment son intervenant (la première voix entendue est Speaker 1, la suivante Speaker 2...).
+
+Un enregistrement à deux canaux est pris comme une voix par canal, comme le fait « Une voix par
+canal » dans l’application : chaque segment reçoit le premier intervenant de l’interview quand le
+canal gauche y est nettement plus fort, le second quand c’est le droit. --no-channel-speakers
+désactive ce comportement.
+
+Les modifications non enregistrées que l’application a gardées à côté de PROJET (PROJET.journal)
+sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
+</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>normalising</source>
+        <translation>normalisation</translation>
+    </message>
+    <message>
+        <source>transcribing</source>
+        <translation>transcription</translation>
+    </message>
+    <message>
+        <source>the service answered: %1</source>
+        <translation>le service a répondu : %1</translation>
+    </message>
+    <message>
+        <source>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</source>
+        <translation>la réponse du service ne contient aucune transcription (QT_LOGGING_RULES="quorvel.content*=true" l’affiche)</translation>
+    </message>
+    <message>
+        <source>cannot copy %1: %2</source>
+        <translation>impossible de copier %1 : %2</translation>
+    </message>
+    <message>
+        <source>extracting the audio track</source>
+        <translation>extraction de la piste audio</translation>
+    </message>
+    <message>
+        <source>cannot extract the audio of %1: %2</source>
+        <translation>impossible d’extraire l’audio de %1 : %2</translation>
+    </message>
+    <message>
+        <source>the audio was refused</source>
+        <translation>l’audio a été refusé</translation>
+    </message>
+    <message>
+        <source>cannot prepare the audio of %1: %2</source>
+        <translation>impossible de préparer l’audio de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the normalised audio: %1</source>
+        <translation>impossible de lire l’audio normalisé : %1</translation>
+    </message>
+    <message>
+        <source>unknown language '%1'</source>
+        <translation>langue inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no model: pass --model FILE.bin or choose one in the application</source>
+        <translation>aucun modèle : passez --model FICHIER.bin ou choisissez-en un dans l’application</translation>
+    </message>
+    <message>
+        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</source>
+        <translation>aucune clé Gladia : définissez GLADIA_API_KEY ou saisissez la clé dans les réglages de l’application</translation>
+    </message>
+    <message>
+        <source>Couldn't load model at %1</source>
+        <translation>Impossible de charger le modèle %1</translation>
+    </message>
+    <message>
+        <source>warning: %1 is open in %2, which merges this interview when it saves</source>
+        <translation>attention : %1 est ouvert dans %2, qui fusionnera cette interview en l’enregistrant</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>stopped by signal %1; %2 is unchanged</source>
+        <translation>arrêté par le signal %1 ; %2 est inchangé</translation>
+    </message>
+    <message>
+        <source>cannot read %1: the document holds no text</source>
+        <translation>impossible de lire %1 : le document ne contient aucun texte</translation>
+    </message>
+    <message>
+        <source>preparing the audio</source>
+        <translation>préparation de l’audio</translation>
+    </message>
+    <message>
+        <source>transcribing with %1</source>
+        <translation>transcription avec %1</translation>
+    </message>
+    <message>
+        <source>the transcription was abandoned</source>
+        <translation>la transcription a été abandonnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>added interview %1 with %n tile(s)</source>
+        <translation>
+            <numerusform>interview %1 ajoutée avec %n segment</numerusform>
+            <numerusform>interview %1 ajoutée avec %n segments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliConvertLegacy</name>
+    <message>
+        <source>usage: quorvel-cli convert-legacy OLD NEW
+
+Converts OLD, a project file of the old format (interview models kept as numbers),
+into NEW, a project file of the current format. Models are dropped and every
+interview's language becomes fr. OLD is never changed; NEW must not exist.
+</source>
+        <translation>utilisation : quorvel-cli convert-legacy ANCIEN NOUVEAU
+
+Convertit ANCIEN, un fichier de projet de l’ancien format (modèles des interviews gardés sous forme
+de numéros), en NOUVEAU, un fichier de projet du format actuel. Les modèles sont abandonnés et la
+langue de chaque interview devient fr. ANCIEN n’est jamais modifié ; NOUVEAU ne doit pas exister.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliDump</name>
+    <message>
+        <source>usage: quorvel-cli dump [--hash] FILE
+
+Prints the project in FILE as JSON: its fields by their record names, absent
+optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
+audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile's "speaker" is the id of one of them.
+An interview imported as one voice per channel has "channelLevels" (size only).
+
+  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+
+Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
+application would show them; a line on stderr says so. Nothing is written.
+</source>
+        <translation>utilisation : quorvel-cli dump [--hash] FICHIER
+
+Affiche le projet de FICHIER en JSON : ses champs sous leurs noms d’enregistrement, les champs
+facultatifs absents omis, les dates en ISO 8601 UTC, les langues par leurs codes, et les octets
+audio et Word sous la forme {"size": N}. Chaque interview liste ses intervenants, les deux de
+départ quand le fichier n’en nomme aucun ; le "speaker" d’un segment est l’identifiant de l’un d’eux.
+Une interview importée avec une voix par canal a des "channelLevels" (taille seulement).
+
+  --hash   ajoute le SHA-256 des octets : {"size": N, "sha256": "..."}
+
+Les modifications non enregistrées que l’application a gardées à côté de FICHIER (FICHIER.journal)
+sont incluses, comme l’application les montrerait ; une ligne sur stderr le signale. Rien n’est écrit.
+</translation>
+    </message>
+    <message>
+        <source>the data ends early</source>
+        <translation>les données s’arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>not a project file</source>
+        <translation>ce n’est pas un fichier de projet</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d’écrire la sortie</translation>
+    </message>
+</context>
+<context>
+    <name>CliExport</name>
+    <message>
+        <source>usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]
+                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
+                          [--force]
+
+Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
+alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
+itself, through a link or not, or another one) unless --force says so.
+
+  --interview NAME|ID  only this interview: its name, or its id when no interview has that name
+  --tag T              only the tiles tagged T; with several, the tiles with any of them
+  --starred            only the starred tiles
+  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
+  --no-notes           no notes (Word, text, CSV, REFI-QDA)
+  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --force              replace OUT even when it is a project file
+
+Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
+When OUT is a folder, each interview goes to its own file in it, named after the interview
+(SubRip files only for the interviews that have tiles: SubRip has no file without cues).
+Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).
+</source>
+        <translation>utilisation : quorvel-cli export PROJET SORTIE [--format docx|txt|srt|vtt|csv|qdpx] [--interview NOM|ID]
+                                 [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
+                                 [--force]
+
+Écrit les transcriptions de PROJET dans SORTIE sous forme de document Word, de texte brut, de
+sous-titres SubRip ou WebVTT, de tableau CSV ou de projet REFI-QDA. Le format vient de l’extension
+de SORTIE, sauf si --format le nomme. SORTIE est remplacé en entier ou pas du tout ; une nouvelle
+SORTIE n’est lisible que par son propriétaire. Un périphérique caractère (/dev/null) reçoit
+l’écriture. SORTIE n’est jamais un fichier de projet (PROJET lui-même, par un lien ou non, ou un
+autre) sauf si --force le demande.
+
+  --interview NOM|ID   seulement cette interview : son nom, ou son identifiant si aucune interview ne porte ce nom
+  --tag T              seulement les segments étiquetés T ; avec plusieurs, les segments qui en ont une
+  --starred            seulement les segments marqués d’une étoile
+  --no-timecodes       pas de [HH:MM:SS] devant les segments (Word, texte)
+  --no-notes           pas de notes (Word, texte, CSV, REFI-QDA)
+  --no-speakers        pas de noms d’intervenants devant les segments, ni colonne ni codes d’intervenants
+  --force              remplace SORTIE même si c’est un fichier de projet
+
+Les sous-titres ne contiennent qu’une interview : nommez-la avec --interview, ou donnez un dossier
+existant comme SORTIE. Quand SORTIE est un dossier, chaque interview va dans son propre fichier,
+nommé d’après l’interview (fichiers SubRip seulement pour les interviews qui ont des segments :
+SubRip n’a pas de fichier sans sous-titre). Ctrl+C ou SIGTERM arrête l’exportation et laisse
+SORTIE comme elle était (code de sortie 130 ou 143).
+</translation>
+    </message>
+    <message>
+        <source>exporting %1%</source>
+        <translation>exportation %1 %</translation>
+    </message>
+    <message>
+        <source>unknown format '%1'</source>
+        <translation>format inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: name the format with --format or an extension</source>
+        <translation>%1 : nommez le format avec --format ou une extension</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: name the format with --format</source>
+        <translation>%1 est un dossier : nommez le format avec --format</translation>
+    </message>
+    <message>
+        <source>stopped by signal %1; %2</source>
+        <translation>arrêté par le signal %1 ; %2</translation>
+    </message>
+    <message>
+        <source>not a project file</source>
+        <translation>ce n’est pas un fichier de projet</translation>
+    </message>
+    <message>
+        <source>no interview is named or numbered '%1'</source>
+        <translation>aucune interview ne porte le nom ou le numéro « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 (--force replaces it)</source>
+        <translation>%1 (--force le remplace)</translation>
+    </message>
+    <message>
+        <source>subtitles hold one interview: name it with --interview, or give a folder as OUT</source>
+        <translation>les sous-titres ne contiennent qu’une interview : nommez-la avec --interview, ou donnez un dossier comme SORTIE</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged</source>
+        <translation>%1 est inchangé</translation>
+    </message>
+    <message>
+        <source>“%1” has no tiles to export</source>
+        <translation>« %1 » n’a aucun segment à exporter</translation>
+    </message>
+    <message>
+        <source>the files listed are written, %1 is unchanged</source>
+        <translation>les fichiers listés sont écrits, %1 est inchangé</translation>
+    </message>
+</context>
+<context>
+    <name>CliJournal</name>
+    <message>
+        <source>unsaved changes from %1 kept in %2 are included</source>
+        <translation>les modifications non enregistrées du %1 gardées dans %2 sont incluses</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 kept in %2 are included (the project file itself does not hold them yet)</source>
+        <translation>les modifications non enregistrées du %1 gardées dans %2 sont incluses (le fichier de projet lui-même ne les contient pas encore)</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 in %2 are not included: %3</source>
+        <translation>les modifications non enregistrées du %1 dans %2 ne sont pas incluses : %3</translation>
+    </message>
+    <message>
+        <source>unsaved changes from %1 do not fit the project (%2): kept in %3</source>
+        <translation>les modifications non enregistrées du %1 ne correspondent pas au projet (%2) : gardées dans %3</translation>
+    </message>
+    <message>
+        <source>the project is open in another program, which keeps its unsaved changes</source>
+        <translation>le projet est ouvert dans un autre programme, qui garde ses modifications non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>CliModels</name>
+    <message>
+        <source>usage: quorvel-cli models
+       quorvel-cli models download NAME
+
+Without arguments, lists the models of the model hub's catalogue (name, size, whether
+it is in the models folder) and the local models. 'download' fetches the catalogue
+entry with that name into the models folder and unpacks an encoder archive.
+The hub is the one of the preference "modelHubBaseURL".
+</source>
+        <translation>utilisation : quorvel-cli models
+              quorvel-cli models download NOM
+
+Sans argument, liste les modèles du catalogue du dépôt de modèles (nom, taille, présence dans
+le dossier des modèles) et les modèles locaux. « download » télécharge l’entrée du catalogue
+portant ce nom dans le dossier des modèles et décompresse une archive d’encodeur.
+Le dépôt est celui de la préférence "modelHubBaseURL".
+</translation>
+    </message>
+    <message>
+        <source>cannot read the model catalogue of %1: %2</source>
+        <translation>impossible de lire le catalogue de modèles de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Catalogue (%1):</source>
+        <translation>Catalogue (%1) :</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>téléchargé</translation>
+    </message>
+    <message>
+        <source>not downloaded</source>
+        <translation>non téléchargé</translation>
+    </message>
+    <message>
+        <source>Local models (%1):</source>
+        <translation>Modèles locaux (%1) :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
+        <translation>aucun modèle nommé « %1 » dans le catalogue (« quorvel-cli models » les liste)</translation>
+    </message>
+    <message>
+        <source>the catalogue link of '%1' names no file</source>
+        <translation>le lien du catalogue pour « %1 » ne nomme aucun fichier</translation>
+    </message>
+    <message>
+        <source>download of '%1' failed: %2</source>
+        <translation>le téléchargement de « %1 » a échoué : %2</translation>
+    </message>
+    <message>
+        <source>bad archive for '%1': %2</source>
+        <translation>archive incorrecte pour « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliNew</name>
+    <message>
+        <source>usage: quorvel-cli new FILE
+
+Writes FILE as a new, empty project (the file a never-edited document saves).
+An existing FILE is left alone: the command fails instead of overwriting it.
+</source>
+        <translation>utilisation : quorvel-cli new FICHIER
+
+Écrit FICHIER comme un nouveau projet vide (le fichier qu’enregistre un document jamais modifié).
+Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’écraser.
+</translation>
+    </message>
+    <message>
+        <source>%1: the file already exists</source>
+        <translation>%1 : le fichier existe déjà</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+</context>
+<context>
     <name>ExportController</name>
     <message>
         <source>%1 (.%2)</source>
@@ -54,6 +473,85 @@
     <message>
         <source>The export could not be written.</source>
         <translation>L’exportation n’a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenReplayReport</name>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hidden tile(s)</source>
+        <translation>
+            <numerusform>%Ln segment masqué</numerusform>
+            <numerusform>%Ln segments masqués</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: changes to %2</source>
+        <translation>%1 : modifications de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1 : %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>PendingInterview</name>
+    <message>
+        <source>%1 has no transcript yet</source>
+        <translation>%1 n’a pas encore de transcription</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerController</name>
+    <message>
+        <source>Cannot play “%1”: the recording is damaged</source>
+        <translation>Impossible de lire « %1 » : l’enregistrement est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>PrefView</name>
+    <message>
+        <source>Remove the speaker “%1”?</source>
+        <translation>Supprimer l’intervenant « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its tiles will have no speaker. You can undo this.</source>
+        <translation>Ses segments n’auront plus d’intervenant. Vous pouvez annuler cette action.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>An interview with this name already exists…</source>
+        <translation>Nom d'interview déjà existant…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete Interview</source>
+        <translation>Supprimer l’interview</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Supprimer l’étiquette</translation>
     </message>
 </context>
 <context>
@@ -122,6 +620,10 @@
         <source>Open Anyway</source>
         <translation>Ouvrir quand même</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
@@ -143,6 +645,24 @@
     </message>
 </context>
 <context>
+    <name>SearchCount</name>
+    <message>
+        <source>No match</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewController</name>
     <message>
         <source>Quorvel - version %1</source>
@@ -159,6 +679,90 @@
     <message>
         <source>No file manager answered. The models folder is %1</source>
         <translation>Aucun gestionnaire de fichiers n’a répondu. Le dossier des modèles est %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewController</name>
+    <message>
+        <source>The tile could not be transcribed again.</source>
+        <translation>Le segment n’a pas pu être transcrit à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 · stopping…</source>
+        <translation>%1 · arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Transcription stopped: the tiles received so far stay in the project</source>
+        <translation>Transcription arrêtée : les segments déjà reçus restent dans le projet</translation>
+    </message>
+    <message>
+        <source>No speech model can transcribe “%1”.</source>
+        <translation>Aucun modèle de reconnaissance vocale ne peut transcrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Download a model in the settings, then choose Transcribe now again.</source>
+        <translation>Téléchargez un modèle dans les réglages, puis choisissez à nouveau Transcrire maintenant.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete Interview</source>
+        <translation>Supprimer l’interview</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel-cli</name>
+    <message>
+        <source>write a new, empty project file</source>
+        <translation>écrit un nouveau fichier de projet vide</translation>
+    </message>
+    <message>
+        <source>print a project as JSON</source>
+        <translation>affiche un projet en JSON</translation>
+    </message>
+    <message>
+        <source>convert a project file of the old format</source>
+        <translation>convertit un fichier de projet de l’ancien format</translation>
+    </message>
+    <message>
+        <source>add a media file or Word document as a transcribed interview</source>
+        <translation>ajoute un fichier média ou un document Word comme interview transcrite</translation>
+    </message>
+    <message>
+        <source>list or download speech models</source>
+        <translation>liste ou télécharge des modèles de reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>write transcripts as Word, text, subtitles, CSV or REFI-QDA</source>
+        <translation>écrit les transcriptions en Word, texte, sous-titres, CSV ou REFI-QDA</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-cli COMMAND [ARGS]
+
+commands:
+</source>
+        <translation>utilisation : quorvel-cli COMMANDE [ARGUMENTS]
+
+commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+'quorvel-cli COMMAND --help' describes a command.
+</source>
+        <translation>
+« quorvel-cli COMMANDE --help » décrit une commande.
+</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>commande inconnue « %1 »</translation>
     </message>
 </context>
 <context>
@@ -318,6 +922,33 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     <message>
         <source>Stop and Quit</source>
         <translation>Arrêter et quitter</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DocumentSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Sans titre %1</translation>
+    </message>
+    <message>
+        <source>another program changed the file since it was opened</source>
+        <translation>un autre programme a modifié le fichier depuis son ouverture</translation>
+    </message>
+    <message>
+        <source>it is open read-only while another program edits it</source>
+        <translation>il est ouvert en lecture seule pendant qu’un autre programme le modifie</translation>
+    </message>
+    <message>
+        <source>the document has no file yet</source>
+        <translation>le document n’a pas encore de fichier</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossible d’écrire le fichier</translation>
     </message>
 </context>
 <context>
@@ -491,6 +1122,13 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     <message>
         <source>No speaker</source>
         <translation>Aucun intervenant</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Interview</name>
+    <message>
+        <source>Speaker %1</source>
+        <translation>Intervenant %1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1470,25 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::SettingsCatalogueModel</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Double-click to download</source>
+        <translation>Double-cliquer pour télécharger</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::SettingsWindow</name>
     <message>
         <source>Settings</source>
@@ -1007,14 +1664,69 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::TranscribeDialog</name>
+    <message>
+        <source>New interview</source>
+        <translation>Nouvelle interview</translation>
+    </message>
+    <message>
+        <source>Separate speakers</source>
+        <translation>Séparer les intervenants</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>One voice per channel</source>
+        <translation>Une voix par canal</translation>
+    </message>
+    <message>
+        <source>Each tile gets the speaker of the channel that is louder while it is spoken: the first speaker for the left channel, the second for the right</source>
+        <translation>Chaque segment reçoit l’intervenant du canal le plus fort pendant qu’il est prononcé : le premier intervenant pour le canal gauche, le second pour le droit</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::TranscriptionProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Transcription %p %</source>
-        <translation>Transcription %p %</translation>
     </message>
     <message>
         <source>Stop the transcription; the tiles received so far stay in the project</source>
@@ -1023,6 +1735,10 @@ ou déposez-en un sur cette fenêtre.</translation>
     <message>
         <source>Transcription %1</source>
         <translation>Transcription %1</translation>
+    </message>
+    <message>
+        <source>Transcription %p%</source>
+        <translation>Transcription %p %</translation>
     </message>
 </context>
 <context>

@@ -198,7 +198,7 @@ QString DocumentSession::displayName() const
             name.chop(projectSuffix.size());
         return name;
     }
-    return m_untitledNumber <= 1 ? QStringLiteral("Untitled") : QStringLiteral("Untitled %1").arg(m_untitledNumber);
+    return m_untitledNumber <= 1 ? tr("Untitled") : tr("Untitled %1").arg(m_untitledNumber);
 }
 
 void DocumentSession::setDisplayName(const QString& name)
@@ -292,7 +292,7 @@ void DocumentSession::markRecovered()
 
 QString DocumentSession::changedOnDiskError()
 {
-    return QStringLiteral("another program changed the file since it was opened");
+    return tr("another program changed the file since it was opened");
 }
 
 bool DocumentSession::fileChangedOnDisk() const
@@ -468,11 +468,11 @@ void DocumentSession::startNextWrite()
     }
 
     if (!skip && m_readOnly && (request.kind == WriteKind::Save || request.kind == WriteKind::SaveOver))
-        refusal = QStringLiteral("it is open read-only while another program edits it");
+        refusal = tr("it is open read-only while another program edits it");
 
     m_writing = true;
     if (skip || !refusal.isEmpty() || (request.kind == WriteKind::Save && target.isEmpty())) {
-        const QString error = skip ? QString() : !refusal.isEmpty() ? refusal : QStringLiteral("the document has no file yet");
+        const QString error = skip ? QString() : !refusal.isEmpty() ? refusal : tr("the document has no file yet");
         QMetaObject::invokeMethod(
             this, [this, request, error] { finishWrite(request, {}, false, {}, m_undo.stateMark(), error, {}); },
             Qt::QueuedConnection);
@@ -495,7 +495,7 @@ void DocumentSession::startNextWrite()
         auto saved = std::make_shared<SavedProjectFile>();
         // Recovery copies hold participants' words for nobody else to read.
         if (!writeProjectFile(copy, target, &error, saved.get(), toRecovery ? 0600 : -1) && error.isEmpty())
-            error = QStringLiteral("cannot write the file");
+            error = tr("cannot write the file");
         // Back to the main thread through the application object, which outlives every
         // document; the document itself may have gone meanwhile.
         QCoreApplication* app = QCoreApplication::instance();

@@ -48,26 +48,30 @@ namespace quorvel::cli {
 
 namespace {
 
-const char* const addUsage =
-    "usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]\n"
-    "                       [--no-channel-speakers] [--separate-speakers]\n"
-    "\n"
-    "Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with\n"
-    "the local model FILE.bin of the models folder and saves the project. Model and language\n"
-    "default to the application's preferences.\n"
-    "\n"
-    "With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the\n"
-    "environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the\n"
-    "application's settings. --separate-speakers asks the service to tell the voices apart and\n"
-    "gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).\n"
-    "\n"
-    "A recording with two channels is taken as one voice per channel, as the application's\n"
-    "\"One voice per channel\" does: each tile gets the interview's first speaker when the left\n"
-    "channel is clearly louder over it, the second when the right one is. --no-channel-speakers\n"
-    "turns that off.\n"
-    "\n"
-    "Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the\n"
-    "new interview, and the journal is then removed.\n";
+QString addUsage()
+{
+    return QCoreApplication::translate(
+        "CliAdd",
+        "usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]\n"
+        "                       [--no-channel-speakers] [--separate-speakers]\n"
+        "\n"
+        "Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with\n"
+        "the local model FILE.bin of the models folder and saves the project. Model and language\n"
+        "default to the application's preferences.\n"
+        "\n"
+        "With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the\n"
+        "environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the\n"
+        "application's settings. --separate-speakers asks the service to tell the voices apart and\n"
+        "gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).\n"
+        "\n"
+        "A recording with two channels is taken as one voice per channel, as the application's\n"
+        "\"One voice per channel\" does: each tile gets the interview's first speaker when the left\n"
+        "channel is clearly louder over it, the second when the right one is. --no-channel-speakers\n"
+        "turns that off.\n"
+        "\n"
+        "Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the\n"
+        "new interview, and the journal is then removed.\n");
+}
 
 // Progress on stderr: one self-overwriting bar on a terminal, plain lines otherwise.
 class Progress {
@@ -82,7 +86,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         endLineLocked();
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        print(stderr, text + QLatin1Char('\n'));
     }
     // percent may exceed 100 in the normalisation's own arithmetic; the bar clamps it. The
     // remark (the time left) follows the percentage.
@@ -95,15 +99,19 @@ public:
         m_last = p;
         m_what = what;
         m_remark = remark;
-        const QByteArray tail = remark.isEmpty() ? QByteArray() : (QStringLiteral(" · ") + remark).toUtf8();
+        const QString tail = remark.isEmpty() ? QString() : QStringLiteral(" · ") + remark;
+        const QString step = stepName(what);
+        const QString percentText = QCoreApplication::translate("CliAdd", "%1%").arg(p);
         if (m_terminal) {
             const int filled = p * 30 / 100;
-            // Padded, so that a shorter remark wipes out the end of a longer one.
-            std::fprintf(stderr, "\r%-14s [%s%s] %3d%%%-28s", qPrintable(what), std::string(size_t(filled), '#').c_str(),
-                         std::string(size_t(30 - filled), ' ').c_str(), p, tail.constData());
+            // Padded by characters, not bytes, so that French lines keep their columns, and so
+            // that a shorter remark wipes out the end of a longer one.
+            print(stderr, QLatin1Char('\r') + step.leftJustified(14) + QStringLiteral(" [") + QString(filled, QLatin1Char('#'))
+                              + QString(30 - filled, QLatin1Char(' ')) + QStringLiteral("] ") + percentText.rightJustified(4)
+                              + tail.leftJustified(28));
             m_open = true;
         } else {
-            std::fprintf(stderr, "%s %d%%%s\n", qPrintable(what), p, tail.constData());
+            print(stderr, step + QLatin1Char(' ') + percentText + tail + QLatin1Char('\n'));
         }
         std::fflush(stderr);
     }
@@ -114,6 +122,15 @@ public:
     }
 
 private:
+    // The hosts name the step with a fixed key; the line says it in the user's language.
+    static QString stepName(const QString& key)
+    {
+        if (key == QLatin1String("normalising"))
+            return QCoreApplication::translate("CliAdd", "normalising");
+        if (key == QLatin1String("transcribing"))
+            return QCoreApplication::translate("CliAdd", "transcribing");
+        return key;
+    }
     void endLineLocked()
     {
         if (m_open)
@@ -131,7 +148,7 @@ private:
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "quorvel-cli add: %s\n", qPrintable(message));
+    printError(QStringLiteral("add"), message);
     return exitFailure;
 }
 
@@ -143,8 +160,9 @@ QString refusalOfTheService(const QString& answer)
     qCInfo(lcContent).noquote() << answer;
     const QJsonValue message = QJsonDocument::fromJson(answer.toUtf8()).object().value(QLatin1String("message"));
     if (message.isString())
-        return QStringLiteral("the service answered: %1").arg(message.toString());
-    return QStringLiteral("the service's answer holds no transcription (QT_LOGGING_RULES=\"quorvel.content*=true\" shows it)");
+        return QCoreApplication::translate("CliAdd", "the service answered: %1").arg(message.toString());
+    return QCoreApplication::translate(
+        "CliAdd", "the service's answer holds no transcription (QT_LOGGING_RULES=\"quorvel.content*=true\" shows it)");
 }
 
 // Alerts have no window here: the message goes to stderr on one line, and the command fails.
@@ -260,15 +278,15 @@ std::variant<PreparedAudio, QString> prepareAudio(const QString& media, Progress
 {
     const TemporaryFileResult copy = copyToTemporaryFile(media, QFileInfo(media).suffix());
     if (!copy)
-        return QStringLiteral("cannot copy %1: %2").arg(media, *copy.error);
+        return QCoreApplication::translate("CliAdd", "cannot copy %1: %2").arg(media, *copy.error);
     QString working = copy.path;
     if (isMpeg4MovieFile(media)) {
-        progress.stage(QStringLiteral("extracting the audio track"));
+        progress.stage(QCoreApplication::translate("CliAdd", "extracting the audio track"));
         QString error;
         const auto [ok, audio] = extractAudio(working, &error, cancel);
         if (!ok) {
             QFile::remove(audio);
-            return QStringLiteral("cannot extract the audio of %1: %2").arg(media, error);
+            return QCoreApplication::translate("CliAdd", "cannot extract the audio of %1: %2").arg(media, error);
         }
         working = audio;
     }
@@ -297,10 +315,10 @@ std::variant<PreparedAudio, QString> prepareAudio(const QString& media, Progress
         // The dialog leaves a refused file in the temporary folder for the user; here nobody
         // would ever see it.
         QFile::remove(working);
-        return alerts.shown.isEmpty() ? QStringLiteral("the audio was refused") : alerts.shown;
+        return alerts.shown.isEmpty() ? QCoreApplication::translate("CliAdd", "the audio was refused") : alerts.shown;
     }
     if (!completed || !outcome.success)
-        return QStringLiteral("cannot prepare the audio of %1: %2").arg(media, outcome.error);
+        return QCoreApplication::translate("CliAdd", "cannot prepare the audio of %1: %2").arg(media, outcome.error);
     const QString normalised = outcome.path;
     // Kept open and its name removed at once: the engine and the save read it where it lies (a
     // long recording is not held in memory beside its samples), and nothing is left behind
@@ -309,7 +327,7 @@ std::variant<PreparedAudio, QString> prepareAudio(const QString& media, Progress
     std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(normalised, &error);
     QFile::remove(normalised);
     if (!file)
-        return QStringLiteral("cannot read the normalised audio: %1").arg(error);
+        return QCoreApplication::translate("CliAdd", "cannot read the normalised audio: %1").arg(error);
     const qint64 size = file->size();
     return PreparedAudio{SharedBytes(std::move(file), 0, size), outcome.channelLevels};
 }
@@ -327,7 +345,7 @@ std::optional<QString> gladiaKey()
 
 int runAdd(const QStringList& args)
 {
-    CommandLine line("add", addUsage);
+    CommandLine line("add", addUsage());
     line.addValueOption({QStringLiteral("name")}, QStringLiteral("NAME"));
     line.addValueOption({QStringLiteral("model")}, QStringLiteral("FILE.bin"));
     line.addValueOption({QStringLiteral("language")}, QStringLiteral("CODE"));
@@ -349,14 +367,14 @@ int runAdd(const QStringList& args)
     const QString languageText = languageCodeArg.value_or(prefs::languageOrFallback(preferences));
     const std::optional<Language> language = languageFromCode(languageText);
     if (!language)
-        return line.usageError(QStringLiteral("unknown language '%1'").arg(languageText));
+        return line.usageError(QCoreApplication::translate("CliAdd", "unknown language '%1'").arg(languageText));
 
     const QFileInfo mediaInfo(media);
     {
         QFile probe;
         QString unreadable;
         if (!openRegularFile(probe, media, &unreadable))
-            return fail(QStringLiteral("cannot read %1: %2").arg(media, unreadable));
+            return fail(QCoreApplication::translate("CliAdd", "cannot read %1: %2").arg(media, unreadable));
     }
     const bool word = isWordDocumentFile(media);
 
@@ -365,15 +383,16 @@ int runAdd(const QStringList& args)
     const QString modelName = model.value_or(prefs::modelName(preferences).value_or(QString()));
     if (!word) {
         if (modelName.isEmpty())
-            return fail(QStringLiteral("no model: pass --model FILE.bin or choose one in the application"));
+            return fail(QCoreApplication::translate("CliAdd", "no model: pass --model FILE.bin or choose one in the application"));
         if (modelName == QStringView(cloudModelName)) {
             cloudKey = gladiaKey();
             if (!cloudKey)
-                return fail(QStringLiteral("no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings"));
+                return fail(QCoreApplication::translate(
+                    "CliAdd", "no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings"));
         } else {
             const QString modelPath = QDir(Transcript::modelsFolder()).filePath(modelName);
             if (!QFileInfo(modelPath).isFile())
-                return fail(QStringLiteral("Couldn't load model at ") + modelPath);
+                return fail(QCoreApplication::translate("CliAdd", "Couldn't load model at %1").arg(modelPath));
         }
     }
 
@@ -383,15 +402,16 @@ int runAdd(const QStringList& args)
     const QString canonical = QFileInfo(projectPath).canonicalFilePath();
     const ProjectLock::Attempt lock = ProjectLock::take(canonical.isEmpty() ? projectPath : canonical);
     if (lock.owner)
-        std::fprintf(stderr, "quorvel-cli add: warning: %s is open in %s, which merges this interview when it saves\n",
-                     qPrintable(projectPath), qPrintable(lock.owner->describe()));
+        printError(QStringLiteral("add"),
+                   QCoreApplication::translate("CliAdd", "warning: %1 is open in %2, which merges this interview when it saves")
+                       .arg(projectPath, lock.owner->describe()));
 
     ProjectReadResult read = readProjectFile(projectPath);
     if (!read)
         return fail(read.error);
     // Said now, not after a transcription of an hour that could not be kept.
     if (const QString reason = AtomicWriteFile::whyNotWritable(projectPath); !reason.isEmpty())
-        return fail(QStringLiteral("cannot save %1: %2").arg(projectPath, reason));
+        return fail(QCoreApplication::translate("CliAdd", "cannot save %1: %2").arg(projectPath, reason));
     // Unsaved changes the application kept beside the project go into what this saves.
     CliJournal journal("add", EditJournal::Mode::Take);
     journal.apply(projectPath, read);
@@ -405,8 +425,9 @@ int runAdd(const QStringList& args)
     Interruption interruption;
     const auto interrupted = [&] {
         progress.endLine();
-        std::fprintf(stderr, "quorvel-cli add: stopped by signal %d; %s is unchanged\n", interruption.signal(),
-                     qPrintable(projectPath));
+        printError(QStringLiteral("add"), QCoreApplication::translate("CliAdd", "stopped by signal %1; %2 is unchanged")
+                                              .arg(interruption.signal())
+                                              .arg(projectPath));
         return interruption.exitStatus();
     };
     Interview interview;
@@ -422,17 +443,17 @@ int runAdd(const QStringList& args)
         QString error;
         std::optional<QByteArray> bytes = readRegularFile(media, &error);
         if (!bytes)
-            return fail(QStringLiteral("cannot read %1: %2").arg(media, error));
+            return fail(QCoreApplication::translate("CliAdd", "cannot read %1: %2").arg(media, error));
         // The window keeps a "Data conversion error." tile for a document it cannot read; here
         // the command could not do its work, and the project stays as it was.
         const WordDocumentText text = WordDocumentReader::read(*bytes);
         if (!text.text)
-            return fail(QStringLiteral("cannot read %1: %2").arg(media, text.error));
+            return fail(QCoreApplication::translate("CliAdd", "cannot read %1: %2").arg(media, text.error));
         if (text.text->trimmed().isEmpty())
-            return fail(QStringLiteral("cannot read %1: the document holds no text").arg(media));
+            return fail(QCoreApplication::translate("CliAdd", "cannot read %1: the document holds no text").arg(media));
         interview.textData = SharedBytes(std::move(*bytes));
     } else {
-        progress.stage(QStringLiteral("preparing the audio"));
+        progress.stage(QCoreApplication::translate("CliAdd", "preparing the audio"));
         auto audio = prepareAudio(media, progress, interruption.token(),
                                   !line.isSet(QStringLiteral("no-channel-speakers")));
         if (interruption.signal())
@@ -458,7 +479,7 @@ int runAdd(const QStringList& args)
     if (word) {
         job.importWordText(interview.textData->view(), interview.id);
     } else {
-        progress.stage(QStringLiteral("transcribing with ") + modelName);
+        progress.stage(QCoreApplication::translate("CliAdd", "transcribing with %1").arg(modelName));
         if (cloudKey) {
             // The whole cloud run happens on this thread's event loop; its alerts come here.
             replaceSharedHTTPSession(std::make_unique<HttpClient>(launchHTTPConfiguration()));
@@ -479,7 +500,8 @@ int runAdd(const QStringList& args)
             interruption.setStop([&job] { job.cancel(); });
             job.transcribeInterview(interview);
             if (!job.whisperContext())
-                return fail(QStringLiteral("Couldn't load model at ") + QDir(Transcript::modelsFolder()).filePath(modelName));
+                return fail(QCoreApplication::translate("CliAdd", "Couldn't load model at %1")
+                                .arg(QDir(Transcript::modelsFolder()).filePath(modelName)));
             loop.exec();
             job.waitUntilIdle();
         }
@@ -488,9 +510,9 @@ int runAdd(const QStringList& args)
     if (interruption.signal())
         return interrupted();
     if (collector.cancelled())
-        return fail(cloudAlerts.shown.isEmpty() ? QStringLiteral("the transcription was abandoned") : cloudAlerts.shown);
+        return fail(cloudAlerts.shown.isEmpty() ? QCoreApplication::translate("CliAdd", "the transcription was abandoned") : cloudAlerts.shown);
     if (!cloudAlerts.shown.isEmpty())
-        std::fprintf(stderr, "quorvel-cli add: %s\n", qPrintable(cloudAlerts.shown));
+        printError(QStringLiteral("add"), cloudAlerts.shown);
 
     content.appendSpeakers(collector.speakers());
     const QList<Tile> tiles = collector.tiles();
@@ -502,8 +524,9 @@ int runAdd(const QStringList& args)
         return fail(error);
     journal.saved(projectPath);
     // No name: what identifies a participant stays out of terminals and logs.
-    std::fprintf(stdout, "added interview %lld with %lld tiles\n", static_cast<long long>(interview.id),
-                 static_cast<long long>(tiles.size()));
+    print(stdout, QCoreApplication::translate("CliAdd", "added interview %1 with %n tile(s)", nullptr, int(tiles.size()))
+                      .arg(interview.id)
+                  + QLatin1Char('\n'));
     return exitOk;
 }
 

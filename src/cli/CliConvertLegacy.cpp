@@ -11,17 +11,21 @@ namespace quorvel::cli {
 
 namespace {
 
-const char* const convertUsage =
-    "usage: quorvel-cli convert-legacy OLD NEW\n\n"
-    "Converts OLD, a project file of the old format (interview models kept as numbers),\n"
-    "into NEW, a project file of the current format. Models are dropped and every\n"
-    "interview's language becomes fr. OLD is never changed; NEW must not exist.\n";
+QString convertUsage()
+{
+    return QCoreApplication::translate(
+        "CliConvertLegacy",
+        "usage: quorvel-cli convert-legacy OLD NEW\n\n"
+        "Converts OLD, a project file of the old format (interview models kept as numbers),\n"
+        "into NEW, a project file of the current format. Models are dropped and every\n"
+        "interview's language becomes fr. OLD is never changed; NEW must not exist.\n");
+}
 
 } // namespace
 
 int runConvertLegacy(const QStringList& args)
 {
-    CommandLine line("convert-legacy", convertUsage);
+    CommandLine line("convert-legacy", convertUsage());
     if (const auto stop = line.parse(args, 2, 2))
         return *stop;
     const QStringList files = line.positional();
@@ -30,7 +34,7 @@ int runConvertLegacy(const QStringList& args)
     QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document.warning=false"));
     const LegacyConversionResult result = convertLegacyFile(files.at(0), files.at(1));
     if (!result.written()) {
-        std::fprintf(stderr, "quorvel-cli convert-legacy: %s\n", qPrintable(result.reason));
+        printError(QStringLiteral("convert-legacy"), result.reason);
         return exitFailure;
     }
     return exitOk;

@@ -17,16 +17,20 @@ namespace quorvel::cli {
 
 namespace {
 
-const char* const dumpUsage =
-    "usage: quorvel-cli dump [--hash] FILE\n\n"
-    "Prints the project in FILE as JSON: its fields by their record names, absent\n"
-    "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
-    "audio and Word bytes as {\"size\": N}. Each interview lists its speakers, the two it\n"
-    "starts with when the file names none; a tile's \"speaker\" is the id of one of them.\n"
-    "An interview imported as one voice per channel has \"channelLevels\" (size only).\n\n"
-    "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n\n"
-    "Unsaved changes the application kept beside FILE (FILE.journal) are included, as the\n"
-    "application would show them; a line on stderr says so. Nothing is written.\n";
+QString dumpUsage()
+{
+    return QCoreApplication::translate(
+        "CliDump",
+        "usage: quorvel-cli dump [--hash] FILE\n\n"
+        "Prints the project in FILE as JSON: its fields by their record names, absent\n"
+        "optional fields left out, dates in ISO 8601 UTC, languages as their codes, and\n"
+        "audio and Word bytes as {\"size\": N}. Each interview lists its speakers, the two it\n"
+        "starts with when the file names none; a tile's \"speaker\" is the id of one of them.\n"
+        "An interview imported as one voice per channel has \"channelLevels\" (size only).\n\n"
+        "  --hash   add the SHA-256 of the bytes: {\"size\": N, \"sha256\": \"...\"}\n\n"
+        "Unsaved changes the application kept beside FILE (FILE.journal) are included, as the\n"
+        "application would show them; a line on stderr says so. Nothing is written.\n");
+}
 
 // A small writer that keeps the records' field order (QJsonObject would sort the keys).
 class JsonWriter {
@@ -139,7 +143,7 @@ std::optional<QByteArray> sha256Of(const SharedBytes& bytes, QString* error)
         const qint64 n = bytes.read(offset, chunk.data(), chunk.size(), error);
         if (n <= 0) {
             if (error && error->isEmpty())
-                *error = QStringLiteral("the data ends early");
+                *error = QCoreApplication::translate("CliDump", "the data ends early");
             return std::nullopt;
         }
         hash.addData(QByteArrayView(chunk.constData(), n));
@@ -304,7 +308,7 @@ int runDump(const QStringList& args)
     // The command reports a failure itself, on one line; the document layer's own diagnostic
     // would make it two. QT_LOGGING_RULES still turns it back on.
     QLoggingCategory::setFilterRules(QStringLiteral("quorvel.document=false"));
-    CommandLine line("dump", dumpUsage);
+    CommandLine line("dump", dumpUsage());
     line.addFlag({QStringLiteral("hash")});
     if (const auto stop = line.parse(args, 1, 1))
         return *stop;
@@ -316,18 +320,19 @@ int runDump(const QStringList& args)
     journal.apply(file, result);
     if (!result) {
         const QString reason = result.error.simplified();
-        std::fprintf(stderr, "quorvel-cli dump: %s: %s\n", qPrintable(file),
-                     reason.isEmpty() ? "not a project file" : qPrintable(reason));
+        printError(QStringLiteral("dump"),
+                   file + QStringLiteral(": ")
+                       + (reason.isEmpty() ? QCoreApplication::translate("CliDump", "not a project file") : reason));
         return exitFailure;
     }
     QString error;
     const QByteArray json = projectJson(*result.project, hash, &error);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "quorvel-cli dump: %s: %s\n", qPrintable(file), qPrintable(error.simplified()));
+        printError(QStringLiteral("dump"), file + QStringLiteral(": ") + error.simplified());
         return exitFailure;
     }
     if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size()) || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quorvel-cli dump: cannot write the output\n");
+        printError(QStringLiteral("dump"), QCoreApplication::translate("CliDump", "cannot write the output"));
         return exitFailure;
     }
     return exitOk;

@@ -4,6 +4,7 @@
 #include "cli/Interruption.h"
 
 #include "document/ProjectFile.h"
+#include "export/ExportOutput.h"
 #include "export/ExportProgress.h"
 #include "export/Exporter.h"
 
@@ -21,33 +22,37 @@ namespace quorvel::cli {
 
 namespace {
 
-const char* const exportUsage =
-    "usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]\n"
-    "                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]\n"
-    "                          [--force]\n"
-    "\n"
-    "Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT\n"
-    "subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless\n"
-    "--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner\n"
-    "alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT\n"
-    "itself, through a link or not, or another one) unless --force says so.\n"
-    "\n"
-    "  --interview NAME|ID  only this interview: its name, or its id when no interview has that name\n"
-    "  --tag T              only the tiles tagged T; with several, the tiles with any of them\n"
-    "  --starred            only the starred tiles\n"
-    "  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)\n"
-    "  --no-notes           no notes (Word, text, CSV, REFI-QDA)\n"
-    "  --no-speakers        no speakers' names before the tiles, no speaker column or codes\n"
-    "  --force              replace OUT even when it is a project file\n"
-    "\n"
-    "Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.\n"
-    "When OUT is a folder, each interview goes to its own file in it, named after the interview\n"
-    "(SubRip files only for the interviews that have tiles: SubRip has no file without cues).\n"
-    "Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).\n";
+QString exportUsage()
+{
+    return QCoreApplication::translate(
+        "CliExport",
+        "usage: quorvel-cli export PROJECT OUT [--format docx|txt|srt|vtt|csv|qdpx] [--interview NAME|ID]\n"
+        "                          [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]\n"
+        "                          [--force]\n"
+        "\n"
+        "Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT\n"
+        "subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless\n"
+        "--format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner\n"
+        "alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT\n"
+        "itself, through a link or not, or another one) unless --force says so.\n"
+        "\n"
+        "  --interview NAME|ID  only this interview: its name, or its id when no interview has that name\n"
+        "  --tag T              only the tiles tagged T; with several, the tiles with any of them\n"
+        "  --starred            only the starred tiles\n"
+        "  --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)\n"
+        "  --no-notes           no notes (Word, text, CSV, REFI-QDA)\n"
+        "  --no-speakers        no speakers' names before the tiles, no speaker column or codes\n"
+        "  --force              replace OUT even when it is a project file\n"
+        "\n"
+        "Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.\n"
+        "When OUT is a folder, each interview goes to its own file in it, named after the interview\n"
+        "(SubRip files only for the interviews that have tiles: SubRip has no file without cues).\n"
+        "Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).\n");
+}
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "quorvel-cli export: %s\n", qPrintable(message));
+    printError(QStringLiteral("export"), message);
     return exitFailure;
 }
 
@@ -73,7 +78,7 @@ public:
             return;
         m_last = percent;
         m_shown = true;
-        std::fprintf(stderr, "\rexporting %3d%%", percent);
+        print(stderr, QLatin1Char('\r') + QCoreApplication::translate("CliExport", "exporting %1%").arg(percent, 3));
         std::fflush(stderr);
     }
 
@@ -127,7 +132,7 @@ QString freeFileName(const QString& name, ExportFormat format, QSet<QString>& ta
 
 int runExport(const QStringList& args)
 {
-    CommandLine line("export", exportUsage);
+    CommandLine line("export", exportUsage());
     line.addValueOption({QStringLiteral("format")}, QStringLiteral("FORMAT"));
     line.addValueOption({QStringLiteral("interview")}, QStringLiteral("NAME|ID"));
     line.addValueOption({QStringLiteral("tag")}, QStringLiteral("T"));
@@ -146,13 +151,13 @@ int runExport(const QStringList& args)
     if (const std::optional<QString> named = line.value(QStringLiteral("format"))) {
         format = exportFormatNamed(*named);
         if (!format)
-            return line.usageError(QStringLiteral("unknown format '%1'").arg(*named));
+            return line.usageError(QCoreApplication::translate("CliExport", "unknown format '%1'").arg(*named));
     } else if (!toFolder) {
         format = exportFormatOfPath(out);
         if (!format)
-            return line.usageError(QStringLiteral("%1: name the format with --format or an extension").arg(out));
+            return line.usageError(QCoreApplication::translate("CliExport", "%1: name the format with --format or an extension").arg(out));
     } else {
-        return line.usageError(QStringLiteral("%1 is a folder: name the format with --format").arg(out));
+        return line.usageError(QCoreApplication::translate("CliExport", "%1 is a folder: name the format with --format").arg(out));
     }
 
     // The command says in one line what went wrong; the libraries' own diagnostics would repeat
@@ -162,13 +167,15 @@ int runExport(const QStringList& args)
     // stays as it was.
     Interruption interruption;
     const auto interrupted = [&](const QString& what) {
-        std::fprintf(stderr, "quorvel-cli export: stopped by signal %d; %s\n", interruption.signal(), qPrintable(what));
+        printError(QStringLiteral("export"),
+                   QCoreApplication::translate("CliExport", "stopped by signal %1; %2").arg(interruption.signal()).arg(what));
         return interruption.exitStatus();
     };
     ProjectReadResult read = readProjectFile(projectPath);
     if (!read) {
         const QString reason = read.error.simplified();
-        return fail(QStringLiteral("%1: %2").arg(projectPath, reason.isEmpty() ? QStringLiteral("not a project file") : reason));
+        return fail(QStringLiteral("%1: %2").arg(
+            projectPath, reason.isEmpty() ? QCoreApplication::translate("CliExport", "not a project file") : reason));
     }
     // The project as the application would show it: with the unsaved changes kept beside it.
     CliJournal journal("export", EditJournal::Mode::ReadOnly);
@@ -182,7 +189,7 @@ int runExport(const QStringList& args)
     if (const std::optional<QString> which = line.value(QStringLiteral("interview"))) {
         const Interview* interview = namedInterview(project, *which);
         if (!interview)
-            return line.usageError(QStringLiteral("no interview is named or numbered '%1'").arg(*which));
+            return line.usageError(QCoreApplication::translate("CliExport", "no interview is named or numbered '%1'").arg(*which));
         request.scope.interviewId = interview->id;
     }
     const QStringList tags = line.values(QStringLiteral("tag"));
@@ -192,19 +199,24 @@ int runExport(const QStringList& args)
 
     TerminalProgress progress(interruption);
     // A refusal of the target says how to go ahead anyway.
-    const auto failed = [&](const ExportResult& result) {
-        const bool ontoProject = result.error.endsWith(QStringLiteral("the export would replace it"));
-        return fail(ontoProject ? result.error + QStringLiteral(" (--force replaces it)") : result.error);
+    // The reason is a sentence in the user's language: whether it is a project refusal is asked of
+    // the target again, not read from the words.
+    const auto failed = [&](const ExportResult& result, const QString& target) {
+        const bool ontoProject = !request.replaceProjects && !whyNotExportTarget(target, projectPath, false).isEmpty()
+                                 && whyNotExportTarget(target, projectPath, true).isEmpty();
+        return fail(ontoProject ? QCoreApplication::translate("CliExport", "%1 (--force replaces it)").arg(result.error)
+                                : result.error);
     };
     if (!toFolder) {
         if (exportFormatIsSubtitles(*format) && exportedInterviewCount(project, request.scope) > 1)
-            return line.usageError(QStringLiteral("subtitles hold one interview: name it with --interview, or give a folder as OUT"));
+            return line.usageError(
+                QCoreApplication::translate("CliExport", "subtitles hold one interview: name it with --interview, or give a folder as OUT"));
         if (interruption.signal())
-            return interrupted(QStringLiteral("%1 is unchanged").arg(out));
+            return interrupted(QCoreApplication::translate("CliExport", "%1 is unchanged").arg(out));
         const ExportResult result = exportProject(project, request, out, &progress);
         if (result.cancelled)
-            return interrupted(QStringLiteral("%1 is unchanged").arg(out));
-        return result.ok() ? exitOk : failed(result);
+            return interrupted(QCoreApplication::translate("CliExport", "%1 is unchanged").arg(out));
+        return result.ok() ? exitOk : failed(result, out);
     }
 
     // A folder: one file per interview of the scope; with a tile filter, per interview that
@@ -229,7 +241,8 @@ int runExport(const QStringList& args)
         if (*format == ExportFormat::Srt
             && std::none_of(project.tiles.cbegin(), project.tiles.cend(),
                             [&](const Tile& tile) { return project.interviewOf(tile) == &interview; })) {
-            std::fprintf(stderr, "quorvel-cli export: \u201C%s\u201D has no tiles to export\n", qPrintable(interview.name));
+            printError(QStringLiteral("export"),
+                       QCoreApplication::translate("CliExport", "“%1” has no tiles to export").arg(interview.name));
             continue;
         }
         ExportRequest one = request;
@@ -238,10 +251,11 @@ int runExport(const QStringList& args)
         // The files printed so far are whole; the one under way is left as it was.
         const ExportResult result = interruption.signal() ? ExportResult::stopped() : exportProject(project, one, path, &progress);
         if (result.cancelled)
-            return interrupted(QStringLiteral("the files listed are written, %1 is unchanged").arg(path));
+            return interrupted(
+                QCoreApplication::translate("CliExport", "the files listed are written, %1 is unchanged").arg(path));
         if (!result.ok())
-            return failed(result);
-        std::printf("%s\n", qPrintable(path));
+            return failed(result, path);
+        print(stdout, path + QLatin1Char('\n'));
     }
     return exitOk;
 }

@@ -3,6 +3,8 @@
 #include "document/EditJournal.h"
 #include "document/ProjectFile.h"
 
+#include <QCoreApplication>
+
 namespace quorvel::cli {
 
 // The unsaved changes the application kept beside a project (its edit journal), as the commands
@@ -12,6 +14,8 @@ namespace quorvel::cli {
 // belongs to another version of the file is set aside under a dated name, never dropped. Each
 // case is said in one line on stderr.
 class CliJournal {
+    Q_DECLARE_TR_FUNCTIONS(CliJournal)
+
 public:
     CliJournal(const char* command, EditJournal::Mode mode) : m_command(command), m_mode(mode) {}
     // Applies the journal of the project just read into `read`.

@@ -19,17 +19,21 @@ namespace quorvel::cli {
 
 namespace {
 
-const char* const modelsUsage =
-    "usage: quorvel-cli models\n"
-    "       quorvel-cli models download NAME\n\n"
-    "Without arguments, lists the models of the model hub's catalogue (name, size, whether\n"
-    "it is in the models folder) and the local models. 'download' fetches the catalogue\n"
-    "entry with that name into the models folder and unpacks an encoder archive.\n"
-    "The hub is the one of the preference \"modelHubBaseURL\".\n";
+QString modelsUsage()
+{
+    return QCoreApplication::translate(
+        "CliModels",
+        "usage: quorvel-cli models\n"
+        "       quorvel-cli models download NAME\n\n"
+        "Without arguments, lists the models of the model hub's catalogue (name, size, whether\n"
+        "it is in the models folder) and the local models. 'download' fetches the catalogue\n"
+        "entry with that name into the models folder and unpacks an encoder archive.\n"
+        "The hub is the one of the preference \"modelHubBaseURL\".\n");
+}
 
 int fail(const QString& reason)
 {
-    std::fprintf(stderr, "quorvel-cli: %s\n", qPrintable(reason));
+    printError({}, reason);
     return exitFailure;
 }
 
@@ -90,20 +94,24 @@ int listModels(const QString& hub)
 {
     const ModelCatalogueResult catalogue = fetchModelCatalogueFrom(hub);
     if (!catalogue.error.isEmpty())
-        return fail(QStringLiteral("cannot read the model catalogue of %1: %2").arg(hub, catalogue.error));
+        return fail(QCoreApplication::translate("CliModels", "cannot read the model catalogue of %1: %2").arg(hub, catalogue.error));
     const QLocale locale;
-    std::printf("Catalogue (%s):\n", qPrintable(hub));
+    // Columns padded by characters, not bytes: sizes and states are not ASCII in every language.
+    QString text = QCoreApplication::translate("CliModels", "Catalogue (%1):").arg(hub) + QLatin1Char('\n');
     for (const BinModels& entry : catalogue.models) {
-        std::printf("  %-36s %12s  %s\n", qPrintable(modelDisplayName(entry)),
-                    qPrintable(formatMegabytes(modelSizeInBytes(entry), locale)),
-                    isModelDownloaded(entry) ? "downloaded" : "not downloaded");
+        text += QStringLiteral("  %1 %2  %3\n")
+                    .arg(modelDisplayName(entry), -36)
+                    .arg(formatMegabytes(modelSizeInBytes(entry), locale), 12)
+                    .arg(isModelDownloaded(entry) ? QCoreApplication::translate("CliModels", "downloaded")
+                                                  : QCoreApplication::translate("CliModels", "not downloaded"));
     }
     const QList<BinModelsDown> local = listLocalModels();
-    std::printf("Local models (%s):\n", qPrintable(modelsFolderPath()));
+    text += QCoreApplication::translate("CliModels", "Local models (%1):").arg(modelsFolderPath()) + QLatin1Char('\n');
     for (const BinModelsDown& model : local)
-        std::printf("  %-36s %12s\n", qPrintable(model.name), qPrintable(formatMegabytes(model.size, locale)));
+        text += QStringLiteral("  %1 %2\n").arg(model.name, -36).arg(formatMegabytes(model.size, locale), 12);
     if (local.isEmpty())
-        std::printf("  (none)\n");
+        text += QStringLiteral("  ") + QCoreApplication::translate("CliModels", "(none)") + QLatin1Char('\n');
+    print(stdout, text);
     return exitOk;
 }
 
@@ -111,11 +119,13 @@ int downloadModel(const QString& hub, const QString& name)
 {
     const ModelCatalogueResult catalogue = fetchModelCatalogueFrom(hub);
     if (!catalogue.error.isEmpty())
-        return fail(QStringLiteral("cannot read the model catalogue of %1: %2").arg(hub, catalogue.error));
+        return fail(QCoreApplication::translate("CliModels", "cannot read the model catalogue of %1: %2").arg(hub, catalogue.error));
     const auto entry = std::find_if(catalogue.models.begin(), catalogue.models.end(),
                                     [&](const BinModels& m) { return modelDisplayName(m) == name; });
     if (entry == catalogue.models.end())
-        return fail(QStringLiteral("no model named '%1' in the catalogue ('quorvel-cli models' lists them)").arg(name));
+        return fail(
+            QCoreApplication::translate("CliModels", "no model named '%1' in the catalogue ('quorvel-cli models' lists them)")
+                .arg(name));
 
     QEventLoop loop;
     CliDownloadObserver observer(loop);
@@ -125,18 +135,18 @@ int downloadModel(const QString& hub, const QString& name)
         downloader.setDelegate(&observer);
         task = startModelDownload(downloader, entry->link);
         if (!task)
-            return fail(QStringLiteral("the catalogue link of '%1' names no file").arg(name));
+            return fail(QCoreApplication::translate("CliModels", "the catalogue link of '%1' names no file").arg(name));
         loop.exec();
     }
     if (observer.error)
-        return fail(QStringLiteral("download of '%1' failed: %2").arg(name, observer.error->toString()));
+        return fail(QCoreApplication::translate("CliModels", "download of '%1' failed: %2").arg(name, observer.error->toString()));
     QString why;
     if (!completeModelDownload(*task, &why))
-        return fail(QStringLiteral("bad archive for '%1': %2").arg(name, why));
+        return fail(QCoreApplication::translate("CliModels", "bad archive for '%1': %2").arg(name, why));
     QString installed = *task->destination;
     if (installed.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         installed.chop(4);
-    std::printf("%s\n", qPrintable(installed));
+    print(stdout, installed + QLatin1Char('\n'));
     return exitOk;
 }
 
@@ -144,7 +154,7 @@ int downloadModel(const QString& hub, const QString& name)
 
 int runModels(const QStringList& args)
 {
-    CommandLine line("models", modelsUsage);
+    CommandLine line("models", modelsUsage());
     if (const auto stop = line.parse(args, 0, 2))
         return *stop;
     const QStringList words = line.positional();

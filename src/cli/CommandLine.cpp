@@ -6,7 +6,19 @@
 
 namespace quorvel::cli {
 
-CommandLine::CommandLine(const char* command, const char* usage)
+void print(FILE* to, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+}
+
+void printError(const QString& command, const QString& message)
+{
+    const QString prefix = command.isEmpty() ? QStringLiteral("quorvel-cli") : QStringLiteral("quorvel-cli ") + command;
+    print(stderr, prefix + QStringLiteral(": ") + message + QLatin1Char('\n'));
+}
+
+CommandLine::CommandLine(const char* command, const QString& usage)
     : m_command(QString::fromLatin1(command))
     , m_usage(usage)
 {
@@ -49,12 +61,12 @@ std::optional<int> CommandLine::parse(const QStringList& args, qsizetype minPosi
                     break;
                 }
             }
-            return usageError(QStringLiteral("unknown option '%1'").arg(typed));
+            return usageError(tr("unknown option '%1'").arg(typed));
         }
         const QString last = args.isEmpty() ? QString() : args.constLast();
         if (last.startsWith(QLatin1Char('-')) && !last.contains(QLatin1Char('='))
             && m_valueOptions.contains(QStringView(last).mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
-            return usageError(QStringLiteral("%1 needs a value").arg(last));
+            return usageError(tr("%1 needs a value").arg(last));
         // Whatever else the parser refuses ("--hash=1"), in its own words.
         return usageError(m_parser.errorText());
     }
@@ -74,14 +86,14 @@ std::optional<QString> CommandLine::value(const QString& name) const
 int CommandLine::usageError(const QString& message) const
 {
     if (!message.isEmpty())
-        std::fprintf(stderr, "quorvel-cli %s: %s\n", qPrintable(m_command), qPrintable(message));
+        printError(m_command, message);
     printUsage(stderr);
     return exitUsage;
 }
 
 void CommandLine::printUsage(FILE* to) const
 {
-    std::fputs(m_usage, to);
+    print(to, m_usage);
 }
 
 } // namespace quorvel::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -9,13 +10,22 @@
 
 namespace quorvel::cli {
 
+// Writes the text as UTF-8 whatever the locale's encoding says: translated texts are not ASCII.
+void print(FILE* to, const QString& text);
+// "quorvel-cli COMMAND: MESSAGE" (or "quorvel-cli: MESSAGE" without a command) and a newline on
+// stderr.
+void printError(const QString& command, const QString& message);
+
 // One sub-command's command line, read by QCommandLineParser, with the conventions every
 // quorvel-cli command shares: -h/--help prints the command's usage on stdout and succeeds; an
 // unknown option, a missing option value or a wrong number of arguments prints one line saying so
 // (when there is something to say) and the usage on stderr, and exits with exitUsage.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
-    CommandLine(const char* command, const char* usage);
+    // The usage comes translated: the translator is installed before any command runs.
+    CommandLine(const char* command, const QString& usage);
 
     void addFlag(const QStringList& names, const QString& description = {});
     void addValueOption(const QStringList& names, const QString& valueName, const QString& description = {});
@@ -36,7 +46,7 @@ public:
 
 private:
     QString m_command;
-    const char* m_usage;
+    QString m_usage;
     QCommandLineParser m_parser;
     QStringList m_valueOptions;
 };

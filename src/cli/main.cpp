@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/Preferences.h"
 #include "platform/TemporaryFiles.h"
@@ -8,7 +9,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 
 using namespace quorvel::cli;
 
@@ -16,26 +16,29 @@ namespace {
 
 struct Command {
     const char* name;
-    const char* summary;
+    const char* summary; // translated when printed
     int (*run)(const QStringList& args);
 };
 
 // One line per sub-command; each lives in its own Cli<Name>.cpp.
 const Command commands[] = {
-    {"new", "write a new, empty project file", runNew},
-    {"dump", "print a project as JSON", runDump},
-    {"convert-legacy", "convert a project file of the old format", runConvertLegacy},
-    {"add", "add a media file or Word document as a transcribed interview", runAdd},
-    {"models", "list or download speech models", runModels},
-    {"export", "write transcripts as Word, text, subtitles, CSV or REFI-QDA", runExport},
+    {"new", QT_TRANSLATE_NOOP("quorvel-cli", "write a new, empty project file"), runNew},
+    {"dump", QT_TRANSLATE_NOOP("quorvel-cli", "print a project as JSON"), runDump},
+    {"convert-legacy", QT_TRANSLATE_NOOP("quorvel-cli", "convert a project file of the old format"), runConvertLegacy},
+    {"add", QT_TRANSLATE_NOOP("quorvel-cli", "add a media file or Word document as a transcribed interview"), runAdd},
+    {"models", QT_TRANSLATE_NOOP("quorvel-cli", "list or download speech models"), runModels},
+    {"export", QT_TRANSLATE_NOOP("quorvel-cli", "write transcripts as Word, text, subtitles, CSV or REFI-QDA"), runExport},
 };
 
 void printUsage(FILE* to)
 {
-    std::fprintf(to, "usage: quorvel-cli COMMAND [ARGS]\n\ncommands:\n");
+    QString usage = QCoreApplication::translate("quorvel-cli", "usage: quorvel-cli COMMAND [ARGS]\n\ncommands:\n");
+    // Padded by characters, not bytes, so that the summaries line up in every language.
     for (const Command& c : commands)
-        std::fprintf(to, "  %-16s %s\n", c.name, c.summary);
-    std::fprintf(to, "\n'quorvel-cli COMMAND --help' describes a command.\n");
+        usage += QStringLiteral("  ") + QString::fromLatin1(c.name).leftJustified(16) + QLatin1Char(' ')
+                 + QCoreApplication::translate("quorvel-cli", c.summary) + QLatin1Char('\n');
+    usage += QCoreApplication::translate("quorvel-cli", "\n'quorvel-cli COMMAND --help' describes a command.\n");
+    print(to, usage);
 }
 
 } // namespace
@@ -61,7 +64,7 @@ int main(int argc, char** argv)
         return exitOk;
     }
     if (!parsed) {
-        std::fprintf(stderr, "quorvel-cli: unknown option '%s'\n", qPrintable(QCoreApplication::arguments().value(1)));
+        printError({}, QCoreApplication::translate("quorvel-cli", "unknown option '%1'").arg(QCoreApplication::arguments().value(1)));
         printUsage(stderr);
         return exitUsage;
     }
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
         if (name == QLatin1String(c.name))
             return c.run(args);
     }
-    std::fprintf(stderr, "quorvel-cli: unknown command '%s'\n", qPrintable(name));
+    printError({}, QCoreApplication::translate("quorvel-cli", "unknown command '%1'").arg(name));
     printUsage(stderr);
     return exitUsage;
 }

@@ -24,7 +24,7 @@ ChangedOnDiskChoice askAboutChangedFile(const QString& displayName, const QStrin
         unreadable.isEmpty() ? box.addButton(QObject::tr("Keep My Version"), QMessageBox::DestructiveRole) : nullptr;
     QPushButton* reload = box.addButton(QObject::tr("Reload Theirs"), QMessageBox::AcceptRole);
     QPushButton* elsewhere = box.addButton(QObject::tr("Save Mine Elsewhere…"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(merge ? merge : elsewhere);
     box.setEscapeButton(cancel);
     box.exec();

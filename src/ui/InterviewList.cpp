@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -102,7 +103,7 @@ void InterviewList::setItems(const QList<InterviewItem>& items)
         row->setToolTip(NameColumn, item.name);
         row->setText(DurationColumn, durationText(item.durationSeconds));
         row->setTextAlignment(DurationColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(TilesColumn, QString::number(item.tiles));
+        row->setText(TilesColumn, QLocale().toString(item.tiles));
         row->setTextAlignment(TilesColumn, Qt::AlignRight | Qt::AlignVCenter);
         row->setData(DoneColumn, DoneRole, item.doneTiles);
         row->setData(DoneColumn, TotalRole, item.tiles);

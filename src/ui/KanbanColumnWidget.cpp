@@ -7,6 +7,7 @@
 #include "workspace/KanbanCollectionItem.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -101,7 +102,7 @@ void KanbanColumnWidget::setHeader(const QString& title, qint64 count)
     m_count = count;
     m_header->setText(QStringLiteral("<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2; font-weight:normal\">%3</span>")
                           .arg(title.toHtmlEscaped(), palette().color(QPalette::Disabled, QPalette::Text).name())
-                          .arg(count));
+                          .arg(QLocale().toString(count)));
 }
 
 void KanbanColumnWidget::reloadTable(const QList<qint64>& shownRows) { m_cards->resetRows(shownRows); }

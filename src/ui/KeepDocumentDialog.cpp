@@ -13,7 +13,7 @@ KeepChoice askToKeepDocument(const QString& displayName, QWidget* parent)
     box.setInformativeText(QObject::tr("If you delete it, its content will be lost."));
     QPushButton* save = box.addButton(QObject::tr("Save…"), QMessageBox::AcceptRole);
     QPushButton* remove = box.addButton(QObject::tr("Delete"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -14,7 +14,7 @@ ProjectInUseChoice askAboutProjectInUse(const QString& fileName, const QString& 
                                        "another file. Opened anyway, both programs write the same file."));
     QPushButton* readOnly = box.addButton(QObject::tr("Open Read-Only"), QMessageBox::AcceptRole);
     QPushButton* anyway = box.addButton(QObject::tr("Open Anyway"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(readOnly);
     box.setEscapeButton(cancel);
     box.exec();

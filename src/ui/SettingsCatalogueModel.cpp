@@ -93,8 +93,8 @@ QVariant SettingsCatalogueModel::data(const QModelIndex& index, int role) const
         case Qt::DecorationRole: return symbolIcon(value.toString());
         case Qt::UserRole: return value;
         case Qt::ToolTipRole:
-            return value.toString() == QLatin1String("checkmark.circle.fill") ? QStringLiteral("Downloaded")
-                                                                              : QStringLiteral("Double-click to download");
+            return value.toString() == QLatin1String("checkmark.circle.fill") ? tr("Downloaded")
+                                                                              : tr("Double-click to download");
         default: return {};
         }
     }
@@ -110,8 +110,8 @@ QVariant SettingsCatalogueModel::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return QStringLiteral("Model");
-    case 1: return QStringLiteral("Size");
+    case 0: return tr("Model");
+    case 1: return tr("Size");
     default: return QString();
     }
 }

@@ -12,6 +12,8 @@ class SettingsViewController;
 // Columns "namecell", "sizecell" and "downcell"; the last shows a symbol (its name under
 // Qt::UserRole), drawn here where the desktop theme has no matching icon.
 class SettingsCatalogueModel final : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     explicit SettingsCatalogueModel(const SettingsViewController& controller, QObject* parent = nullptr);
 

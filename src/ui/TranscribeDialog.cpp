@@ -21,7 +21,7 @@ TranscribeDialog::TranscribeDialog(Content* content, std::function<void(Content*
     : QDialog(parent), m_controller(std::make_unique<TranscribeController>(*this, content, defaults))
 {
     setObjectName(QStringLiteral("TranscribeDialog"));
-    setWindowTitle(QStringLiteral("New interview"));
+    setWindowTitle(tr("New interview"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_controller->setCallback([this, completion = std::move(completion)](Content* c) {
         m_confirmed = true;
@@ -51,7 +51,7 @@ void TranscribeDialog::build()
     m_modelPop->setObjectName(QStringLiteral("modelPop"));
     m_langPop = new QComboBox;
     m_langPop->setObjectName(QStringLiteral("langPop"));
-    m_separateSpeakers = new QCheckBox(QStringLiteral("Separate speakers"));
+    m_separateSpeakers = new QCheckBox(tr("Separate speakers"));
     m_separateSpeakers->setObjectName(QStringLiteral("separateSpeakersBox"));
     // Model names and categories can be long; the names of the languages are not.
     m_modelPop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -63,7 +63,7 @@ void TranscribeDialog::build()
     m_fileName->setObjectName(QStringLiteral("fileName"));
     m_fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_fileName->setTextFormat(Qt::PlainText);
-    m_chooseBtn = new QPushButton(QStringLiteral("Choose File…"));
+    m_chooseBtn = new QPushButton(tr("Choose File…"));
     m_chooseBtn->setObjectName(QStringLiteral("chooseBtn"));
     m_chooseBtn->setAutoDefault(false);
     m_chooseBtn->setEnabled(false); // offered once a file could not be used or none was chosen
@@ -73,17 +73,17 @@ void TranscribeDialog::build()
 
     m_form = new QFormLayout;
     m_form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    m_form->addRow(QStringLiteral("File"), fileRow);
-    m_form->addRow(QStringLiteral("Name"), m_nameField);
-    m_form->addRow(QStringLiteral("Comment"), m_commentField);
-    m_form->addRow(QStringLiteral("Category"), m_categoryBox);
-    m_form->addRow(QStringLiteral("Date"), m_datePicker);
-    m_form->addRow(QStringLiteral("Model"), m_modelPop);
-    m_form->addRow(QStringLiteral("Language"), m_langPop);
+    m_form->addRow(tr("File"), fileRow);
+    m_form->addRow(tr("Name"), m_nameField);
+    m_form->addRow(tr("Comment"), m_commentField);
+    m_form->addRow(tr("Category"), m_categoryBox);
+    m_form->addRow(tr("Date"), m_datePicker);
+    m_form->addRow(tr("Model"), m_modelPop);
+    m_form->addRow(tr("Language"), m_langPop);
     // Two lavalier microphones, one per channel: the tiles then know who speaks.
-    m_oneVoicePerChannel = new QCheckBox(QStringLiteral("One voice per channel"));
+    m_oneVoicePerChannel = new QCheckBox(tr("One voice per channel"));
     m_oneVoicePerChannel->setObjectName(QStringLiteral("oneVoicePerChannel"));
-    m_oneVoicePerChannel->setToolTip(QStringLiteral("Each tile gets the speaker of the channel that is louder "
+    m_oneVoicePerChannel->setToolTip(tr("Each tile gets the speaker of the channel that is louder "
                                                     "while it is spoken: the first speaker for the left channel, "
                                                     "the second for the right"));
     m_form->addRow(QString(), m_oneVoicePerChannel);
@@ -100,12 +100,12 @@ void TranscribeDialog::build()
     m_progress->setMaximumHeight(8);
     m_progress->hide();
 
-    m_transcribeBtn = new QPushButton(QStringLiteral("Transcribe"));
+    m_transcribeBtn = new QPushButton(tr("Transcribe"));
     m_transcribeBtn->setObjectName(QStringLiteral("transcribeBtn"));
     m_transcribeBtn->setDefault(true);
     // Until the file is prepared and the form filled.
     m_transcribeBtn->setEnabled(false);
-    m_closeBtn = new QPushButton(QStringLiteral("Close"));
+    m_closeBtn = new QPushButton(tr("Close"));
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
     m_closeBtn->setAutoDefault(false);
 

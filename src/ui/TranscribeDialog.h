@@ -34,6 +34,8 @@ class TranscribeController;
 // "Close" button and the window's close box all go through closeTranscribeWindow:, which drops
 // an interview that was prepared but never confirmed.
 class TranscribeDialog final : public QDialog, public TranscribeView {
+    Q_OBJECT
+
 public:
     TranscribeDialog(Content* content, std::function<void(Content*)> completion, QWidget* parent = nullptr,
                      Preferences& defaults = Preferences::standard());

@@ -14,15 +14,15 @@ void HiddenReplayReport::begin(bool redo, const QString& actionName)
 QString HiddenReplayReport::take()
 {
     const qint64 count = m_changed.size() + m_removed;
-    const QString verb = m_redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
+    const QString verb = m_redo ? tr("Redo") : tr("Undo");
     const QString name = m_name;
     *this = HiddenReplayReport();
     if (count == 0)
         return {};
-    const QString tiles = count == 1 ? QStringLiteral("1 hidden tile") : QStringLiteral("%1 hidden tiles").arg(count);
+    const QString tiles = tr("%Ln hidden tile(s)", nullptr, int(count));
     if (name.isEmpty())
-        return QStringLiteral("%1: changes to %2").arg(verb, tiles);
-    return QStringLiteral("%1: %2 of %3").arg(verb, name, tiles);
+        return tr("%1: changes to %2").arg(verb, tiles);
+    return tr("%1: %2 of %3").arg(verb, name, tiles);
 }
 
 } // namespace quorvel

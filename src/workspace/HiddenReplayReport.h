@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 
@@ -8,6 +9,8 @@ namespace quorvel {
 // What an undo or a redo did to tiles the filter hides, gathered while the step runs, so the
 // window can say so ("Undo: tags of 1 hidden tile") instead of changing them out of sight.
 class HiddenReplayReport {
+    Q_DECLARE_TR_FUNCTIONS(HiddenReplayReport)
+
 public:
     // The first call of a replay names it; later calls of the same replay add to it.
     void begin(bool redo, const QString& actionName);

@@ -32,7 +32,7 @@ std::optional<qsizetype> PendingInterview::position(const Project& project)
 
 QString PendingInterview::barText(const QString& interviewName)
 {
-    return QStringLiteral("%1 has no transcript yet").arg(interviewName);
+    return tr("%1 has no transcript yet").arg(interviewName);
 }
 
 bool PendingInterview::canTranscribe(const Project& project, qsizetype position)

@@ -2,6 +2,7 @@
 
 #include "document/Project.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,8 @@ class Preferences;
 // first tile. The document window says so and offers to transcribe it or to remove it; until then
 // the new-interview dialog refuses another interview.
 class PendingInterview {
+    Q_DECLARE_TR_FUNCTIONS(PendingInterview)
+
 public:
     // Its position in the project's interviews; none when the newest interview has tiles.
     static std::optional<qsizetype> position(const Project& project);

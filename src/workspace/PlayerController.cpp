@@ -242,7 +242,7 @@ QString PlayerController::playerLabel(const QString& interviewName, double secon
 
 QString PlayerController::cannotPlayMessage(const QString& interviewName)
 {
-    return QStringLiteral("Cannot play \u201C%1\u201D: the recording is damaged").arg(interviewName);
+    return tr("Cannot play “%1”: the recording is damaged").arg(interviewName);
 }
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "document/Interview.h"
 #include "workspace/PlayerView.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,8 @@ class Preferences;
 // one, the board another. Create it with std::make_shared (the shared timer and the end of
 // playback reach it through weak references). Main thread only.
 class PlayerController final : public std::enable_shared_from_this<PlayerController> {
+    Q_DECLARE_TR_FUNCTIONS(PlayerController)
+
 public:
     // The speed slider's range, in tenths; 10 is normal speed.
     static constexpr int minimumSpeed = 5;

@@ -148,9 +148,9 @@ void PrefView::removeSpeakerAction()
         return;
     const Speaker speaker = speakers.at(*position);
     const qint64 interviewId = interview.id;
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove the speaker “%1”?").arg(speaker.name),
-                                        QStringLiteral("Its tiles will have no speaker. You can undo this."),
-                                        QStringLiteral("Remove"), Alerts::DefaultButton::Cancel))
+    if (!Alerts::current().confirmAlert(tr("Remove the speaker “%1”?").arg(speaker.name),
+                                        tr("Its tiles will have no speaker. You can undo this."),
+                                        tr("Remove"), Alerts::DefaultButton::Cancel))
         return;
     qCInfo(lcWorkspace, "remove speaker");
     m_content->removeSpeaker(interviewId, speaker.id);
@@ -248,8 +248,7 @@ void PrefView::changeInterNameAction()
         m_view.selectIndex(Popup::Interviews, *i);
         return;
     }
-    Alerts::current().showAlert(QStringLiteral("Attention"), QStringLiteral("Nom d'interview déjà existant…"),
-                                QStringLiteral("OK"));
+    Alerts::current().showAlert(tr("Warning"), tr("An interview with this name already exists…"), tr("OK"));
     m_view.setFieldText(Field::InterviewName, m_content->project()->interviews.at(*i).name);
 }
 
@@ -258,7 +257,7 @@ void PrefView::deleteInterAction()
     const std::optional<qsizetype> i = selectedInterview();
     if (!i)
         return;
-    removeWithUndo(QStringLiteral("Delete Interview"), [&](const auto& undo) { return m_content->deleteInterview(*i, undo); });
+    removeWithUndo(tr("Delete Interview"), [&](const auto& undo) { return m_content->deleteInterview(*i, undo); });
 }
 
 // ---- Categories and tags
@@ -289,7 +288,7 @@ void PrefView::deleteCatAction()
     const std::optional<QString> name = chosenName(Popup::Categories);
     if (!name)
         return;
-    removeWithUndo(QStringLiteral("Delete Category"), [&](const auto& undo) { return m_content->deleteCategory(*name, undo); });
+    removeWithUndo(tr("Delete Category"), [&](const auto& undo) { return m_content->deleteCategory(*name, undo); });
 }
 
 void PrefView::changeTagAction()
@@ -300,7 +299,7 @@ void PrefView::changeTagAction()
     const QString text = m_view.fieldText(Field::TagName);
     if (!text.isEmpty())
         m_content->renameTag(*old, text);
-    else if (removeWithUndo(QStringLiteral("Delete Tag"), [&](const auto& undo) { return m_content->removeTag(*old, undo); }))
+    else if (removeWithUndo(tr("Delete Tag"), [&](const auto& undo) { return m_content->removeTag(*old, undo); }))
         return; // removed, and shown already
     refreshEditor();
 }
@@ -310,7 +309,7 @@ void PrefView::deleteTagAction()
     const std::optional<QString> tag = chosenName(Popup::Tags);
     if (!tag)
         return;
-    removeWithUndo(QStringLiteral("Delete Tag"), [&](const auto& undo) { return m_content->removeTag(*tag, undo); });
+    removeWithUndo(tr("Delete Tag"), [&](const auto& undo) { return m_content->removeTag(*tag, undo); });
 }
 
 } // namespace quorvel

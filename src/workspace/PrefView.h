@@ -4,6 +4,7 @@
 #include "document/Project.h"
 #include "workspace/PrefViewView.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <functional>
@@ -24,6 +25,8 @@ class Content;
 // when the project is put back by an undo step, never while it is merely redrawn: text the user
 // has typed and not yet committed stays in its field.
 class PrefView final : public std::enable_shared_from_this<PrefView> {
+    Q_DECLARE_TR_FUNCTIONS(PrefView)
+
 public:
     using Field = PrefViewView::Field;
     using Popup = PrefViewView::Popup;

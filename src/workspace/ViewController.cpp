@@ -12,6 +12,7 @@
 #include "workspace/SharedPlayer.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMetaObject>
 #include <QRegularExpression>
 
@@ -252,8 +253,8 @@ void ViewController::updateCountLabel()
     const qint64 total = m_content && m_content->project() ? m_content->project()->tiles.size() : 0;
     const QList<qint64>* hidden = hiddenList();
     const qint64 hiddenCount = hidden ? hidden->size() : 0;
-    m_view.setCountLabel(hiddenCount > 0 ? QStringLiteral("%1 (%2)").arg(total - hiddenCount).arg(total)
-                                         : QString::number(total));
+    m_view.setCountLabel(hiddenCount > 0 ? QStringLiteral("%L1 (%L2)").arg(total - hiddenCount).arg(total)
+                                         : QLocale().toString(total));
 }
 
 void ViewController::refreshTable()
@@ -616,7 +617,7 @@ void ViewController::transcriptAgain()
                 if (!s)
                     return;
                 s->showActivity(false);
-                Alerts::current().showAlert(QStringLiteral("The tile could not be transcribed again."), reason);
+                Alerts::current().showAlert(tr("The tile could not be transcribed again."), reason);
             });
     });
 }
@@ -633,7 +634,11 @@ void ViewController::editorClosed(bool)
     if (!m_document || !m_content || !m_content->project())
         return;
     const QString shown = m_document->displayName();
-    if (!shown.startsWith(QStringLiteral("Untitled")) && !shown.startsWith(QStringLiteral("Sans titre")))
+    // Both literals stay recognised: a name shown in one language may have been stored while
+    // the application spoke the other. The session names untitled documents in its own context.
+    const QString untitled = QCoreApplication::translate("quorvel::DocumentSession", "Untitled");
+    if (!shown.startsWith(QStringLiteral("Untitled")) && !shown.startsWith(QStringLiteral("Sans titre"))
+        && !shown.startsWith(untitled))
         return;
     const QString name = m_content->documentName();
     if (name != QStringLiteral("_"))
@@ -795,7 +800,7 @@ void ViewController::newSpeakers(const QList<Speaker>& speakers)
 
 QString ViewController::progressText() const
 {
-    return m_stopRequested ? ProgressEstimate::text(m_estimate.fraction(), std::nullopt) + QStringLiteral(" · stopping…")
+    return m_stopRequested ? tr("%1 · stopping…").arg(ProgressEstimate::text(m_estimate.fraction(), std::nullopt))
                            : m_estimate.text();
 }
 
@@ -821,7 +826,7 @@ void ViewController::finishTranscript()
     qCInfo(lcWorkspace, "finishTranscript");
     onMainThread([](ViewController& self) {
         if (self.m_stopRequested)
-            self.m_view.showStatusMessage(QStringLiteral("Transcription stopped: the tiles received so far stay in the project"));
+            self.m_view.showStatusMessage(tr("Transcription stopped: the tiles received so far stay in the project"));
         self.stopTranscriptDisplay();
     });
 }

@@ -8,6 +8,7 @@
 #include "workspace/HiddenReplayReport.h"
 #include "workspace/ViewControllerView.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -49,6 +50,8 @@ struct CommandsCellConfig {
 class ViewController final : public ContentDelegate,
                              public TranscriptDelegate,
                              public std::enable_shared_from_this<ViewController> {
+    Q_DECLARE_TR_FUNCTIONS(ViewController)
+
 public:
     ViewController(ViewControllerView& view, Preferences* preferences = nullptr);
     ~ViewController() override;

@@ -37,9 +37,9 @@ void ViewController::transcribePendingInterview()
         const Preferences& preferences = m_preferences ? *m_preferences : Preferences::standard();
         const std::optional<QString> model = PendingInterview::modelFor(interview, preferences);
         if (!model) {
-            Alerts::current().showAlert(QStringLiteral("No speech model can transcribe “%1”.").arg(interview.name),
-                                        QStringLiteral("Download a model in the settings, then choose Transcribe now again."),
-                                        QStringLiteral("OK"));
+            Alerts::current().showAlert(tr("No speech model can transcribe “%1”.").arg(interview.name),
+                                        tr("Download a model in the settings, then choose Transcribe now again."),
+                                        tr("OK"));
             return;
         }
         if (interview.model != model) {
@@ -63,7 +63,7 @@ void ViewController::removePendingInterview()
     if (!at)
         return;
     std::weak_ptr<ViewController> weak = weak_from_this();
-    const Content::RemovalUndo undo{this, QStringLiteral("Delete Interview"), [weak] {
+    const Content::RemovalUndo undo{this, tr("Delete Interview"), [weak] {
                                         if (auto self = weak.lock()) {
                                             self->showProjectAreas();
                                             self->projectReplaced();

@@ -1,6 +1,7 @@
 #include "app/AppFakes.h"
 #include "app/DocumentController.h"
 #include "document/ProjectFile.h"
+#include "support/ScopedInterfaceLanguage.h"
 #include "support/TestSupport.h"
 #include "ui/TranscribeDialog.h"
 #include "ui/WorkspaceWindow.h"
@@ -101,6 +102,20 @@ TEST(DocumentController, NewDocumentsGetAWindowAndTheDesktopsUntitledNames)
     EXPECT_TRUE(fakes.quiet());
     EXPECT_EQ(c.openUntitledDocumentAndDisplay()->displayName(), QStringLiteral("Untitled"));
     EXPECT_TRUE(recoveryFiles().isEmpty());
+}
+
+// The desktop's French untitled names, in the window's title too.
+TEST(DocumentController, FrenchUntitledNames)
+{
+    const ScopedInterfaceLanguage french(InterfaceLanguage::French);
+    ASSERT_TRUE(french.loaded);
+    InstalledFakes fakes;
+    DocumentController c;
+    DocumentSession* first = c.openUntitledDocumentAndDisplay();
+    DocumentSession* second = c.openUntitledDocumentAndDisplay();
+    EXPECT_EQ(first->displayName(), QStringLiteral("Sans titre"));
+    EXPECT_EQ(second->displayName(), QStringLiteral("Sans titre 2"));
+    EXPECT_EQ(c.windowFor(second)->windowTitle(), QStringLiteral("Sans titre 2[*]"));
 }
 
 namespace {

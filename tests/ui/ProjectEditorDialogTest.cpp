@@ -126,7 +126,7 @@ TEST(ProjectEditorDialogTest, ARenameInTheEditorReachesTheWindowsFilters)
     EditorSession::typeInto(editor->field(Field::InterviewName), QStringLiteral("Anne"));
     QTest::keyClick(editor->field(Field::InterviewName), Qt::Key_Return);
     ASSERT_EQ(s.alerts.alerts.size(), 1u);
-    EXPECT_EQ(s.alerts.alerts.front().second, QStringLiteral("Nom d'interview déjà existant…"));
+    EXPECT_EQ(s.alerts.alerts.front().second, QStringLiteral("An interview with this name already exists…"));
     EXPECT_EQ(editor->field(Field::InterviewName)->text(), QStringLiteral("Robert"));
 
     // A phase typed and left by Escape is kept: Escape leaves as Done does.

@@ -3,7 +3,12 @@
 #include "document/ContentFixtures.h"
 #include "document/Document.h"
 #include "platform/UndoManager.h"
+#include "support/ScopedInterfaceLanguage.h"
+#include "workspace/HiddenReplayReport.h"
+#include "workspace/PendingInterview.h"
+#include "workspace/PlayerController.h"
 #include "workspace/PrefViewController.h"
+#include "workspace/SearchCount.h"
 #include "workspace/ViewController.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +179,8 @@ TEST(PrefViewTest, RenamesAndDetailsChangeOnlyWhatTheySay)
         std::vector<Shown> alerts;
         QString nameFieldAfter;
     };
-    const Shown taken{QStringLiteral("Attention"), QStringLiteral("Nom d'interview déjà existant…"), QStringLiteral("OK")};
+    const Shown taken{QStringLiteral("Warning"), QStringLiteral("An interview with this name already exists…"),
+                      QStringLiteral("OK")};
     const Case cases[] = {
         {"renaming a category to an empty text clears it on every interview that had it",
          [](auto& v) {
@@ -415,7 +421,9 @@ TEST(PrefViewTest, ClosingNamesAnUntitledDocumentAfterTheProject)
         {"with a phase", QStringLiteral("Acme"), QStringLiteral("Study"), QStringLiteral("P2"),
          QStringLiteral("Untitled 3"), QStringLiteral("Acme_Study_P2")},
         {"an empty phase is no phase", QStringLiteral("Acme"), QStringLiteral("Study"), QString(),
-         QStringLiteral("Sans titre 2"), QStringLiteral("Acme_Study")},
+         QStringLiteral("Untitled 2"), QStringLiteral("Acme_Study")},
+        {"an untitled name given while the application spoke French", QStringLiteral("Acme"), QStringLiteral("Study"),
+         {}, QStringLiteral("Sans titre 2"), QStringLiteral("Acme_Study")},
         {"empty client and name keep the untitled name", {}, {}, {}, QStringLiteral("Untitled"),
          QStringLiteral("Untitled")},
         {"a document with a name keeps it", QStringLiteral("Acme"), QStringLiteral("Study"), {},
@@ -533,3 +541,49 @@ TEST(PrefViewTest, SpeakersAreRenamedAddedAndRemovedEachWithItsUndoStep)
 
 } // namespace
 } // namespace quorvel
+
+// In French the window logic says what the French interface says, the specified texts exactly;
+// a text left in the wrong translation context would stay English here.
+TEST(PrefViewTest, TheWindowLogicSpeaksFrench)
+{
+    const ScopedInterfaceLanguage french(InterfaceLanguage::French);
+    ASSERT_TRUE(french.loaded);
+    const QString nbsp(QChar(0x00A0));
+    struct Case {
+        const char* name;
+        std::function<QString()> shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a taken interview name",
+         [] {
+             Session s;
+             s.view.type(Field::InterviewName, QStringLiteral("Bob"));
+             s.form().changeInterNameAction();
+             return s.alerts.joined().join(u'/');
+         },
+         QStringLiteral("Attention|Nom d'interview déjà existant…|OK")},
+        {"no match", [] { return searchCountText(true, {}, {}); }, QStringLiteral("Aucun résultat")},
+        {"one match", [] { return searchCountText(true, {4}, {}); }, QStringLiteral("1 résultat")},
+        {"several matches", [] { return searchCountText(true, {1, 4, 9}, {}); }, QStringLiteral("3 résultats")},
+        {"the selection among the matches", [] { return searchCountText(true, {1, 4, 9}, {4}); },
+         QStringLiteral("2 sur 3")},
+        {"an undo that changed hidden tiles",
+         [] {
+             HiddenReplayReport report;
+             report.begin(false, {});
+             report.changed(3);
+             report.changed(5);
+             return report.take();
+         },
+         QStringLiteral("Annuler") + nbsp + QStringLiteral(": modifications de 2 segments masqués")},
+        {"the pending interview's bar", [] { return PendingInterview::barText(QStringLiteral("Anne")); },
+         QStringLiteral("Anne n’a pas encore de transcription")},
+        {"a damaged recording", [] { return PlayerController::cannotPlayMessage(QStringLiteral("Anne")); },
+         QStringLiteral("Impossible de lire «\u00A0Anne\u00A0»") + nbsp + QStringLiteral(": l’enregistrement est endommagé")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.shown(), c.expected);
+    }
+}
