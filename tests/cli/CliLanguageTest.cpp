@@ -74,7 +74,7 @@ TEST(CliLanguage, HelpSpeaksEnglishOrFrenchWithTheSummariesAligned)
     for (const QString& line : en)
         EXPECT_FALSE(fr.contains(line)) << "English left in the French help: " << line.toStdString();
 
-    // Padded by characters: the accented summaries start in the same column as the others.
+    // One column for every summary, in both languages.
     for (const QByteArray& help : {english.out, french.out}) {
         const QList<qsizetype> columns = summaryColumns(help, commands);
         ASSERT_EQ(columns.size(), commands.size()) << help.toStdString();

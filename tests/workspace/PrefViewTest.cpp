@@ -539,9 +539,6 @@ TEST(PrefViewTest, SpeakersAreRenamedAddedAndRemovedEachWithItsUndoStep)
     EXPECT_FALSE(s.undo.canUndo());
 }
 
-} // namespace
-} // namespace quorvel
-
 // In French the window logic says what the French interface says, the specified texts exactly;
 // a text left in the wrong translation context would stay English here.
 TEST(PrefViewTest, TheWindowLogicSpeaksFrench)
@@ -587,3 +584,6 @@ TEST(PrefViewTest, TheWindowLogicSpeaksFrench)
         EXPECT_EQ(c.shown(), c.expected);
     }
 }
+
+} // namespace
+} // namespace quorvel
