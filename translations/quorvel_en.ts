@@ -9,15 +9,15 @@
 
 Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
 the local model FILE.bin of the models folder and saves the project. Model and language
-default to the application's preferences.
+default to the application&apos;s preferences.
 
 With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
 environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
-application's settings. --separate-speakers asks the service to tell the voices apart and
+application&apos;s settings. --separate-speakers asks the service to tell the voices apart and
 gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
 
-A recording with two channels is taken as one voice per channel, as the application's
-"One voice per channel" does: each tile gets the interview's first speaker when the left
+A recording with two channels is taken as one voice per channel, as the application&apos;s
+&quot;One voice per channel&quot; does: each tile gets the interview&apos;s first speaker when the left
 channel is clearly louder over it, the second when the right one is. --no-channel-speakers
 turns that off.
 
@@ -29,15 +29,15 @@ new interview, and the journal is then removed.
 
 Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
 the local model FILE.bin of the models folder and saves the project. Model and language
-default to the application's preferences.
+default to the application&apos;s preferences.
 
 With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
 environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
-application's settings. --separate-speakers asks the service to tell the voices apart and
+application&apos;s settings. --separate-speakers asks the service to tell the voices apart and
 gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
 
-A recording with two channels is taken as one voice per channel, as the application's
-"One voice per channel" does: each tile gets the interview's first speaker when the left
+A recording with two channels is taken as one voice per channel, as the application&apos;s
+&quot;One voice per channel&quot; does: each tile gets the interview&apos;s first speaker when the left
 channel is clearly louder over it, the second when the right one is. --no-channel-speakers
 turns that off.
 
@@ -62,8 +62,8 @@ new interview, and the journal is then removed.
         <translation>the service answered: %1</translation>
     </message>
     <message>
-        <source>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</source>
-        <translation>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</translation>
+        <source>the service&apos;s answer holds no transcription (QT_LOGGING_RULES=&quot;quorvel.content*=true&quot; shows it)</source>
+        <translation>the service&apos;s answer holds no transcription (QT_LOGGING_RULES=&quot;quorvel.content*=true&quot; shows it)</translation>
     </message>
     <message>
         <source>cannot copy %1: %2</source>
@@ -90,8 +90,8 @@ new interview, and the journal is then removed.
         <translation>cannot read the normalised audio: %1</translation>
     </message>
     <message>
-        <source>unknown language '%1'</source>
-        <translation>unknown language '%1'</translation>
+        <source>unknown language &apos;%1&apos;</source>
+        <translation>unknown language &apos;%1&apos;</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -102,12 +102,12 @@ new interview, and the journal is then removed.
         <translation>no model: pass --model FILE.bin or choose one in the application</translation>
     </message>
     <message>
-        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</source>
-        <translation>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</translation>
+        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application&apos;s settings</source>
+        <translation>no Gladia key: set GLADIA_API_KEY or enter the key in the application&apos;s settings</translation>
     </message>
     <message>
-        <source>Couldn't load model at %1</source>
-        <translation>Couldn't load model at %1</translation>
+        <source>Couldn&apos;t load model at %1</source>
+        <translation>Couldn&apos;t load model at %1</translation>
     </message>
     <message>
         <source>warning: %1 is open in %2, which merges this interview when it saves</source>
@@ -152,13 +152,13 @@ new interview, and the journal is then removed.
 
 Converts OLD, a project file of the old format (interview models kept as numbers),
 into NEW, a project file of the current format. Models are dropped and every
-interview's language becomes fr. OLD is never changed; NEW must not exist.
+interview&apos;s language becomes fr. OLD is never changed; NEW must not exist.
 </source>
         <translation>usage: quorvel-cli convert-legacy OLD NEW
 
 Converts OLD, a project file of the old format (interview models kept as numbers),
 into NEW, a project file of the current format. Models are dropped and every
-interview's language becomes fr. OLD is never changed; NEW must not exist.
+interview&apos;s language becomes fr. OLD is never changed; NEW must not exist.
 </translation>
     </message>
 </context>
@@ -169,11 +169,11 @@ interview's language becomes fr. OLD is never changed; NEW must not exist.
 
 Prints the project in FILE as JSON: its fields by their record names, absent
 optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
-audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
-starts with when the file names none; a tile's "speaker" is the id of one of them.
-An interview imported as one voice per channel has "channelLevels" (size only).
+audio and Word bytes as {&quot;size&quot;: N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile&apos;s &quot;speaker&quot; is the id of one of them.
+An interview imported as one voice per channel has &quot;channelLevels&quot; (size only).
 
-  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+  --hash   add the SHA-256 of the bytes: {&quot;size&quot;: N, &quot;sha256&quot;: &quot;...&quot;}
 
 Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
 application would show them; a line on stderr says so. Nothing is written.
@@ -182,11 +182,11 @@ application would show them; a line on stderr says so. Nothing is written.
 
 Prints the project in FILE as JSON: its fields by their record names, absent
 optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
-audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
-starts with when the file names none; a tile's "speaker" is the id of one of them.
-An interview imported as one voice per channel has "channelLevels" (size only).
+audio and Word bytes as {&quot;size&quot;: N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile&apos;s &quot;speaker&quot; is the id of one of them.
+An interview imported as one voice per channel has &quot;channelLevels&quot; (size only).
 
-  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+  --hash   add the SHA-256 of the bytes: {&quot;size&quot;: N, &quot;sha256&quot;: &quot;...&quot;}
 
 Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
 application would show them; a line on stderr says so. Nothing is written.
@@ -213,7 +213,7 @@ application would show them; a line on stderr says so. Nothing is written.
                           [--force]
 
 Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
-subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT&apos;s extension unless
 --format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
 alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
 itself, through a link or not, or another one) unless --force says so.
@@ -223,7 +223,7 @@ itself, through a link or not, or another one) unless --force says so.
   --starred            only the starred tiles
   --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
   --no-notes           no notes (Word, text, CSV, REFI-QDA)
-  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --no-speakers        no speakers&apos; names before the tiles, no speaker column or codes
   --force              replace OUT even when it is a project file
 
 Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
@@ -236,7 +236,7 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
                           [--force]
 
 Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
-subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT&apos;s extension unless
 --format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
 alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
 itself, through a link or not, or another one) unless --force says so.
@@ -246,7 +246,7 @@ itself, through a link or not, or another one) unless --force says so.
   --starred            only the starred tiles
   --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
   --no-notes           no notes (Word, text, CSV, REFI-QDA)
-  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --no-speakers        no speakers&apos; names before the tiles, no speaker column or codes
   --force              replace OUT even when it is a project file
 
 Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
@@ -260,8 +260,8 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
         <translation>exporting %1%</translation>
     </message>
     <message>
-        <source>unknown format '%1'</source>
-        <translation>unknown format '%1'</translation>
+        <source>unknown format &apos;%1&apos;</source>
+        <translation>unknown format &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1: name the format with --format or an extension</source>
@@ -280,8 +280,8 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
         <translation>not a project file</translation>
     </message>
     <message>
-        <source>no interview is named or numbered '%1'</source>
-        <translation>no interview is named or numbered '%1'</translation>
+        <source>no interview is named or numbered &apos;%1&apos;</source>
+        <translation>no interview is named or numbered &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 (--force replaces it)</source>
@@ -333,18 +333,18 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
         <source>usage: quorvel-cli models
        quorvel-cli models download NAME
 
-Without arguments, lists the models of the model hub's catalogue (name, size, whether
-it is in the models folder) and the local models. 'download' fetches the catalogue
+Without arguments, lists the models of the model hub&apos;s catalogue (name, size, whether
+it is in the models folder) and the local models. &apos;download&apos; fetches the catalogue
 entry with that name into the models folder and unpacks an encoder archive.
-The hub is the one of the preference "modelHubBaseURL".
+The hub is the one of the preference &quot;modelHubBaseURL&quot;.
 </source>
         <translation>usage: quorvel-cli models
        quorvel-cli models download NAME
 
-Without arguments, lists the models of the model hub's catalogue (name, size, whether
-it is in the models folder) and the local models. 'download' fetches the catalogue
+Without arguments, lists the models of the model hub&apos;s catalogue (name, size, whether
+it is in the models folder) and the local models. &apos;download&apos; fetches the catalogue
 entry with that name into the models folder and unpacks an encoder archive.
-The hub is the one of the preference "modelHubBaseURL".
+The hub is the one of the preference &quot;modelHubBaseURL&quot;.
 </translation>
     </message>
     <message>
@@ -372,20 +372,20 @@ The hub is the one of the preference "modelHubBaseURL".
         <translation>(none)</translation>
     </message>
     <message>
-        <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
-        <translation>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</translation>
+        <source>no model named &apos;%1&apos; in the catalogue (&apos;quorvel-cli models&apos; lists them)</source>
+        <translation>no model named &apos;%1&apos; in the catalogue (&apos;quorvel-cli models&apos; lists them)</translation>
     </message>
     <message>
-        <source>the catalogue link of '%1' names no file</source>
-        <translation>the catalogue link of '%1' names no file</translation>
+        <source>the catalogue link of &apos;%1&apos; names no file</source>
+        <translation>the catalogue link of &apos;%1&apos; names no file</translation>
     </message>
     <message>
-        <source>download of '%1' failed: %2</source>
-        <translation>download of '%1' failed: %2</translation>
+        <source>download of &apos;%1&apos; failed: %2</source>
+        <translation>download of &apos;%1&apos; failed: %2</translation>
     </message>
     <message>
-        <source>bad archive for '%1': %2</source>
-        <translation>bad archive for '%1': %2</translation>
+        <source>bad archive for &apos;%1&apos;: %2</source>
+        <translation>bad archive for &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -410,8 +410,8 @@ An existing FILE is left alone: the command fails instead of overwriting it.
 <context>
     <name>CommandLine</name>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>unknown option '%1'</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -563,8 +563,8 @@ An existing FILE is left alone: the command fails instead of overwriting it.
         <translation>The file “%1” was changed on disk by another program.</translation>
     </message>
     <message>
-        <source>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</source>
-        <translation>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</translation>
+        <source>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</source>
+        <translation>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</translation>
     </message>
     <message>
         <source>It no longer holds the recordings of %1. Save your texts and tiles in another file to keep them.</source>
@@ -748,19 +748,19 @@ commands:
     </message>
     <message>
         <source>
-'quorvel-cli COMMAND --help' describes a command.
+&apos;quorvel-cli COMMAND --help&apos; describes a command.
 </source>
         <translation>
-'quorvel-cli COMMAND --help' describes a command.
+&apos;quorvel-cli COMMAND --help&apos; describes a command.
 </translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>unknown option '%1'</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>unknown command '%1'</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1235,8 +1235,8 @@ or drop one on this window.</translation>
         <translation>Remove interview</translation>
     </message>
     <message>
-        <source>Transcribe the interview's recording with its model and language</source>
-        <translation>Transcribe the interview's recording with its model and language</translation>
+        <source>Transcribe the interview&apos;s recording with its model and language</source>
+        <translation>Transcribe the interview&apos;s recording with its model and language</translation>
     </message>
     <message>
         <source>Remove the interview and its recording from the project (Undo brings it back)</source>
