@@ -2,6 +2,223 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AtomicWriteFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>its folder is read-only</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1</source>
+        <translation>cannot create a temporary file beside %1</translation>
+    </message>
+    <message>
+        <source>the file changed on disk</source>
+        <translation>the file changed on disk</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>it is not a folder of ours</source>
+        <translation>it is not a folder of ours</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPreparation</name>
+    <message>
+        <source>FFmpeg failed (%1)</source>
+        <translation>FFmpeg failed (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not be started</source>
+        <translation>FFmpeg could not be started</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote no audio</source>
+        <translation>FFmpeg wrote no audio</translation>
+    </message>
+    <message>
+        <source>TOO LONG…</source>
+        <translation>TOO LONG…</translation>
+    </message>
+    <message>
+        <source>The maximum duration is 120 min.
+(duration found: %1 min)</source>
+        <translation>The maximum duration is 120 min.
+(duration found: %1 min)</translation>
+    </message>
+    <message>
+        <source>Normalising audio: %1%</source>
+        <translation>Normalising audio: %1%</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote no readable audio</source>
+        <translation>FFmpeg wrote no readable audio</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote %1 s of %2 s of audio</source>
+        <translation>FFmpeg wrote %1 s of %2 s of audio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Content</name>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Remove interview ?</source>
+        <translation>Remove interview ?</translation>
+    </message>
+    <message>
+        <source>Remove category ?</source>
+        <translation>Remove category ?</translation>
+    </message>
+    <message>
+        <source>Remove tag ?</source>
+        <translation>Remove tag ?</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>speaker</translation>
+    </message>
+    <message>
+        <source>speaker name</source>
+        <translation>speaker name</translation>
+    </message>
+    <message>
+        <source>new speaker</source>
+        <translation>new speaker</translation>
+    </message>
+    <message>
+        <source>speaker removal</source>
+        <translation>speaker removal</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tags</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>new tile</source>
+        <translation>new tile</translation>
+    </message>
+    <message>
+        <source>deletion</source>
+        <translation>deletion</translation>
+    </message>
+    <message>
+        <source>merge</source>
+        <translation>merge</translation>
+    </message>
+    <message>
+        <source>Can&apos;t merge…</source>
+        <translation>Can&apos;t merge…</translation>
+    </message>
+    <message>
+        <source>All entries are not in the same interview !</source>
+        <translation>All entries are not in the same interview !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>transcription</source>
+        <translation>transcription</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the download to %1: %2</source>
+        <translation>cannot move the download to %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 s</source>
+        <translation>no answer from %1 within %2 s</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 for %2</source>
+        <translation>HTTP status %1 for %2</translation>
+    </message>
+    <message>
+        <source>invalid model hub address %1</source>
+        <translation>invalid model hub address %1</translation>
+    </message>
+    <message>
+        <source>the model hub address</source>
+        <translation>the model hub address</translation>
+    </message>
+    <message>
+        <source>the catalogue page is not HTML</source>
+        <translation>the catalogue page is not HTML</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>cannot remove %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditJournal</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>the file was changed since</source>
+        <translation>the file was changed since</translation>
+    </message>
+    <message>
+        <source>a recording could not be read</source>
+        <translation>a recording could not be read</translation>
+    </message>
+    <message>
+        <source>not an edit journal</source>
+        <translation>not an edit journal</translation>
+    </message>
+    <message>
+        <source>a change does not fit the project</source>
+        <translation>a change does not fit the project</translation>
+    </message>
+</context>
+<context>
     <name>ExportController</name>
     <message>
         <source>%1 (.%2)</source>
@@ -54,6 +271,372 @@
     <message>
         <source>The export could not be written.</source>
         <translation>The export could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormat</name>
+    <message>
+        <source>Word document</source>
+        <translation>Word document</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>SubRip subtitles</source>
+        <translation>SubRip subtitles</translation>
+    </message>
+    <message>
+        <source>WebVTT subtitles</source>
+        <translation>WebVTT subtitles</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>REFI-QDA project</source>
+        <translation>REFI-QDA project</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWriter</name>
+    <message>
+        <source>cannot build %1 of the Word document</source>
+        <translation>cannot build %1 of the Word document</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>subtitles hold one interview; these tiles come from %n interview(s)</source>
+        <translation>
+            <numerusform>subtitles hold one interview; these tiles come from %n interview</numerusform>
+            <numerusform>subtitles hold one interview; these tiles come from %n interviews</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no tiles to export</source>
+        <translation>There are no tiles to export</translation>
+    </message>
+    <message>
+        <source>“%1” has no tiles to export</source>
+        <translation>“%1” has no tiles to export</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>a FIFO (named pipe)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is %2, and an export goes to a file</source>
+        <translation>cannot write %1: it is %2, and an export goes to a file</translation>
+    </message>
+    <message>
+        <source>%1 is the project being exported: the export would replace it</source>
+        <translation>%1 is the project being exported: the export would replace it</translation>
+    </message>
+    <message>
+        <source>%1 is a project file: the export would replace it</source>
+        <translation>%1 is a project file: the export would replace it</translation>
+    </message>
+    <message>
+        <source>cannot build the project description of %1</source>
+        <translation>cannot build the project description of %1</translation>
+    </message>
+</context>
+<context>
+    <name>GladiaClient</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>the Gladia address</source>
+        <translation>the Gladia address</translation>
+    </message>
+    <message>
+        <source>The Gladia service sent an empty answer.</source>
+        <translation>The Gladia service sent an empty answer.</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 at offset %2</translation>
+    </message>
+    <message>
+        <source>more than one JSON value</source>
+        <translation>more than one JSON value</translation>
+    </message>
+    <message>
+        <source>The Gladia answer is not a JSON object.</source>
+        <translation>The Gladia answer is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>no transcription in prediction_raw</source>
+        <translation>no transcription in prediction_raw</translation>
+    </message>
+    <message>
+        <source>no tile in transcription</source>
+        <translation>no tile in transcription</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyConversion</name>
+    <message>
+        <source>Quorvel project (*.quorvel)</source>
+        <translation>Quorvel project (*.quorvel)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a project of the old format: %2</source>
+        <translation>%1 is not a project of the old format: %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is left as it is</source>
+        <translation>%1 already exists and is left as it is</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Convert a project of the old format</source>
+        <translation>Convert a project of the old format</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save the converted project</source>
+        <translation>Save the converted project</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressEstimate</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>less than a minute left</source>
+        <translation>less than a minute left</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>about %1 min left</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>the recording of %1 is no longer what it was. %2</source>
+        <translation>the recording of %1 is no longer what it was. %2</translation>
+    </message>
+    <message>
+        <source>the recordings of %1 are no longer what they were. %2</source>
+        <translation>the recordings of %1 are no longer what they were. %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLock</name>
+    <message>
+        <source>another program</source>
+        <translation>another program</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (process %2 on %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectMerge</name>
+    <message>
+        <source>a tile at the end of the list</source>
+        <translation>a tile at the end of the list</translation>
+    </message>
+    <message>
+        <source>“%1” at %2</source>
+        <translation>“%1” at %2</translation>
+    </message>
+    <message>
+        <source>a tile at %1</source>
+        <translation>a tile at %1</translation>
+    </message>
+    <message>
+        <source>the changes to “%1”, which the other version deleted</source>
+        <translation>the changes to “%1”, which the other version deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSchema</name>
+    <message>
+        <source>nesting deeper than %1 levels</source>
+        <translation>nesting deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>unsupported object type %1</source>
+        <translation>unsupported object type %1</translation>
+    </message>
+    <message>
+        <source>not a binary property list</source>
+        <translation>not a binary property list</translation>
+    </message>
+    <message>
+        <source>truncated file</source>
+        <translation>truncated file</translation>
+    </message>
+    <message>
+        <source>bad trailer: offset size %1, reference size %2</source>
+        <translation>bad trailer: offset size %1, reference size %2</translation>
+    </message>
+    <message>
+        <source>bad trailer: offset table out of range</source>
+        <translation>bad trailer: offset table out of range</translation>
+    </message>
+    <message>
+        <source>bad trailer: object count out of range</source>
+        <translation>bad trailer: object count out of range</translation>
+    </message>
+    <message>
+        <source>bad trailer: more objects than bytes</source>
+        <translation>bad trailer: more objects than bytes</translation>
+    </message>
+    <message>
+        <source>bad trailer: top object out of range</source>
+        <translation>bad trailer: top object out of range</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>a boolean</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>a real number</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>a date</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>a dictionary</translation>
+    </message>
+    <message>
+        <source>an integer beyond the signed 64-bit range</source>
+        <translation>an integer beyond the signed 64-bit range</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>cannot write: %1</translation>
+    </message>
+    <message>
+        <source>its texts would fill more than %1 MB of memory: the same text is used over and over, far more than in any project</source>
+        <translation>its texts would fill more than %1 MB of memory: the same text is used over and over, far more than in any project</translation>
+    </message>
+    <message>
+        <source>key %1 missing</source>
+        <translation>key %1 missing</translation>
+    </message>
+    <message>
+        <source>key %1 is %2, not %3</source>
+        <translation>key %1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>key %1 item %2 is %3, not %4</source>
+        <translation>key %1 item %2 is %3, not %4</translation>
+    </message>
+    <message>
+        <source>key %1 is an integer: a file of the legacy format, which must be converted</source>
+        <translation>key %1 is an integer: a file of the legacy format, which must be converted</translation>
+    </message>
+    <message>
+        <source>key %1 is %2, not a legacy model number</source>
+        <translation>key %1 is %2, not a legacy model number</translation>
+    </message>
+    <message>
+        <source>key &quot;language&quot; is &quot;%1&quot;, not one of fr, en, es, de, it</source>
+        <translation>key &quot;language&quot; is &quot;%1&quot;, not one of fr, en, es, de, it</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a dictionary</source>
+        <translation>%1 is %2, not a dictionary</translation>
+    </message>
+    <message>
+        <source>the root is %1, not a dictionary</source>
+        <translation>the root is %1, not a dictionary</translation>
     </message>
 </context>
 <context>
@@ -140,6 +723,239 @@
     <message>
         <source>Another program wrote to the file “%1” since it was opened.</source>
         <translation>Another program wrote to the file “%1” since it was opened.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceAddress</name>
+    <message>
+        <source>%1 must use https (or be on this machine): %2</source>
+        <translation>%1 must use https (or be on this machine): %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeController</name>
+    <message>
+        <source>Audio, MPEG-4 movies and Word documents (%1 %2 %3)</source>
+        <translation>Audio, MPEG-4 movies and Word documents (%1 %2 %3)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movies (%1)</source>
+        <translation>MPEG-4 movies (%1)</translation>
+    </message>
+    <message>
+        <source>Word documents (%1)</source>
+        <translation>Word documents (%1)</translation>
+    </message>
+    <message>
+        <source>The last interview has no transcript yet. Transcribe it or remove it from the bar in the document window.</source>
+        <translation>The last interview has no transcript yet. Transcribe it or remove it from the bar in the document window.</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>No file chosen.</source>
+        <translation>No file chosen.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>The file is no longer there.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>It holds no sound that can be read: it is not an audio or video file, or it is damaged.</source>
+        <translation>It holds no sound that can be read: it is not an audio or video file, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>Its sound could not be prepared for transcription: %1</source>
+        <translation>Its sound could not be prepared for transcription: %1</translation>
+    </message>
+    <message>
+        <source>Its sound could not be prepared for transcription.</source>
+        <translation>Its sound could not be prepared for transcription.</translation>
+    </message>
+    <message>
+        <source>Choose another file.</source>
+        <translation>Choose another file.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be imported</source>
+        <translation>“%1” cannot be imported</translation>
+    </message>
+    <message>
+        <source>%1
+Choose another file.</source>
+        <translation>%1
+Choose another file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The file cannot be copied: %1</source>
+        <translation>The file cannot be copied: %1</translation>
+    </message>
+    <message>
+        <source>Ready to import / transcribe…</source>
+        <translation>Ready to import / transcribe…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>An interview with this name already exists…</source>
+        <translation>An interview with this name already exists…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcribing…</translation>
+    </message>
+    <message>
+        <source>Stop preparing “%1”?</source>
+        <translation>Stop preparing “%1”?</translation>
+    </message>
+    <message>
+        <source>Its audio is not ready yet. Stopping leaves the project without this interview.</source>
+        <translation>Its audio is not ready yet. Stopping leaves the project without this interview.</translation>
+    </message>
+    <message>
+        <source>Stop Preparing</source>
+        <translation>Stop Preparing</translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>“%1” has no recording.</source>
+        <translation>“%1” has no recording.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” is damaged: it holds no sound that can be read.</source>
+        <translation>The recording of “%1” is damaged: it holds no sound that can be read.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” ends at %2 s, before this tile begins.</source>
+        <translation>The recording of “%1” ends at %2 s, before this tile begins.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” could not be read at this tile.</source>
+        <translation>The recording of “%1” could not be read at this tile.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” could not be read at this tile: %2</source>
+        <translation>The recording of “%1” could not be read at this tile: %2</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” holds no sound at this tile.</source>
+        <translation>The recording of “%1” holds no sound at this tile.</translation>
+    </message>
+</context>
+<context>
+    <name>WordDocumentReader</name>
+    <message>
+        <source>not a Word document (not a zip archive)</source>
+        <translation>not a Word document (not a zip archive)</translation>
+    </message>
+    <message>
+        <source>its text expands past %1 MB</source>
+        <translation>its text expands past %1 MB</translation>
+    </message>
+    <message>
+        <source>not a Word document (no word/document.xml)</source>
+        <translation>not a Word document (no word/document.xml)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>the archive is damaged</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the document</source>
+        <translation>not enough memory to read the document</translation>
+    </message>
+    <message>
+        <source>its XML declares a document type (DTD), which a Word document never does</source>
+        <translation>its XML declares a document type (DTD), which a Word document never does</translation>
+    </message>
+    <message>
+        <source>its XML is too deeply nested (more than %1 levels)</source>
+        <translation>its XML is too deeply nested (more than %1 levels)</translation>
+    </message>
+    <message>
+        <source>its XML is not well-formed</source>
+        <translation>its XML is not well-formed</translation>
+    </message>
+    <message>
+        <source>not a Word document (no document element)</source>
+        <translation>not a Word document (no document element)</translation>
+    </message>
+    <message>
+        <source>not a Word document (no body)</source>
+        <translation>not a Word document (no body)</translation>
+    </message>
+    <message>
+        <source>its text is longer than %1 characters</source>
+        <translation>its text is longer than %1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>ZipExtractor</name>
+    <message>
+        <source>entry name &apos;%1&apos; points outside the folder</source>
+        <translation>entry name &apos;%1&apos; points outside the folder</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>cannot create folder %1</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1</source>
+        <translation>cannot create folder for %1</translation>
+    </message>
+    <message>
+        <source>cannot read entry %1: %2</source>
+        <translation>cannot read entry %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open entry %1: %2</source>
+        <translation>cannot open entry %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged: %2</source>
+        <translation>entry %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged (libzip error %2)</source>
+        <translation>entry %1 is damaged (libzip error %2)</translation>
+    </message>
+    <message>
+        <source>entry %1 is short: %2 of %3 bytes</source>
+        <translation>entry %1 is short: %2 of %3 bytes</translation>
+    </message>
+    <message>
+        <source>cannot open archive %1: %2</source>
+        <translation>cannot open archive %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot move %1 into %2</source>
+        <translation>cannot move %1 into %2</translation>
     </message>
 </context>
 <context>
@@ -911,16 +1727,16 @@ or drop one on this window.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Transcription %p %</source>
-        <translation>Transcription %p %</translation>
-    </message>
-    <message>
         <source>Stop the transcription; the tiles received so far stay in the project</source>
         <translation>Stop the transcription; the tiles received so far stay in the project</translation>
     </message>
     <message>
         <source>Transcription %1</source>
         <translation>Transcription %1</translation>
+    </message>
+    <message>
+        <source>Transcription %p%</source>
+        <translation>Transcription %p%</translation>
     </message>
 </context>
 <context>

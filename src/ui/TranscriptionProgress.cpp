@@ -20,7 +20,7 @@ TranscriptionProgress::TranscriptionProgress(int steps, QWidget* parent)
     m_bar->setMinimumWidth(240);
     m_bar->setMaximumWidth(340);
     m_bar->setTextVisible(true);
-    m_bar->setFormat(tr("Transcription %p %"));
+    m_bar->setFormat(tr("Transcription %p%"));
     m_cancel->setObjectName(QStringLiteral("cancelTranscriptionButton"));
     m_cancel->setToolTip(tr("Stop the transcription; the tiles received so far stay in the project"));
     m_cancel->setAutoDefault(false);
