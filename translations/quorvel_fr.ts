@@ -73,7 +73,7 @@
     <name>Content</name>
     <message>
         <source>done</source>
-        <translation>fait</translation>
+        <translation>traité</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -93,23 +93,23 @@
     </message>
     <message>
         <source>Remove tag ?</source>
-        <translation>Supprimer le tag ?</translation>
+        <translation>Supprimer l’étiquette ?</translation>
     </message>
     <message>
         <source>speaker</source>
-        <translation>locuteur</translation>
+        <translation>intervenant</translation>
     </message>
     <message>
         <source>speaker name</source>
-        <translation>nom du locuteur</translation>
+        <translation>nom de l’intervenant</translation>
     </message>
     <message>
         <source>new speaker</source>
-        <translation>nouveau locuteur</translation>
+        <translation>nouvel intervenant</translation>
     </message>
     <message>
         <source>speaker removal</source>
-        <translation>suppression du locuteur</translation>
+        <translation>suppression de l’intervenant</translation>
     </message>
     <message>
         <source>text</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>tags</source>
-        <translation>tags</translation>
+        <translation>étiquettes</translation>
     </message>
     <message>
         <source>star</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>new tile</source>
-        <translation>nouvelle tuile</translation>
+        <translation>nouveau segment</translation>
     </message>
     <message>
         <source>deletion</source>
@@ -222,55 +222,55 @@
     <name>ExportController</name>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (.%2)</translation>
     </message>
     <message numerus="yes">
         <source>The %n tile(s) shown in the window</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Le segment affiché dans la fenêtre</numerusform>
+            <numerusform>Les %n segments affichés dans la fenêtre</numerusform>
         </translation>
     </message>
     <message>
         <source>There is nothing to export.</source>
-        <translation type="unfinished" />
+        <translation>Il n’y a rien à exporter.</translation>
     </message>
     <message>
         <source>Subtitles hold one interview: choose one, or filter the tiles of one interview in the window.</source>
-        <translation type="unfinished" />
+        <translation>Les sous-titres ne contiennent qu’une interview : choisissez-en une, ou filtrez les segments d’une interview dans la fenêtre.</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n segment.</numerusform>
+            <numerusform>%n segments.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 de %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n segment</numerusform>
+            <numerusform>%n segments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n interview(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n interview</numerusform>
+            <numerusform>%n interviews</numerusform>
         </translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The export could not be written.</source>
-        <translation type="unfinished" />
+        <translation>L’exportation n’a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -313,17 +313,17 @@
     <message numerus="yes">
         <source>subtitles hold one interview; these tiles come from %n interview(s)</source>
         <translation>
-            <numerusform>des sous-titres contiennent une seule interview ; ces tuiles viennent de %n interview</numerusform>
-            <numerusform>des sous-titres contiennent une seule interview ; ces tuiles viennent de %n interviews</numerusform>
+            <numerusform>des sous-titres contiennent une seule interview ; ces segments viennent de %n interview</numerusform>
+            <numerusform>des sous-titres contiennent une seule interview ; ces segments viennent de %n interviews</numerusform>
         </translation>
     </message>
     <message>
         <source>There are no tiles to export</source>
-        <translation>Il n’y a aucune tuile à exporter</translation>
+        <translation>Il n’y a aucun segment à exporter</translation>
     </message>
     <message>
         <source>“%1” has no tiles to export</source>
-        <translation>« %1 » n’a aucune tuile à exporter</translation>
+        <translation>« %1 » n’a aucun segment à exporter</translation>
     </message>
     <message>
         <source>a folder</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>no tile in transcription</source>
-        <translation>aucune tuile dans la transcription</translation>
+        <translation>aucun segment dans la transcription</translation>
     </message>
 </context>
 <context>
@@ -505,7 +505,7 @@
     <name>ProjectMerge</name>
     <message>
         <source>a tile at the end of the list</source>
-        <translation>une tuile en fin de liste</translation>
+        <translation>un segment en fin de liste</translation>
     </message>
     <message>
         <source>“%1” at %2</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>a tile at %1</source>
-        <translation>une tuile à %1</translation>
+        <translation>un segment à %1</translation>
     </message>
     <message>
         <source>the changes to “%1”, which the other version deleted</source>
@@ -643,86 +643,86 @@
     <name>QObject</name>
     <message>
         <source>Quorvel project (*.%1)</source>
-        <translation type="unfinished" />
+        <translation>Projet Quorvel (*.%1)</translation>
     </message>
     <message>
         <source>The file “%1” was changed on disk by another program.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier « %1 » a été modifié sur le disque par un autre programme.</translation>
     </message>
     <message>
         <source>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</source>
-        <translation type="unfinished" />
+        <translation>Fusionner applique vos modifications à la version de l’autre programme et enregistre le tout. Vos modifications ne sont pas enregistrées dans le fichier tant que vous n’avez pas choisi.</translation>
     </message>
     <message>
         <source>It no longer holds the recordings of %1. Save your texts and tiles in another file to keep them.</source>
-        <translation type="unfinished" />
+        <translation>Il ne contient plus les enregistrements de %1. Enregistrez vos textes et vos segments dans un autre fichier pour les conserver.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Keep My Version</source>
-        <translation type="unfinished" />
+        <translation>Garder ma version</translation>
     </message>
     <message>
         <source>Reload Theirs</source>
-        <translation type="unfinished" />
+        <translation>Recharger l’autre version</translation>
     </message>
     <message>
         <source>Save Mine Elsewhere…</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer ma version ailleurs…</translation>
     </message>
     <message>
         <source>Do you want to keep the document “%1”?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous conserver le document « %1 » ?</translation>
     </message>
     <message>
         <source>If you delete it, its content will be lost.</source>
-        <translation type="unfinished" />
+        <translation>Si vous le supprimez, son contenu sera perdu.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>“%1” is open in %2.</source>
-        <translation type="unfinished" />
+        <translation>« %1 » est ouvert dans %2.</translation>
     </message>
     <message>
         <source>Opened read-only, it is never saved in place: Save puts your changes in another file. Opened anyway, both programs write the same file.</source>
-        <translation type="unfinished" />
+        <translation>Ouvert en lecture seule, il n’est jamais enregistré sur place : Enregistrer met vos modifications dans un autre fichier. S’il est ouvert quand même, les deux programmes écrivent dans le même fichier.</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir en lecture seule</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir quand même</translation>
     </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished" />
+        <translation>C’est un dossier.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished" />
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file “%1” changed on disk since it was opened: it is shorter than it was.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier « %1 » a changé sur le disque depuis son ouverture : il est plus court qu’avant.</translation>
     </message>
     <message>
         <source>Another program wrote to the file “%1” since it was opened.</source>
-        <translation type="unfinished" />
+        <translation>Un autre programme a écrit dans le fichier « %1 » depuis son ouverture.</translation>
     </message>
 </context>
 <context>
@@ -845,19 +845,19 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>The recording of “%1” ends at %2 s, before this tile begins.</source>
-        <translation>L’enregistrement de « %1 » se termine à %2 s, avant le début de cette tuile.</translation>
+        <translation>L’enregistrement de « %1 » se termine à %2 s, avant le début de ce segment.</translation>
     </message>
     <message>
         <source>The recording of “%1” could not be read at this tile.</source>
-        <translation>L’enregistrement de « %1 » n’a pas pu être lu à cette tuile.</translation>
+        <translation>L’enregistrement de « %1 » n’a pas pu être lu à ce segment.</translation>
     </message>
     <message>
         <source>The recording of “%1” could not be read at this tile: %2</source>
-        <translation>L’enregistrement de « %1 » n’a pas pu être lu à cette tuile : %2</translation>
+        <translation>L’enregistrement de « %1 » n’a pas pu être lu à ce segment : %2</translation>
     </message>
     <message>
         <source>The recording of “%1” holds no sound at this tile.</source>
-        <translation>L’enregistrement de « %1 » ne contient aucun son à cette tuile.</translation>
+        <translation>L’enregistrement de « %1 » ne contient aucun son à ce segment.</translation>
     </message>
 </context>
 <context>
@@ -962,773 +962,777 @@ Choisissez un autre fichier.</translation>
     <name>quorvel::CommandsCellDelegate</name>
     <message>
         <source>Add a tag…</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une étiquette…</translation>
     </message>
     <message>
         <source>Play from here</source>
-        <translation type="unfinished" />
+        <translation>Lire à partir d’ici</translation>
     </message>
 </context>
 <context>
     <name>quorvel::DocumentController</name>
     <message>
         <source>Changes to “%1” cannot be kept safe until it is saved elsewhere</source>
-        <translation type="unfinished" />
+        <translation>Les modifications de « %1 » ne peuvent pas être mises à l’abri tant qu’il n’est pas enregistré ailleurs</translation>
     </message>
     <message>
         <source>Its folder does not take the file that keeps unsaved changes beside it, so a crash would lose them.</source>
-        <translation type="unfinished" />
+        <translation>Son dossier n’accepte pas le fichier qui garde à côté de lui les modifications non enregistrées : un plantage les ferait perdre.</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <source>The document “%1” could not be opened.</source>
-        <translation type="unfinished" />
+        <translation>Le document « %1 » n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Close “%1” without saving your changes?</source>
-        <translation type="unfinished" />
+        <translation>Fermer « %1 » sans enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>It is open read-only while another program edits it. Cancel, then Save As, to keep them in another file.</source>
-        <translation type="unfinished" />
+        <translation>Il est ouvert en lecture seule pendant qu’un autre programme le modifie. Annulez, puis choisissez Enregistrer sous, pour les conserver dans un autre fichier.</translation>
     </message>
     <message>
         <source>Close Without Saving</source>
-        <translation type="unfinished" />
+        <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
         <source>%1 (my changes).%2</source>
-        <translation type="unfinished" />
+        <translation>%1 (mes modifications).%2</translation>
     </message>
     <message>
         <source>%1 (my changes %3).%2</source>
-        <translation type="unfinished" />
+        <translation>%1 (mes modifications %3).%2</translation>
     </message>
     <message>
         <source>The document “%1” could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Le document « %1 » n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Too many copies of it exist already.</source>
-        <translation type="unfinished" />
+        <translation>Il en existe déjà trop de copies.</translation>
     </message>
     <message>
         <source>Your version of “%1” was kept as “%2”.</source>
-        <translation type="unfinished" />
+        <translation>Votre version de « %1 » a été conservée sous le nom « %2 ».</translation>
     </message>
     <message>
         <source>It is in the same folder as the project.</source>
-        <translation type="unfinished" />
+        <translation>Elle se trouve dans le même dossier que le projet.</translation>
     </message>
     <message>
         <source>“%1” cannot be merged while an interview is being transcribed.</source>
-        <translation type="unfinished" />
+        <translation>« %1 » ne peut pas être fusionné pendant la transcription d’une interview.</translation>
     </message>
     <message>
         <source>Merge when the transcription has ended.</source>
-        <translation type="unfinished" />
+        <translation>Fusionnez une fois la transcription terminée.</translation>
     </message>
     <message>
         <source>Some of your changes could not be merged into “%1”.</source>
-        <translation type="unfinished" />
+        <translation>Certaines de vos modifications n’ont pas pu être fusionnées dans « %1 ».</translation>
     </message>
     <message>
         <source>The other version removed what they changed:
 %1
 
 Your whole version was kept as “%2”, in the same folder.</source>
-        <translation type="unfinished" />
+        <translation>L’autre version a supprimé ce qu’elles modifiaient :
+%1
+
+Votre version complète a été conservée sous le nom « %2 », dans le même dossier.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Another open window shows that file.</source>
-        <translation type="unfinished" />
+        <translation>Une autre fenêtre ouverte affiche ce fichier.</translation>
     </message>
     <message>
         <source>The last change made before the application stopped could not be recovered.</source>
-        <translation type="unfinished" />
+        <translation>La dernière modification faite avant l’arrêt de l’application n’a pas pu être récupérée.</translation>
     </message>
     <message>
         <source>The last unsaved change to “%1” could not be recovered.</source>
-        <translation type="unfinished" />
+        <translation>La dernière modification non enregistrée de « %1 » n’a pas pu être récupérée.</translation>
     </message>
     <message>
         <source>It was being kept beside the project when the application stopped.</source>
-        <translation type="unfinished" />
+        <translation>Elle était en train d’être conservée à côté du projet quand l’application s’est arrêtée.</translation>
     </message>
     <message>
         <source>They had been kept beside the project when the application stopped before saving them.</source>
-        <translation type="unfinished" />
+        <translation>Elles avaient été conservées à côté du projet quand l’application s’est arrêtée sans les avoir enregistrées.</translation>
     </message>
     <message>
         <source>Unsaved changes to “%1” from %2 were recovered.</source>
-        <translation type="unfinished" />
+        <translation>Les modifications non enregistrées de « %1 » du %2 ont été récupérées.</translation>
     </message>
     <message>
         <source>They were left beside the project.</source>
-        <translation type="unfinished" />
+        <translation>Elles ont été laissées à côté du projet.</translation>
     </message>
     <message>
         <source>They were kept in “%1”, beside the project.</source>
-        <translation type="unfinished" />
+        <translation>Elles ont été conservées dans « %1 », à côté du projet.</translation>
     </message>
     <message>
         <source>Unsaved changes to “%1” from %2 could not be recovered.</source>
-        <translation type="unfinished" />
+        <translation>Les modifications non enregistrées de « %1 » du %2 n’ont pas pu être récupérées.</translation>
     </message>
     <message>
         <source>They do not fit the project as it is now (%1). %2</source>
-        <translation type="unfinished" />
+        <translation>Elles ne correspondent pas au projet tel qu’il est maintenant (%1). %2</translation>
     </message>
     <message>
         <source>A transcription is running. Stop it and quit?</source>
-        <translation type="unfinished" />
+        <translation>Une transcription est en cours. L’arrêter et quitter ?</translation>
     </message>
     <message numerus="yes">
         <source>%n transcriptions are running. Stop them and quit?</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n transcription est en cours. L’arrêter et quitter ?</numerusform>
+            <numerusform>%n transcriptions sont en cours. Les arrêter et quitter ?</numerusform>
         </translation>
     </message>
     <message>
         <source>The tiles received so far stay in the project.</source>
-        <translation type="unfinished" />
+        <translation>Les segments déjà reçus restent dans le projet.</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished" />
+        <translation>Arrêter et quitter</translation>
     </message>
 </context>
 <context>
     <name>quorvel::DocumentWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished" />
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished" />
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished" />
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished" />
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished" />
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished" />
+        <translation>Effacer la liste</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The whole project</source>
-        <translation type="unfinished" />
+        <translation>Tout le projet</translation>
     </message>
     <message>
         <source>One interview:</source>
-        <translation type="unfinished" />
+        <translation>Une interview :</translation>
     </message>
     <message>
         <source>The tiles shown in the window</source>
-        <translation type="unfinished" />
+        <translation>Les segments affichés dans la fenêtre</translation>
     </message>
     <message>
         <source>Timecodes</source>
-        <translation type="unfinished" />
+        <translation>Codes temporels</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Starred and done marks</source>
-        <translation type="unfinished" />
+        <translation>Étoiles et marques « traité »</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished" />
+        <translation>Intervenants</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished" />
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Export:</source>
-        <translation type="unfinished" />
+        <translation>Exporter :</translation>
     </message>
     <message>
         <source>Include:</source>
-        <translation type="unfinished" />
+        <translation>Inclure :</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished" />
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>quorvel::FilterBar</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished" />
+        <translation>Interview</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished" />
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished" />
+        <translation>Intervenant</translation>
     </message>
     <message>
         <source>Starred tiles only</source>
-        <translation type="unfinished" />
+        <translation>Segments marqués d’une étoile seulement</translation>
     </message>
     <message>
         <source>Tiles with notes only</source>
-        <translation type="unfinished" />
+        <translation>Segments avec des notes seulement</translation>
     </message>
     <message>
         <source>Done tiles: all, only done, or none done (click to change)</source>
-        <translation type="unfinished" />
+        <translation>Segments traités : tous, seulement les traités ou seulement les non traités (cliquer pour changer)</translation>
     </message>
     <message>
         <source>Tiles shown (all tiles)</source>
-        <translation type="unfinished" />
+        <translation>Segments affichés (tous les segments)</translation>
     </message>
     <message>
         <source>All interviews</source>
-        <translation type="unfinished" />
+        <translation>Toutes les interviews</translation>
     </message>
     <message>
         <source>All categories</source>
-        <translation type="unfinished" />
+        <translation>Toutes les catégories</translation>
     </message>
     <message>
         <source>All tags</source>
-        <translation type="unfinished" />
+        <translation>Toutes les étiquettes</translation>
     </message>
     <message>
         <source>All speakers</source>
-        <translation type="unfinished" />
+        <translation>Tous les intervenants</translation>
     </message>
     <message>
         <source>No speaker</source>
-        <translation type="unfinished" />
+        <translation>Aucun intervenant</translation>
     </message>
 </context>
 <context>
     <name>quorvel::InterviewList</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished" />
+        <translation>Interview</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished" />
+        <translation>Segments</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Traités</translation>
     </message>
     <message>
         <source>%1 of %2 tiles done</source>
-        <translation type="unfinished" />
+        <translation>%1 segments traités sur %2</translation>
     </message>
 </context>
 <context>
     <name>quorvel::KanbanWindow</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished" />
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Star or Unstar the Tile</source>
-        <translation type="unfinished" />
+        <translation>Ajouter ou retirer l’étoile du segment</translation>
     </message>
     <message>
         <source>Copy the Tile</source>
-        <translation type="unfinished" />
+        <translation>Copier le segment</translation>
     </message>
     <message>
         <source>Close the Board</source>
-        <translation type="unfinished" />
+        <translation>Fermer le tableau</translation>
     </message>
     <message>
         <source>Play or pause (F5)</source>
-        <translation type="unfinished" />
+        <translation>Lecture ou pause (F5)</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Notes on this tile</source>
-        <translation type="unfinished" />
+        <translation>Notes sur ce segment</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Play or Pause</source>
-        <translation type="unfinished" />
+        <translation>Lecture ou pause</translation>
     </message>
     <message>
         <source>Skip Back</source>
-        <translation type="unfinished" />
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Skip Forward</source>
-        <translation type="unfinished" />
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Unstar (Ctrl+B)</source>
-        <translation type="unfinished" />
+        <translation>Retirer l’étoile (Ctrl+B)</translation>
     </message>
     <message>
         <source>Star (Ctrl+B)</source>
-        <translation type="unfinished" />
+        <translation>Marquer d’une étoile (Ctrl+B)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::NewFileArea</name>
     <message>
         <source>This project has no interview yet</source>
-        <translation type="unfinished" />
+        <translation>Ce projet n’a pas encore d’interview</translation>
     </message>
     <message>
         <source>Add an audio file, an MPEG-4 video or a Word document (.docx),
 or drop one on this window.</source>
-        <translation type="unfinished" />
+        <translation>Ajoutez un fichier audio, une vidéo MPEG-4 ou un document Word (.docx),
+ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>New Interview…</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle interview…</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PendingInterviewBar</name>
     <message>
         <source>Transcribe now</source>
-        <translation type="unfinished" />
+        <translation>Transcrire maintenant</translation>
     </message>
     <message>
         <source>Remove interview</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l’interview</translation>
     </message>
     <message>
         <source>Transcribe the interview's recording with its model and language</source>
-        <translation type="unfinished" />
+        <translation>Transcrire l’enregistrement de l’interview avec son modèle et sa langue</translation>
     </message>
     <message>
         <source>Remove the interview and its recording from the project (Undo brings it back)</source>
-        <translation type="unfinished" />
+        <translation>Supprimer du projet l’interview et son enregistrement (Annuler les fait revenir)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PlaybackMenu</name>
     <message>
         <source>&amp;Playback</source>
-        <translation type="unfinished" />
+        <translation>&amp;Lecture</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished" />
+        <translation>Lecture / Pause</translation>
     </message>
     <message>
         <source>Skip Back</source>
-        <translation type="unfinished" />
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Skip Forward</source>
-        <translation type="unfinished" />
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Play This Tile</source>
-        <translation type="unfinished" />
+        <translation>Lire ce segment</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>Plus lent</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse normale</translation>
     </message>
     <message>
         <source>Resume a Little Earlier</source>
-        <translation type="unfinished" />
+        <translation>Reprendre un peu plus tôt</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Désactivé</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) back</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n seconde en arrière</numerusform>
+            <numerusform>%n secondes en arrière</numerusform>
         </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PlayerControls</name>
     <message>
         <source>Skip back</source>
-        <translation type="unfinished" />
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Play or pause</source>
-        <translation type="unfinished" />
+        <translation>Lecture ou pause</translation>
     </message>
     <message>
         <source>Skip forward</source>
-        <translation type="unfinished" />
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>No audio output is available</source>
-        <translation type="unfinished" />
+        <translation>Aucune sortie audio n’est disponible</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Playback speed; double-click for normal speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse de lecture ; double-cliquer pour revenir à la vitesse normale</translation>
     </message>
     <message>
         <source>Back %1 s</source>
-        <translation type="unfinished" />
+        <translation>Reculer de %1 s</translation>
     </message>
     <message>
         <source>Forward %1 s</source>
-        <translation type="unfinished" />
+        <translation>Avancer de %1 s</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProjectEditorDialog</name>
     <message>
         <source>Project and Interviews</source>
-        <translation type="unfinished" />
+        <translation>Projet et interviews</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Changes apply as you make them.</source>
-        <translation type="unfinished" />
+        <translation>Les modifications s’appliquent au fur et à mesure.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished" />
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>Client</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished" />
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>An untitled document is named Client_Project_Phase when the editor closes.</source>
-        <translation type="unfinished" />
+        <translation>Un document sans titre prend le nom Client_Projet_Phase à la fermeture de l’éditeur.</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished" />
+        <translation>Interviews</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished" />
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Date</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished" />
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished" />
+        <translation>Intervenants</translation>
     </message>
     <message>
         <source>Deleting an interview deletes its tiles too.</source>
-        <translation type="unfinished" />
+        <translation>Supprimer une interview supprime aussi ses segments.</translation>
     </message>
     <message>
         <source>Delete Interview…</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l’interview…</translation>
     </message>
     <message>
         <source>Add Speaker</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un intervenant</translation>
     </message>
     <message>
         <source>Remove Speaker…</source>
-        <translation type="unfinished" />
+        <translation>Retirer l’intervenant…</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished" />
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Empty: no interview keeps this category</source>
-        <translation type="unfinished" />
+        <translation>Vide : plus aucune interview n’a cette catégorie</translation>
     </message>
     <message>
         <source>Empty: removes the tag</source>
-        <translation type="unfinished" />
+        <translation>Vide : supprime l’étiquette</translation>
     </message>
     <message>
         <source>Delete Category…</source>
-        <translation type="unfinished" />
+        <translation>Supprimer la catégorie…</translation>
     </message>
     <message>
         <source>Delete Tag…</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l’étiquette…</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Rename to</source>
-        <translation type="unfinished" />
+        <translation>Renommer en</translation>
     </message>
     <message>
         <source>Renaming changes the category of every interview that has it.</source>
-        <translation type="unfinished" />
+        <translation>Renommer change la catégorie de toutes les interviews qui l’ont.</translation>
     </message>
     <message>
         <source>Renaming changes the tag on every tile that carries it.</source>
-        <translation type="unfinished" />
+        <translation>Renommer change l’étiquette sur tous les segments qui la portent.</translation>
     </message>
     <message>
         <source>Choose a tag</source>
-        <translation type="unfinished" />
+        <translation>Choisir une étiquette</translation>
     </message>
     <message>
         <source>Choose a category</source>
-        <translation type="unfinished" />
+        <translation>Choisir une catégorie</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SpeakerMenu</name>
     <message>
         <source>&amp;Speaker</source>
-        <translation type="unfinished" />
+        <translation>&amp;Intervenant</translation>
     </message>
     <message>
         <source>No speaker</source>
-        <translation type="unfinished" />
+        <translation>Aucun intervenant</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished" />
+        <translation>Intervenant %1</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TagPrompt</name>
     <message>
         <source>Tag Selected Tiles</source>
-        <translation type="unfinished" />
+        <translation>Étiqueter les segments sélectionnés</translation>
     </message>
     <message>
         <source>Tag for the selected tile:</source>
-        <translation type="unfinished" />
+        <translation>Étiquette pour le segment sélectionné :</translation>
     </message>
     <message>
         <source>Tag for the %1 selected tiles:</source>
-        <translation type="unfinished" />
+        <translation>Étiquette pour les %1 segments sélectionnés :</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>Étiqueter</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TileActions</name>
     <message>
         <source>Edit &amp;Text</source>
-        <translation type="unfinished" />
+        <translation>Modifier le te&amp;xte</translation>
     </message>
     <message>
         <source>Edit &amp;Notes</source>
-        <translation type="unfinished" />
+        <translation>Modifier les &amp;notes</translation>
     </message>
     <message>
         <source>Edit T&amp;ags</source>
-        <translation type="unfinished" />
+        <translation>Modifier les ét&amp;iquettes</translation>
     </message>
     <message>
         <source>&amp;Star</source>
-        <translation type="unfinished" />
+        <translation>Marquer d’une ét&amp;oile</translation>
     </message>
     <message>
         <source>Mark &amp;Done</source>
-        <translation type="unfinished" />
+        <translation>&amp;Marquer comme traité</translation>
     </message>
     <message>
         <source>&amp;Copy Tile</source>
-        <translation type="unfinished" />
+        <translation>&amp;Copier le segment</translation>
     </message>
     <message>
         <source>New Tile &amp;After</source>
-        <translation type="unfinished" />
+        <translation>Nouveau segment &amp;après</translation>
     </message>
     <message>
         <source>Merge with &amp;Previous Tile</source>
-        <translation type="unfinished" />
+        <translation>Fusionner avec le segment précé&amp;dent</translation>
     </message>
     <message>
         <source>Tag &amp;With…</source>
-        <translation type="unfinished" />
+        <translation>Étiqueter a&amp;vec…</translation>
     </message>
     <message>
         <source>Mark the tile done, or not done, without copying it</source>
-        <translation type="unfinished" />
+        <translation>Marquer le segment comme traité, ou non traité, sans le copier</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TileTableModel</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Segment</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TranscriptionProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop the transcription; the tiles received so far stay in the project</source>
-        <translation type="unfinished" />
+        <translation>Arrêter la transcription ; les segments déjà reçus restent dans le projet</translation>
     </message>
     <message>
         <source>Transcription %1</source>
-        <translation type="unfinished" />
+        <translation>Transcription %1</translation>
     </message>
     <message>
         <source>Transcription %p%</source>
@@ -1739,167 +1743,167 @@ or drop one on this window.</source>
     <name>quorvel::WorkspaceWindow</name>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished" />
+        <translation>Transcription en cours…</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished" />
+        <translation>Intervenant</translation>
     </message>
     <message>
         <source>The tile you were editing is gone</source>
-        <translation type="unfinished" />
+        <translation>Le segment que vous modifiiez a disparu</translation>
     </message>
     <message>
         <source>What you typed there is on the clipboard.</source>
-        <translation type="unfinished" />
+        <translation>Ce que vous y aviez saisi est dans le presse-papiers.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Board — %1</source>
-        <translation type="unfinished" />
+        <translation>Tableau — %1</translation>
     </message>
     <message>
         <source>The project “%1” cannot be saved (%2).</source>
-        <translation type="unfinished" />
+        <translation>Le projet « %1 » ne peut pas être enregistré (%2).</translation>
     </message>
     <message>
         <source>Save it elsewhere with Save As… before adding an interview.</source>
-        <translation type="unfinished" />
+        <translation>Enregistrez-le ailleurs avec Enregistrer sous… avant d’ajouter une interview.</translation>
     </message>
     <message>
         <source>Exported “%1”.</source>
-        <translation type="unfinished" />
+        <translation>« %1 » exporté.</translation>
     </message>
     <message>
         <source>A transcription is running. Stop it and close the window?</source>
-        <translation type="unfinished" />
+        <translation>Une transcription est en cours. L’arrêter et fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>The tiles received so far stay in the project.</source>
-        <translation type="unfinished" />
+        <translation>Les segments déjà reçus restent dans le projet.</translation>
     </message>
     <message>
         <source>Stop and Close</source>
-        <translation type="unfinished" />
+        <translation>Arrêter et fermer</translation>
     </message>
     <message>
         <source>A transcription is running: wait for it to finish before adding an interview</source>
-        <translation type="unfinished" />
+        <translation>Une transcription est en cours : attendez qu’elle se termine avant d’ajouter une interview</translation>
     </message>
     <message>
         <source>Add an interview: audio, MPEG-4 video or Word document</source>
-        <translation type="unfinished" />
+        <translation>Ajouter une interview : audio, vidéo MPEG-4 ou document Word</translation>
     </message>
     <message>
         <source>A transcription is running: wait for it to finish before editing the project</source>
-        <translation type="unfinished" />
+        <translation>Une transcription est en cours : attendez qu’elle se termine avant de modifier le projet</translation>
     </message>
     <message>
         <source>Project, interviews, categories and tags</source>
-        <translation type="unfinished" />
+        <translation>Projet, interviews, catégories et étiquettes</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished" />
+        <translation>Document</translation>
     </message>
     <message>
         <source>New Interview…</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle interview…</translation>
     </message>
     <message>
         <source>&amp;Project and Interviews…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Projet et interviews…</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished" />
+        <translation>Projet</translation>
     </message>
     <message>
         <source>&amp;Board</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tableau</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished" />
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>The tiles by tag, one column per tag</source>
-        <translation type="unfinished" />
+        <translation>Les segments par étiquette, une colonne par étiquette</translation>
     </message>
     <message>
         <source>Search in tiles</source>
-        <translation type="unfinished" />
+        <translation>Rechercher dans les segments</translation>
     </message>
     <message>
         <source>Search matches</source>
-        <translation type="unfinished" />
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished" />
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished" />
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished" />
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished" />
+        <translation>Re&amp;chercher…</translation>
     </message>
     <message>
         <source>&amp;Tiles</source>
-        <translation type="unfinished" />
+        <translation>&amp;Segments</translation>
     </message>
     <message>
         <source>Tag with Last Tag</source>
-        <translation type="unfinished" />
+        <translation>Étiqueter avec la dernière étiquette</translation>
     </message>
     <message>
         <source>&amp;Merge Selected Tiles</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fusionner les segments sélectionnés</translation>
     </message>
     <message>
         <source>Transcribe &amp;Again</source>
-        <translation type="unfinished" />
+        <translation>T&amp;ranscrire à nouveau</translation>
     </message>
     <message>
         <source>&amp;Delete Selected Tiles</source>
-        <translation type="unfinished" />
+        <translation>&amp;Supprimer les segments sélectionnés</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>Marquer d’une étoile</translation>
     </message>
     <message>
         <source>Copy as a quotation; marks the tile done</source>
-        <translation type="unfinished" />
+        <translation>Copier comme citation ; marque le segment comme traité</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>New tile after this one</source>
-        <translation type="unfinished" />
+        <translation>Nouveau segment après celui-ci</translation>
     </message>
     <message>
         <source>Merge with the previous tile</source>
-        <translation type="unfinished" />
+        <translation>Fusionner avec le segment précédent</translation>
     </message>
     <message>
         <source>Edit the tags</source>
-        <translation type="unfinished" />
+        <translation>Modifier les étiquettes</translation>
     </message>
     <message>
         <source>Tag with “%1”</source>
-        <translation type="unfinished" />
+        <translation>Étiqueter avec « %1 »</translation>
     </message>
 </context>
 </TS>

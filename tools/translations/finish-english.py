@@ -1,59 +1,37 @@
 #!/usr/bin/env python3
 """Finishes the English catalogue: the code's texts are English, so each unfinished text is its
-own translation. A plural text written "%n tile(s)" gets "%n tile" and "%n tiles"; a plural text
+own translation. A plural text written "%n tile(s)" gets "%n tile"/"%n tiles"; a plural text
 without "(s)" is left for a person to write. Finished entries are never touched."""
-import re
 import sys
+import xml.etree.ElementTree as ET
 
 path = sys.argv[1]
-text = open(path, encoding='utf-8').read()
+tree = ET.parse(path)
 left = 0
-
-
-def finish(match):
-    global left
-    head, source, numerus = match.group(1), match.group(2), match.group(3)
-    if numerus:
+for message in tree.getroot().iter('message'):
+    translation = message.find('translation')
+    if translation is None or translation.get('type') != 'unfinished':
+        continue
+    source = message.find('source').text or ''
+    if message.get('numerus') == 'yes':
         if '(s)' not in source:
             left += 1
-            return match.group(0)
-        one, many = source.replace('(s)', ''), source.replace('(s)', 's')
-        return (f'{head}<source>{source}</source>\n        <translation>\n'
-                f'            <numerusform>{one}</numerusform>\n'
-                f'            <numerusform>{many}</numerusform>\n        </translation>')
-    return f'{head}<source>{source}</source>\n        <translation>{source}</translation>'
+            continue
+        for child in list(translation):
+            translation.remove(child)
+        translation.text = '\n            '
+        forms = [source.replace('(s)', ''), source.replace('(s)', 's')]
+        for i, form in enumerate(forms):
+            element = ET.SubElement(translation, 'numerusform')
+            element.text = form
+            element.tail = '\n            ' if i == 0 else '\n        '
+    else:
+        translation.text = source
+    del translation.attrib['type']
 
-
-pattern = re.compile(r'(<message( numerus="yes")?>\s*)<source>(.*?)</source>\s*'
-                     r'(?:<comment>.*?</comment>\s*)?<translation type="unfinished">.*?</translation>', re.S)
-
-
-def replace(m):
-    whole = m.group(0)
-    if '<comment>' in whole:
-        # Keep the translator's comment in place: only the translation changes.
-        comment = re.search(r'<comment>.*?</comment>', whole, re.S).group(0)
-        done = finish(FakeMatch(m.group(1), m.group(3), m.group(2)))
-        return done.replace('</source>', '</source>\n        ' + comment, 1)
-    return finish(FakeMatch(m.group(1), m.group(3), m.group(2)))
-
-
-class FakeMatch:
-    def __init__(self, head, source, numerus):
-        self.groups = (head, source, numerus)
-
-    def group(self, i):
-        if i == 0:
-            return None
-        return self.groups[i - 1]
-
-
-def safe_replace(m):
-    result = replace(m)
-    return m.group(0) if result is None else result
-
-
-text = pattern.sub(safe_replace, text)
-open(path, 'w', encoding='utf-8').write(text)
+with open(path, 'w', encoding='utf-8') as out:
+    out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+    out.write(ET.tostring(tree.getroot(), encoding='unicode'))
+    out.write('\n')
 if left:
     print(f'{path}: {left} plural texts still to write by hand', file=sys.stderr)
