@@ -56,7 +56,7 @@ TEST(InterfaceLanguageTest, CataloguesSpeakTheirLanguageWithPluralsAndQtsOwnText
         ASSERT_TRUE(french.loaded);
         EXPECT_EQ(QCoreApplication::translate(context, "There is nothing to export."),
                   QStringLiteral("Il n’y a rien à exporter."));
-        EXPECT_EQ(QCoreApplication::translate(context, "%n tile(s)", nullptr, 2), QStringLiteral("2 tuiles"));
+        EXPECT_EQ(QCoreApplication::translate(context, "%n tile(s)", nullptr, 2), QStringLiteral("2 segments"));
         // Qt's own catalogue: the standard buttons' texts.
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
         EXPECT_EQ(QLocale().language(), QLocale::French);

@@ -56,7 +56,7 @@ TEST(FrenchTexts, AlertsAndProgressSpeakFrenchWordForWord)
     std::vector<test::Shown> expectedConfirmations{
         {QStringLiteral("Supprimer l’interview\u00A0?"), QStringLiteral("Supprimer Entretien 0"), QStringLiteral("Supprimer")},
         {QStringLiteral("Supprimer la catégorie\u00A0?"), QStringLiteral("Supprimer Terrain"), QStringLiteral("Supprimer")},
-        {QStringLiteral("Supprimer le tag\u00A0?"), QStringLiteral("Supprimer école"), QStringLiteral("Supprimer")},
+        {QStringLiteral("Supprimer l’étiquette\u00A0?"), QStringLiteral("Supprimer école"), QStringLiteral("Supprimer")},
     };
     EXPECT_EQ(alerts.confirmations, expectedConfirmations);
     EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Fusion impossible…|Les entrées ne sont pas toutes dans la même "
