@@ -226,7 +226,7 @@ TEST_F(TranscribeDialogTest, AnAudioFileIsPreparedByFFmpegAndADuplicateNameIsRef
 
     auto* transcribe = child<QPushButton>(dialog, "transcribeBtn");
     transcribe->click();
-    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Warning|An interview with this name already exists…|OK")});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(handedBack.isEmpty());
 
