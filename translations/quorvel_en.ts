@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AtomicWriteFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>its folder is read-only</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1</source>
+        <translation>cannot create a temporary file beside %1</translation>
+    </message>
+    <message>
+        <source>the file changed on disk</source>
+        <translation>the file changed on disk</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>it is not a folder of ours</source>
+        <translation>it is not a folder of ours</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPreparation</name>
+    <message>
+        <source>FFmpeg failed (%1)</source>
+        <translation>FFmpeg failed (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not be started</source>
+        <translation>FFmpeg could not be started</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote no audio</source>
+        <translation>FFmpeg wrote no audio</translation>
+    </message>
+    <message>
+        <source>TOO LONG…</source>
+        <translation>TOO LONG…</translation>
+    </message>
+    <message>
+        <source>The maximum duration is 120 min.
+(duration found: %1 min)</source>
+        <translation>The maximum duration is 120 min.
+(duration found: %1 min)</translation>
+    </message>
+    <message>
+        <source>Normalising audio: %1%</source>
+        <translation>Normalising audio: %1%</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote no readable audio</source>
+        <translation>FFmpeg wrote no readable audio</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote %1 s of %2 s of audio</source>
+        <translation>FFmpeg wrote %1 s of %2 s of audio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CliAdd</name>
     <message>
         <source>usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]
@@ -9,15 +77,15 @@
 
 Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
 the local model FILE.bin of the models folder and saves the project. Model and language
-default to the application&apos;s preferences.
+default to the application's preferences.
 
 With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
 environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
-application&apos;s settings. --separate-speakers asks the service to tell the voices apart and
+application's settings. --separate-speakers asks the service to tell the voices apart and
 gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
 
-A recording with two channels is taken as one voice per channel, as the application&apos;s
-&quot;One voice per channel&quot; does: each tile gets the interview&apos;s first speaker when the left
+A recording with two channels is taken as one voice per channel, as the application's
+"One voice per channel" does: each tile gets the interview's first speaker when the left
 channel is clearly louder over it, the second when the right one is. --no-channel-speakers
 turns that off.
 
@@ -29,15 +97,15 @@ new interview, and the journal is then removed.
 
 Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
 the local model FILE.bin of the models folder and saves the project. Model and language
-default to the application&apos;s preferences.
+default to the application's preferences.
 
 With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
 environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
-application&apos;s settings. --separate-speakers asks the service to tell the voices apart and
+application's settings. --separate-speakers asks the service to tell the voices apart and
 gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
 
-A recording with two channels is taken as one voice per channel, as the application&apos;s
-&quot;One voice per channel&quot; does: each tile gets the interview&apos;s first speaker when the left
+A recording with two channels is taken as one voice per channel, as the application's
+"One voice per channel" does: each tile gets the interview's first speaker when the left
 channel is clearly louder over it, the second when the right one is. --no-channel-speakers
 turns that off.
 
@@ -62,8 +130,8 @@ new interview, and the journal is then removed.
         <translation>the service answered: %1</translation>
     </message>
     <message>
-        <source>the service&apos;s answer holds no transcription (QT_LOGGING_RULES=&quot;quorvel.content*=true&quot; shows it)</source>
-        <translation>the service&apos;s answer holds no transcription (QT_LOGGING_RULES=&quot;quorvel.content*=true&quot; shows it)</translation>
+        <source>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</source>
+        <translation>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</translation>
     </message>
     <message>
         <source>cannot copy %1: %2</source>
@@ -90,8 +158,8 @@ new interview, and the journal is then removed.
         <translation>cannot read the normalised audio: %1</translation>
     </message>
     <message>
-        <source>unknown language &apos;%1&apos;</source>
-        <translation>unknown language &apos;%1&apos;</translation>
+        <source>unknown language '%1'</source>
+        <translation>unknown language '%1'</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -102,12 +170,12 @@ new interview, and the journal is then removed.
         <translation>no model: pass --model FILE.bin or choose one in the application</translation>
     </message>
     <message>
-        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application&apos;s settings</source>
-        <translation>no Gladia key: set GLADIA_API_KEY or enter the key in the application&apos;s settings</translation>
+        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</source>
+        <translation>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</translation>
     </message>
     <message>
-        <source>Couldn&apos;t load model at %1</source>
-        <translation>Couldn&apos;t load model at %1</translation>
+        <source>Couldn't load model at %1</source>
+        <translation>Couldn't load model at %1</translation>
     </message>
     <message>
         <source>warning: %1 is open in %2, which merges this interview when it saves</source>
@@ -152,13 +220,13 @@ new interview, and the journal is then removed.
 
 Converts OLD, a project file of the old format (interview models kept as numbers),
 into NEW, a project file of the current format. Models are dropped and every
-interview&apos;s language becomes fr. OLD is never changed; NEW must not exist.
+interview's language becomes fr. OLD is never changed; NEW must not exist.
 </source>
         <translation>usage: quorvel-cli convert-legacy OLD NEW
 
 Converts OLD, a project file of the old format (interview models kept as numbers),
 into NEW, a project file of the current format. Models are dropped and every
-interview&apos;s language becomes fr. OLD is never changed; NEW must not exist.
+interview's language becomes fr. OLD is never changed; NEW must not exist.
 </translation>
     </message>
 </context>
@@ -169,11 +237,11 @@ interview&apos;s language becomes fr. OLD is never changed; NEW must not exist.
 
 Prints the project in FILE as JSON: its fields by their record names, absent
 optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
-audio and Word bytes as {&quot;size&quot;: N}. Each interview lists its speakers, the two it
-starts with when the file names none; a tile&apos;s &quot;speaker&quot; is the id of one of them.
-An interview imported as one voice per channel has &quot;channelLevels&quot; (size only).
+audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile's "speaker" is the id of one of them.
+An interview imported as one voice per channel has "channelLevels" (size only).
 
-  --hash   add the SHA-256 of the bytes: {&quot;size&quot;: N, &quot;sha256&quot;: &quot;...&quot;}
+  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
 
 Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
 application would show them; a line on stderr says so. Nothing is written.
@@ -182,11 +250,11 @@ application would show them; a line on stderr says so. Nothing is written.
 
 Prints the project in FILE as JSON: its fields by their record names, absent
 optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
-audio and Word bytes as {&quot;size&quot;: N}. Each interview lists its speakers, the two it
-starts with when the file names none; a tile&apos;s &quot;speaker&quot; is the id of one of them.
-An interview imported as one voice per channel has &quot;channelLevels&quot; (size only).
+audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile's "speaker" is the id of one of them.
+An interview imported as one voice per channel has "channelLevels" (size only).
 
-  --hash   add the SHA-256 of the bytes: {&quot;size&quot;: N, &quot;sha256&quot;: &quot;...&quot;}
+  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
 
 Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
 application would show them; a line on stderr says so. Nothing is written.
@@ -213,7 +281,7 @@ application would show them; a line on stderr says so. Nothing is written.
                           [--force]
 
 Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
-subtitles, a CSV table or a REFI-QDA project. The format comes from OUT&apos;s extension unless
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
 --format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
 alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
 itself, through a link or not, or another one) unless --force says so.
@@ -223,7 +291,7 @@ itself, through a link or not, or another one) unless --force says so.
   --starred            only the starred tiles
   --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
   --no-notes           no notes (Word, text, CSV, REFI-QDA)
-  --no-speakers        no speakers&apos; names before the tiles, no speaker column or codes
+  --no-speakers        no speakers' names before the tiles, no speaker column or codes
   --force              replace OUT even when it is a project file
 
 Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
@@ -236,7 +304,7 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
                           [--force]
 
 Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
-subtitles, a CSV table or a REFI-QDA project. The format comes from OUT&apos;s extension unless
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
 --format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
 alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
 itself, through a link or not, or another one) unless --force says so.
@@ -246,7 +314,7 @@ itself, through a link or not, or another one) unless --force says so.
   --starred            only the starred tiles
   --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
   --no-notes           no notes (Word, text, CSV, REFI-QDA)
-  --no-speakers        no speakers&apos; names before the tiles, no speaker column or codes
+  --no-speakers        no speakers' names before the tiles, no speaker column or codes
   --force              replace OUT even when it is a project file
 
 Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
@@ -260,8 +328,8 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
         <translation>exporting %1%</translation>
     </message>
     <message>
-        <source>unknown format &apos;%1&apos;</source>
-        <translation>unknown format &apos;%1&apos;</translation>
+        <source>unknown format '%1'</source>
+        <translation>unknown format '%1'</translation>
     </message>
     <message>
         <source>%1: name the format with --format or an extension</source>
@@ -280,8 +348,8 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
         <translation>not a project file</translation>
     </message>
     <message>
-        <source>no interview is named or numbered &apos;%1&apos;</source>
-        <translation>no interview is named or numbered &apos;%1&apos;</translation>
+        <source>no interview is named or numbered '%1'</source>
+        <translation>no interview is named or numbered '%1'</translation>
     </message>
     <message>
         <source>%1 (--force replaces it)</source>
@@ -333,18 +401,18 @@ Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 
         <source>usage: quorvel-cli models
        quorvel-cli models download NAME
 
-Without arguments, lists the models of the model hub&apos;s catalogue (name, size, whether
-it is in the models folder) and the local models. &apos;download&apos; fetches the catalogue
+Without arguments, lists the models of the model hub's catalogue (name, size, whether
+it is in the models folder) and the local models. 'download' fetches the catalogue
 entry with that name into the models folder and unpacks an encoder archive.
-The hub is the one of the preference &quot;modelHubBaseURL&quot;.
+The hub is the one of the preference "modelHubBaseURL".
 </source>
         <translation>usage: quorvel-cli models
        quorvel-cli models download NAME
 
-Without arguments, lists the models of the model hub&apos;s catalogue (name, size, whether
-it is in the models folder) and the local models. &apos;download&apos; fetches the catalogue
+Without arguments, lists the models of the model hub's catalogue (name, size, whether
+it is in the models folder) and the local models. 'download' fetches the catalogue
 entry with that name into the models folder and unpacks an encoder archive.
-The hub is the one of the preference &quot;modelHubBaseURL&quot;.
+The hub is the one of the preference "modelHubBaseURL".
 </translation>
     </message>
     <message>
@@ -372,20 +440,20 @@ The hub is the one of the preference &quot;modelHubBaseURL&quot;.
         <translation>(none)</translation>
     </message>
     <message>
-        <source>no model named &apos;%1&apos; in the catalogue (&apos;quorvel-cli models&apos; lists them)</source>
-        <translation>no model named &apos;%1&apos; in the catalogue (&apos;quorvel-cli models&apos; lists them)</translation>
+        <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
+        <translation>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</translation>
     </message>
     <message>
-        <source>the catalogue link of &apos;%1&apos; names no file</source>
-        <translation>the catalogue link of &apos;%1&apos; names no file</translation>
+        <source>the catalogue link of '%1' names no file</source>
+        <translation>the catalogue link of '%1' names no file</translation>
     </message>
     <message>
-        <source>download of &apos;%1&apos; failed: %2</source>
-        <translation>download of &apos;%1&apos; failed: %2</translation>
+        <source>download of '%1' failed: %2</source>
+        <translation>download of '%1' failed: %2</translation>
     </message>
     <message>
-        <source>bad archive for &apos;%1&apos;: %2</source>
-        <translation>bad archive for &apos;%1&apos;: %2</translation>
+        <source>bad archive for '%1': %2</source>
+        <translation>bad archive for '%1': %2</translation>
     </message>
 </context>
 <context>
@@ -410,12 +478,161 @@ An existing FILE is left alone: the command fails instead of overwriting it.
 <context>
     <name>CommandLine</name>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option &apos;%1&apos;</translation>
+        <source>unknown option '%1'</source>
+        <translation>unknown option '%1'</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
         <translation>%1 needs a value</translation>
+    </message>
+</context>
+<context>
+    <name>Content</name>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Remove interview ?</source>
+        <translation>Remove interview ?</translation>
+    </message>
+    <message>
+        <source>Remove category ?</source>
+        <translation>Remove category ?</translation>
+    </message>
+    <message>
+        <source>Remove tag ?</source>
+        <translation>Remove tag ?</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>speaker</translation>
+    </message>
+    <message>
+        <source>speaker name</source>
+        <translation>speaker name</translation>
+    </message>
+    <message>
+        <source>new speaker</source>
+        <translation>new speaker</translation>
+    </message>
+    <message>
+        <source>speaker removal</source>
+        <translation>speaker removal</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tags</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>new tile</source>
+        <translation>new tile</translation>
+    </message>
+    <message>
+        <source>deletion</source>
+        <translation>deletion</translation>
+    </message>
+    <message>
+        <source>merge</source>
+        <translation>merge</translation>
+    </message>
+    <message>
+        <source>Can't merge…</source>
+        <translation>Can't merge…</translation>
+    </message>
+    <message>
+        <source>All entries are not in the same interview !</source>
+        <translation>All entries are not in the same interview !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>transcription</source>
+        <translation>transcription</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot move the download to %1: %2</source>
+        <translation>cannot move the download to %1: %2</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 s</source>
+        <translation>no answer from %1 within %2 s</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 for %2</source>
+        <translation>HTTP status %1 for %2</translation>
+    </message>
+    <message>
+        <source>invalid model hub address %1</source>
+        <translation>invalid model hub address %1</translation>
+    </message>
+    <message>
+        <source>the model hub address</source>
+        <translation>the model hub address</translation>
+    </message>
+    <message>
+        <source>the catalogue page is not HTML</source>
+        <translation>the catalogue page is not HTML</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>cannot remove %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditJournal</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>the file was changed since</source>
+        <translation>the file was changed since</translation>
+    </message>
+    <message>
+        <source>a recording could not be read</source>
+        <translation>a recording could not be read</translation>
+    </message>
+    <message>
+        <source>not an edit journal</source>
+        <translation>not an edit journal</translation>
+    </message>
+    <message>
+        <source>a change does not fit the project</source>
+        <translation>a change does not fit the project</translation>
     </message>
 </context>
 <context>
@@ -474,6 +691,130 @@ An existing FILE is left alone: the command fails instead of overwriting it.
     </message>
 </context>
 <context>
+    <name>ExportFormat</name>
+    <message>
+        <source>Word document</source>
+        <translation>Word document</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>SubRip subtitles</source>
+        <translation>SubRip subtitles</translation>
+    </message>
+    <message>
+        <source>WebVTT subtitles</source>
+        <translation>WebVTT subtitles</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>REFI-QDA project</source>
+        <translation>REFI-QDA project</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWriter</name>
+    <message>
+        <source>cannot build %1 of the Word document</source>
+        <translation>cannot build %1 of the Word document</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>subtitles hold one interview; these tiles come from %n interview(s)</source>
+        <translation>
+            <numerusform>subtitles hold one interview; these tiles come from %n interview</numerusform>
+            <numerusform>subtitles hold one interview; these tiles come from %n interviews</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no tiles to export</source>
+        <translation>There are no tiles to export</translation>
+    </message>
+    <message>
+        <source>“%1” has no tiles to export</source>
+        <translation>“%1” has no tiles to export</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>a FIFO (named pipe)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is %2, and an export goes to a file</source>
+        <translation>cannot write %1: it is %2, and an export goes to a file</translation>
+    </message>
+    <message>
+        <source>%1 is the project being exported: the export would replace it</source>
+        <translation>%1 is the project being exported: the export would replace it</translation>
+    </message>
+    <message>
+        <source>%1 is a project file: the export would replace it</source>
+        <translation>%1 is a project file: the export would replace it</translation>
+    </message>
+    <message>
+        <source>cannot build the project description of %1</source>
+        <translation>cannot build the project description of %1</translation>
+    </message>
+</context>
+<context>
+    <name>GladiaClient</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>the Gladia address</source>
+        <translation>the Gladia address</translation>
+    </message>
+    <message>
+        <source>The Gladia service sent an empty answer.</source>
+        <translation>The Gladia service sent an empty answer.</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 at offset %2</translation>
+    </message>
+    <message>
+        <source>more than one JSON value</source>
+        <translation>more than one JSON value</translation>
+    </message>
+    <message>
+        <source>The Gladia answer is not a JSON object.</source>
+        <translation>The Gladia answer is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>no transcription in prediction_raw</source>
+        <translation>no transcription in prediction_raw</translation>
+    </message>
+    <message>
+        <source>no tile in transcription</source>
+        <translation>no tile in transcription</translation>
+    </message>
+</context>
+<context>
     <name>HiddenReplayReport</name>
     <message>
         <source>Redo</source>
@@ -497,6 +838,53 @@ An existing FILE is left alone: the command fails instead of overwriting it.
     <message>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyConversion</name>
+    <message>
+        <source>Quorvel project (*.quorvel)</source>
+        <translation>Quorvel project (*.quorvel)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a project of the old format: %2</source>
+        <translation>%1 is not a project of the old format: %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is left as it is</source>
+        <translation>%1 already exists and is left as it is</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Convert a project of the old format</source>
+        <translation>Convert a project of the old format</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save the converted project</source>
+        <translation>Save the converted project</translation>
     </message>
 </context>
 <context>
@@ -553,6 +941,201 @@ An existing FILE is left alone: the command fails instead of overwriting it.
     </message>
 </context>
 <context>
+    <name>ProgressEstimate</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>less than a minute left</source>
+        <translation>less than a minute left</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>about %1 min left</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>the recording of %1 is no longer what it was. %2</source>
+        <translation>the recording of %1 is no longer what it was. %2</translation>
+    </message>
+    <message>
+        <source>the recordings of %1 are no longer what they were. %2</source>
+        <translation>the recordings of %1 are no longer what they were. %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLock</name>
+    <message>
+        <source>another program</source>
+        <translation>another program</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (process %2 on %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectMerge</name>
+    <message>
+        <source>a tile at the end of the list</source>
+        <translation>a tile at the end of the list</translation>
+    </message>
+    <message>
+        <source>“%1” at %2</source>
+        <translation>“%1” at %2</translation>
+    </message>
+    <message>
+        <source>a tile at %1</source>
+        <translation>a tile at %1</translation>
+    </message>
+    <message>
+        <source>the changes to “%1”, which the other version deleted</source>
+        <translation>the changes to “%1”, which the other version deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSchema</name>
+    <message>
+        <source>nesting deeper than %1 levels</source>
+        <translation>nesting deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>unsupported object type %1</source>
+        <translation>unsupported object type %1</translation>
+    </message>
+    <message>
+        <source>not a binary property list</source>
+        <translation>not a binary property list</translation>
+    </message>
+    <message>
+        <source>truncated file</source>
+        <translation>truncated file</translation>
+    </message>
+    <message>
+        <source>bad trailer: offset size %1, reference size %2</source>
+        <translation>bad trailer: offset size %1, reference size %2</translation>
+    </message>
+    <message>
+        <source>bad trailer: offset table out of range</source>
+        <translation>bad trailer: offset table out of range</translation>
+    </message>
+    <message>
+        <source>bad trailer: object count out of range</source>
+        <translation>bad trailer: object count out of range</translation>
+    </message>
+    <message>
+        <source>bad trailer: more objects than bytes</source>
+        <translation>bad trailer: more objects than bytes</translation>
+    </message>
+    <message>
+        <source>bad trailer: top object out of range</source>
+        <translation>bad trailer: top object out of range</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>a boolean</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>a real number</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>a date</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>a dictionary</translation>
+    </message>
+    <message>
+        <source>an integer beyond the signed 64-bit range</source>
+        <translation>an integer beyond the signed 64-bit range</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>cannot write: %1</translation>
+    </message>
+    <message>
+        <source>its texts would fill more than %1 MB of memory: the same text is used over and over, far more than in any project</source>
+        <translation>its texts would fill more than %1 MB of memory: the same text is used over and over, far more than in any project</translation>
+    </message>
+    <message>
+        <source>key %1 missing</source>
+        <translation>key %1 missing</translation>
+    </message>
+    <message>
+        <source>key %1 is %2, not %3</source>
+        <translation>key %1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>key %1 item %2 is %3, not %4</source>
+        <translation>key %1 item %2 is %3, not %4</translation>
+    </message>
+    <message>
+        <source>key %1 is an integer: a file of the legacy format, which must be converted</source>
+        <translation>key %1 is an integer: a file of the legacy format, which must be converted</translation>
+    </message>
+    <message>
+        <source>key %1 is %2, not a legacy model number</source>
+        <translation>key %1 is %2, not a legacy model number</translation>
+    </message>
+    <message>
+        <source>key "language" is "%1", not one of fr, en, es, de, it</source>
+        <translation>key "language" is "%1", not one of fr, en, es, de, it</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a dictionary</source>
+        <translation>%1 is %2, not a dictionary</translation>
+    </message>
+    <message>
+        <source>the root is %1, not a dictionary</source>
+        <translation>the root is %1, not a dictionary</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Quorvel project (*.%1)</source>
@@ -563,8 +1146,8 @@ An existing FILE is left alone: the command fails instead of overwriting it.
         <translation>The file “%1” was changed on disk by another program.</translation>
     </message>
     <message>
-        <source>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</source>
-        <translation>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</translation>
+        <source>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</source>
+        <translation>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</translation>
     </message>
     <message>
         <source>It no longer holds the recordings of %1. Save your texts and tiles in another file to keep them.</source>
@@ -661,6 +1244,13 @@ An existing FILE is left alone: the command fails instead of overwriting it.
     </message>
 </context>
 <context>
+    <name>ServiceAddress</name>
+    <message>
+        <source>%1 must use https (or be on this machine): %2</source>
+        <translation>%1 must use https (or be on this machine): %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewController</name>
     <message>
         <source>Quorvel - version %1</source>
@@ -677,6 +1267,134 @@ An existing FILE is left alone: the command fails instead of overwriting it.
     <message>
         <source>No file manager answered. The models folder is %1</source>
         <translation>No file manager answered. The models folder is %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeController</name>
+    <message>
+        <source>Audio, MPEG-4 movies and Word documents (%1 %2 %3)</source>
+        <translation>Audio, MPEG-4 movies and Word documents (%1 %2 %3)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movies (%1)</source>
+        <translation>MPEG-4 movies (%1)</translation>
+    </message>
+    <message>
+        <source>Word documents (%1)</source>
+        <translation>Word documents (%1)</translation>
+    </message>
+    <message>
+        <source>The last interview has no transcript yet. Transcribe it or remove it from the bar in the document window.</source>
+        <translation>The last interview has no transcript yet. Transcribe it or remove it from the bar in the document window.</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>No file chosen.</source>
+        <translation>No file chosen.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>The file is no longer there.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>It holds no sound that can be read: it is not an audio or video file, or it is damaged.</source>
+        <translation>It holds no sound that can be read: it is not an audio or video file, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>Its sound could not be prepared for transcription: %1</source>
+        <translation>Its sound could not be prepared for transcription: %1</translation>
+    </message>
+    <message>
+        <source>Its sound could not be prepared for transcription.</source>
+        <translation>Its sound could not be prepared for transcription.</translation>
+    </message>
+    <message>
+        <source>Choose another file.</source>
+        <translation>Choose another file.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be imported</source>
+        <translation>“%1” cannot be imported</translation>
+    </message>
+    <message>
+        <source>%1
+Choose another file.</source>
+        <translation>%1
+Choose another file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The file cannot be copied: %1</source>
+        <translation>The file cannot be copied: %1</translation>
+    </message>
+    <message>
+        <source>Ready to import / transcribe…</source>
+        <translation>Ready to import / transcribe…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>An interview with this name already exists…</source>
+        <translation>An interview with this name already exists…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcribing…</translation>
+    </message>
+    <message>
+        <source>Stop preparing “%1”?</source>
+        <translation>Stop preparing “%1”?</translation>
+    </message>
+    <message>
+        <source>Its audio is not ready yet. Stopping leaves the project without this interview.</source>
+        <translation>Its audio is not ready yet. Stopping leaves the project without this interview.</translation>
+    </message>
+    <message>
+        <source>Stop Preparing</source>
+        <translation>Stop Preparing</translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>“%1” has no recording.</source>
+        <translation>“%1” has no recording.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” is damaged: it holds no sound that can be read.</source>
+        <translation>The recording of “%1” is damaged: it holds no sound that can be read.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” ends at %2 s, before this tile begins.</source>
+        <translation>The recording of “%1” ends at %2 s, before this tile begins.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” could not be read at this tile.</source>
+        <translation>The recording of “%1” could not be read at this tile.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” could not be read at this tile: %2</source>
+        <translation>The recording of “%1” could not be read at this tile: %2</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” holds no sound at this tile.</source>
+        <translation>The recording of “%1” holds no sound at this tile.</translation>
     </message>
 </context>
 <context>
@@ -708,6 +1426,104 @@ An existing FILE is left alone: the command fails instead of overwriting it.
     <message>
         <source>Delete Interview</source>
         <translation>Delete Interview</translation>
+    </message>
+</context>
+<context>
+    <name>WordDocumentReader</name>
+    <message>
+        <source>not a Word document (not a zip archive)</source>
+        <translation>not a Word document (not a zip archive)</translation>
+    </message>
+    <message>
+        <source>its text expands past %1 MB</source>
+        <translation>its text expands past %1 MB</translation>
+    </message>
+    <message>
+        <source>not a Word document (no word/document.xml)</source>
+        <translation>not a Word document (no word/document.xml)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>the archive is damaged</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the document</source>
+        <translation>not enough memory to read the document</translation>
+    </message>
+    <message>
+        <source>its XML declares a document type (DTD), which a Word document never does</source>
+        <translation>its XML declares a document type (DTD), which a Word document never does</translation>
+    </message>
+    <message>
+        <source>its XML is too deeply nested (more than %1 levels)</source>
+        <translation>its XML is too deeply nested (more than %1 levels)</translation>
+    </message>
+    <message>
+        <source>its XML is not well-formed</source>
+        <translation>its XML is not well-formed</translation>
+    </message>
+    <message>
+        <source>not a Word document (no document element)</source>
+        <translation>not a Word document (no document element)</translation>
+    </message>
+    <message>
+        <source>not a Word document (no body)</source>
+        <translation>not a Word document (no body)</translation>
+    </message>
+    <message>
+        <source>its text is longer than %1 characters</source>
+        <translation>its text is longer than %1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>ZipExtractor</name>
+    <message>
+        <source>entry name '%1' points outside the folder</source>
+        <translation>entry name '%1' points outside the folder</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>cannot create folder %1</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1</source>
+        <translation>cannot create folder for %1</translation>
+    </message>
+    <message>
+        <source>cannot read entry %1: %2</source>
+        <translation>cannot read entry %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open entry %1: %2</source>
+        <translation>cannot open entry %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged: %2</source>
+        <translation>entry %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged (libzip error %2)</source>
+        <translation>entry %1 is damaged (libzip error %2)</translation>
+    </message>
+    <message>
+        <source>entry %1 is short: %2 of %3 bytes</source>
+        <translation>entry %1 is short: %2 of %3 bytes</translation>
+    </message>
+    <message>
+        <source>cannot open archive %1: %2</source>
+        <translation>cannot open archive %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot move %1 into %2</source>
+        <translation>cannot move %1 into %2</translation>
     </message>
 </context>
 <context>
@@ -748,19 +1564,19 @@ commands:
     </message>
     <message>
         <source>
-&apos;quorvel-cli COMMAND --help&apos; describes a command.
+'quorvel-cli COMMAND --help' describes a command.
 </source>
         <translation>
-&apos;quorvel-cli COMMAND --help&apos; describes a command.
+'quorvel-cli COMMAND --help' describes a command.
 </translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unknown option &apos;%1&apos;</translation>
+        <source>unknown option '%1'</source>
+        <translation>unknown option '%1'</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>unknown command &apos;%1&apos;</translation>
+        <source>unknown command '%1'</source>
+        <translation>unknown command '%1'</translation>
     </message>
 </context>
 <context>
@@ -1235,8 +2051,8 @@ or drop one on this window.</translation>
         <translation>Remove interview</translation>
     </message>
     <message>
-        <source>Transcribe the interview&apos;s recording with its model and language</source>
-        <translation>Transcribe the interview&apos;s recording with its model and language</translation>
+        <source>Transcribe the interview's recording with its model and language</source>
+        <translation>Transcribe the interview's recording with its model and language</translation>
     </message>
     <message>
         <source>Remove the interview and its recording from the project (Undo brings it back)</source>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AtomicWriteFile</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file beside %1</source>
+        <translation>impossible de créer un fichier temporaire à côté de %1</translation>
+    </message>
+    <message>
+        <source>the file changed on disk</source>
+        <translation>le fichier a été modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a folder of ours</source>
+        <translation>ce n’est pas l’un de nos dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPreparation</name>
+    <message>
+        <source>FFmpeg failed (%1)</source>
+        <translation>FFmpeg a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not be started</source>
+        <translation>FFmpeg n’a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote no audio</source>
+        <translation>FFmpeg n’a écrit aucun son</translation>
+    </message>
+    <message>
+        <source>TOO LONG…</source>
+        <translation>TROP LONG…</translation>
+    </message>
+    <message>
+        <source>The maximum duration is 120 min.
+(duration found: %1 min)</source>
+        <translation>La durée maximale est limitée à 120 min.
+(durée trouvée : %1 min)</translation>
+    </message>
+    <message>
+        <source>Normalising audio: %1%</source>
+        <translation>Normalisation audio : %1%</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote no readable audio</source>
+        <translation>FFmpeg n’a écrit aucun son lisible</translation>
+    </message>
+    <message>
+        <source>FFmpeg wrote %1 s of %2 s of audio</source>
+        <translation>FFmpeg a écrit %1 s de son sur %2 s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CliAdd</name>
     <message>
         <source>usage: quorvel-cli add PROJECT MEDIA [--name NAME] [--model FILE.bin] [--language fr|en|es|de|it]
@@ -421,6 +489,155 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
 </context>
 <context>
+    <name>Content</name>
+    <message>
+        <source>done</source>
+        <translation>traité</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Remove interview ?</source>
+        <translation>Supprimer l’interview ?</translation>
+    </message>
+    <message>
+        <source>Remove category ?</source>
+        <translation>Supprimer la catégorie ?</translation>
+    </message>
+    <message>
+        <source>Remove tag ?</source>
+        <translation>Supprimer l’étiquette ?</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>intervenant</translation>
+    </message>
+    <message>
+        <source>speaker name</source>
+        <translation>nom de l’intervenant</translation>
+    </message>
+    <message>
+        <source>new speaker</source>
+        <translation>nouvel intervenant</translation>
+    </message>
+    <message>
+        <source>speaker removal</source>
+        <translation>suppression de l’intervenant</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>new tile</source>
+        <translation>nouveau segment</translation>
+    </message>
+    <message>
+        <source>deletion</source>
+        <translation>suppression</translation>
+    </message>
+    <message>
+        <source>merge</source>
+        <translation>fusion</translation>
+    </message>
+    <message>
+        <source>Can't merge…</source>
+        <translation>Fusion impossible…</translation>
+    </message>
+    <message>
+        <source>All entries are not in the same interview !</source>
+        <translation>Les entrées ne sont pas toutes dans la même interview !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>transcription</source>
+        <translation>transcription</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot move the download to %1: %2</source>
+        <translation>impossible de déplacer le téléchargement vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2 s</source>
+        <translation>aucune réponse de %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 for %2</source>
+        <translation>statut HTTP %1 pour %2</translation>
+    </message>
+    <message>
+        <source>invalid model hub address %1</source>
+        <translation>adresse du dépôt de modèles invalide : %1</translation>
+    </message>
+    <message>
+        <source>the model hub address</source>
+        <translation>l’adresse du dépôt de modèles</translation>
+    </message>
+    <message>
+        <source>the catalogue page is not HTML</source>
+        <translation>la page du catalogue n’est pas du HTML</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditJournal</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il est illisible</translation>
+    </message>
+    <message>
+        <source>the file was changed since</source>
+        <translation>le fichier a été modifié depuis</translation>
+    </message>
+    <message>
+        <source>a recording could not be read</source>
+        <translation>un enregistrement n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not an edit journal</source>
+        <translation>ce n’est pas un journal de modifications</translation>
+    </message>
+    <message>
+        <source>a change does not fit the project</source>
+        <translation>une modification ne correspond pas au projet</translation>
+    </message>
+</context>
+<context>
     <name>ExportController</name>
     <message>
         <source>%1 (.%2)</source>
@@ -476,6 +693,130 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
 </context>
 <context>
+    <name>ExportFormat</name>
+    <message>
+        <source>Word document</source>
+        <translation>Document Word</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>SubRip subtitles</source>
+        <translation>Sous-titres SubRip</translation>
+    </message>
+    <message>
+        <source>WebVTT subtitles</source>
+        <translation>Sous-titres WebVTT</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <translation>Tableau CSV</translation>
+    </message>
+    <message>
+        <source>REFI-QDA project</source>
+        <translation>Projet REFI-QDA</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWriter</name>
+    <message>
+        <source>cannot build %1 of the Word document</source>
+        <translation>impossible de construire %1 du document Word</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>subtitles hold one interview; these tiles come from %n interview(s)</source>
+        <translation>
+            <numerusform>des sous-titres contiennent une seule interview ; ces segments viennent de %n interview</numerusform>
+            <numerusform>des sous-titres contiennent une seule interview ; ces segments viennent de %n interviews</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no tiles to export</source>
+        <translation>Il n’y a aucun segment à exporter</translation>
+    </message>
+    <message>
+        <source>“%1” has no tiles to export</source>
+        <translation>« %1 » n’a aucun segment à exporter</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is %2, and an export goes to a file</source>
+        <translation>impossible d’écrire %1 : c’est %2, et un export va dans un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is the project being exported: the export would replace it</source>
+        <translation>%1 est le projet en cours d’export : l’export le remplacerait</translation>
+    </message>
+    <message>
+        <source>%1 is a project file: the export would replace it</source>
+        <translation>%1 est un fichier de projet : l’export le remplacerait</translation>
+    </message>
+    <message>
+        <source>cannot build the project description of %1</source>
+        <translation>impossible de construire la description du projet de %1</translation>
+    </message>
+</context>
+<context>
+    <name>GladiaClient</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>the Gladia address</source>
+        <translation>l’adresse de Gladia</translation>
+    </message>
+    <message>
+        <source>The Gladia service sent an empty answer.</source>
+        <translation>Le service Gladia a envoyé une réponse vide.</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 à la position %2</translation>
+    </message>
+    <message>
+        <source>more than one JSON value</source>
+        <translation>plus d’une valeur JSON</translation>
+    </message>
+    <message>
+        <source>The Gladia answer is not a JSON object.</source>
+        <translation>La réponse de Gladia n’est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>no transcription in prediction_raw</source>
+        <translation>aucune transcription dans prediction_raw</translation>
+    </message>
+    <message>
+        <source>no tile in transcription</source>
+        <translation>aucun segment dans la transcription</translation>
+    </message>
+</context>
+<context>
     <name>HiddenReplayReport</name>
     <message>
         <source>Redo</source>
@@ -499,6 +840,53 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <message>
         <source>%1: %2 of %3</source>
         <translation>%1 : %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyConversion</name>
+    <message>
+        <source>Quorvel project (*.quorvel)</source>
+        <translation>Projet Quorvel (*.quorvel)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a project of the old format: %2</source>
+        <translation>%1 n’est pas un projet de l’ancien format : %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is left as it is</source>
+        <translation>%1 existe déjà et reste tel quel</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Convert a project of the old format</source>
+        <translation>Convertir un projet de l’ancien format</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion impossible</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save the converted project</source>
+        <translation>Enregistrer le projet converti</translation>
     </message>
 </context>
 <context>
@@ -552,6 +940,201 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <message>
         <source>Delete Tag</source>
         <translation>Supprimer l’étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressEstimate</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>less than a minute left</source>
+        <translation>moins d’une minute restante</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>environ %1 min restantes</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>the recording of %1 is no longer what it was. %2</source>
+        <translation>l’enregistrement de %1 n’est plus ce qu’il était. %2</translation>
+    </message>
+    <message>
+        <source>the recordings of %1 are no longer what they were. %2</source>
+        <translation>les enregistrements de %1 ne sont plus ce qu’ils étaient. %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLock</name>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processus %2)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2 on %3)</source>
+        <translation>%1 (processus %2 sur %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectMerge</name>
+    <message>
+        <source>a tile at the end of the list</source>
+        <translation>un segment en fin de liste</translation>
+    </message>
+    <message>
+        <source>“%1” at %2</source>
+        <translation>« %1 » à %2</translation>
+    </message>
+    <message>
+        <source>a tile at %1</source>
+        <translation>un segment à %1</translation>
+    </message>
+    <message>
+        <source>the changes to “%1”, which the other version deleted</source>
+        <translation>les modifications de « %1 », que l’autre version a supprimée</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSchema</name>
+    <message>
+        <source>nesting deeper than %1 levels</source>
+        <translation>imbrication de plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>unsupported object type %1</source>
+        <translation>type d’objet non pris en charge %1</translation>
+    </message>
+    <message>
+        <source>not a binary property list</source>
+        <translation>ce n’est pas une liste de propriétés binaire</translation>
+    </message>
+    <message>
+        <source>truncated file</source>
+        <translation>fichier tronqué</translation>
+    </message>
+    <message>
+        <source>bad trailer: offset size %1, reference size %2</source>
+        <translation>en-queue invalide : taille des positions %1, taille des références %2</translation>
+    </message>
+    <message>
+        <source>bad trailer: offset table out of range</source>
+        <translation>en-queue invalide : table des positions hors limites</translation>
+    </message>
+    <message>
+        <source>bad trailer: object count out of range</source>
+        <translation>en-queue invalide : nombre d’objets hors limites</translation>
+    </message>
+    <message>
+        <source>bad trailer: more objects than bytes</source>
+        <translation>en-queue invalide : plus d’objets que d’octets</translation>
+    </message>
+    <message>
+        <source>bad trailer: top object out of range</source>
+        <translation>en-queue invalide : objet racine hors limites</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>un booléen</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>un entier</translation>
+    </message>
+    <message>
+        <source>a real number</source>
+        <translation>un nombre réel</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>une date</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>une chaîne</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>des données</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>un dictionnaire</translation>
+    </message>
+    <message>
+        <source>an integer beyond the signed 64-bit range</source>
+        <translation>un entier au-delà de la plage signée de 64 bits</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>écriture impossible : %1</translation>
+    </message>
+    <message>
+        <source>its texts would fill more than %1 MB of memory: the same text is used over and over, far more than in any project</source>
+        <translation>ses textes occuperaient plus de %1 Mo de mémoire : le même texte y est repris encore et encore, bien plus que dans tout projet</translation>
+    </message>
+    <message>
+        <source>key %1 missing</source>
+        <translation>clé %1 manquante</translation>
+    </message>
+    <message>
+        <source>key %1 is %2, not %3</source>
+        <translation>la clé %1 est %2, et non %3</translation>
+    </message>
+    <message>
+        <source>key %1 item %2 is %3, not %4</source>
+        <translation>l’élément %2 de la clé %1 est %3, et non %4</translation>
+    </message>
+    <message>
+        <source>key %1 is an integer: a file of the legacy format, which must be converted</source>
+        <translation>la clé %1 est un entier : un fichier de l’ancien format, qu’il faut convertir</translation>
+    </message>
+    <message>
+        <source>key %1 is %2, not a legacy model number</source>
+        <translation>la clé %1 vaut %2, ce qui n’est pas un numéro de modèle de l’ancien format</translation>
+    </message>
+    <message>
+        <source>key "language" is "%1", not one of fr, en, es, de, it</source>
+        <translation>la clé "language" vaut "%1", et non fr, en, es, de ou it</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a dictionary</source>
+        <translation>%1 est %2, et non un dictionnaire</translation>
+    </message>
+    <message>
+        <source>the root is %1, not a dictionary</source>
+        <translation>la racine est %1, et non un dictionnaire</translation>
     </message>
 </context>
 <context>
@@ -663,6 +1246,13 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
 </context>
 <context>
+    <name>ServiceAddress</name>
+    <message>
+        <source>%1 must use https (or be on this machine): %2</source>
+        <translation>%1 doit utiliser https (ou être sur cette machine) : %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewController</name>
     <message>
         <source>Quorvel - version %1</source>
@@ -679,6 +1269,134 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <message>
         <source>No file manager answered. The models folder is %1</source>
         <translation>Aucun gestionnaire de fichiers n’a répondu. Le dossier des modèles est %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeController</name>
+    <message>
+        <source>Audio, MPEG-4 movies and Word documents (%1 %2 %3)</source>
+        <translation>Audio, vidéos MPEG-4 et documents Word (%1 %2 %3)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>MPEG-4 movies (%1)</source>
+        <translation>Vidéos MPEG-4 (%1)</translation>
+    </message>
+    <message>
+        <source>Word documents (%1)</source>
+        <translation>Documents Word (%1)</translation>
+    </message>
+    <message>
+        <source>The last interview has no transcript yet. Transcribe it or remove it from the bar in the document window.</source>
+        <translation>La dernière interview n’a pas encore de transcription. Transcrivez-la ou supprimez-la depuis la barre de la fenêtre du document.</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>No file chosen.</source>
+        <translation>Aucun fichier choisi.</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Le fichier n’est plus là.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>It holds no sound that can be read: it is not an audio or video file, or it is damaged.</source>
+        <translation>Il ne contient aucun son lisible : ce n’est pas un fichier audio ou vidéo, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>Its sound could not be prepared for transcription: %1</source>
+        <translation>Son audio n’a pas pu être préparé pour la transcription : %1</translation>
+    </message>
+    <message>
+        <source>Its sound could not be prepared for transcription.</source>
+        <translation>Son audio n’a pas pu être préparé pour la transcription.</translation>
+    </message>
+    <message>
+        <source>Choose another file.</source>
+        <translation>Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be imported</source>
+        <translation>Impossible d’importer « %1 »</translation>
+    </message>
+    <message>
+        <source>%1
+Choose another file.</source>
+        <translation>%1
+Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The file cannot be copied: %1</source>
+        <translation>Le fichier ne peut pas être copié : %1</translation>
+    </message>
+    <message>
+        <source>Ready to import / transcribe…</source>
+        <translation>Prêt à importer / transcrire…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>An interview with this name already exists…</source>
+        <translation>Nom d'interview déjà existant…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcription en cours…</translation>
+    </message>
+    <message>
+        <source>Stop preparing “%1”?</source>
+        <translation>Arrêter la préparation de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its audio is not ready yet. Stopping leaves the project without this interview.</source>
+        <translation>Son audio n’est pas encore prêt. Arrêter laisse le projet sans cette interview.</translation>
+    </message>
+    <message>
+        <source>Stop Preparing</source>
+        <translation>Arrêter la préparation</translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>“%1” has no recording.</source>
+        <translation>« %1 » n’a pas d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” is damaged: it holds no sound that can be read.</source>
+        <translation>L’enregistrement de « %1 » est endommagé : il ne contient aucun son lisible.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” ends at %2 s, before this tile begins.</source>
+        <translation>L’enregistrement de « %1 » se termine à %2 s, avant le début de ce segment.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” could not be read at this tile.</source>
+        <translation>L’enregistrement de « %1 » n’a pas pu être lu à ce segment.</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” could not be read at this tile: %2</source>
+        <translation>L’enregistrement de « %1 » n’a pas pu être lu à ce segment : %2</translation>
+    </message>
+    <message>
+        <source>The recording of “%1” holds no sound at this tile.</source>
+        <translation>L’enregistrement de « %1 » ne contient aucun son à ce segment.</translation>
     </message>
 </context>
 <context>
@@ -710,6 +1428,104 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <message>
         <source>Delete Interview</source>
         <translation>Supprimer l’interview</translation>
+    </message>
+</context>
+<context>
+    <name>WordDocumentReader</name>
+    <message>
+        <source>not a Word document (not a zip archive)</source>
+        <translation>ce n’est pas un document Word (pas une archive zip)</translation>
+    </message>
+    <message>
+        <source>its text expands past %1 MB</source>
+        <translation>son texte dépasse %1 Mo une fois décompressé</translation>
+    </message>
+    <message>
+        <source>not a Word document (no word/document.xml)</source>
+        <translation>ce n’est pas un document Word (pas de word/document.xml)</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>l’archive est endommagée</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the document</source>
+        <translation>pas assez de mémoire pour lire le document</translation>
+    </message>
+    <message>
+        <source>its XML declares a document type (DTD), which a Word document never does</source>
+        <translation>son XML déclare un type de document (DTD), ce que ne fait jamais un document Word</translation>
+    </message>
+    <message>
+        <source>its XML is too deeply nested (more than %1 levels)</source>
+        <translation>son XML est trop imbriqué (plus de %1 niveaux)</translation>
+    </message>
+    <message>
+        <source>its XML is not well-formed</source>
+        <translation>son XML est mal formé</translation>
+    </message>
+    <message>
+        <source>not a Word document (no document element)</source>
+        <translation>ce n’est pas un document Word (pas d’élément document)</translation>
+    </message>
+    <message>
+        <source>not a Word document (no body)</source>
+        <translation>ce n’est pas un document Word (pas de corps)</translation>
+    </message>
+    <message>
+        <source>its text is longer than %1 characters</source>
+        <translation>son texte dépasse %1 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>ZipExtractor</name>
+    <message>
+        <source>entry name '%1' points outside the folder</source>
+        <translation>le nom d’entrée « %1 » pointe hors du dossier</translation>
+    </message>
+    <message>
+        <source>cannot create folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot create folder for %1</source>
+        <translation>impossible de créer le dossier de %1</translation>
+    </message>
+    <message>
+        <source>cannot read entry %1: %2</source>
+        <translation>impossible de lire l’entrée %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open entry %1: %2</source>
+        <translation>impossible d’ouvrir l’entrée %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged: %2</source>
+        <translation>l’entrée %1 est endommagée : %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged (libzip error %2)</source>
+        <translation>l’entrée %1 est endommagée (erreur libzip %2)</translation>
+    </message>
+    <message>
+        <source>entry %1 is short: %2 of %3 bytes</source>
+        <translation>l’entrée %1 est incomplète : %2 octets sur %3</translation>
+    </message>
+    <message>
+        <source>cannot open archive %1: %2</source>
+        <translation>impossible d’ouvrir l’archive %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot move %1 into %2</source>
+        <translation>impossible de déplacer %1 dans %2</translation>
     </message>
 </context>
 <context>

@@ -185,11 +185,9 @@ public:
     }
     std::optional<qint32> totalTime() const override { return m_totalTime; }
     void setTotalTime(std::optional<qint32> seconds) override { m_totalTime = seconds; }
-    void setActionLabel(const QString& text) override
+    void showNormalisationProgress(qint32 percent, const QString&) override
     {
-        // "Normalisation audio : 42%"
-        const qsizetype colon = text.lastIndexOf(QLatin1Char(' '));
-        m_progress.percent(QStringLiteral("normalising"), text.mid(colon + 1).chopped(1).toInt());
+        m_progress.percent(QStringLiteral("normalising"), percent);
     }
     void closeDialog() override { closed = true; }
     bool closed = false;
@@ -219,7 +217,7 @@ public:
             m_tiles << tile;
             m_estimate.update(progress);
             if (m_estimate.secondsLeft())
-                left = ProgressEstimate::text(m_estimate.fraction(), m_estimate.secondsLeft()).section(QStringLiteral(" · "), 1);
+                left = ProgressEstimate::remainingText(*m_estimate.secondsLeft());
         }
         m_progress.percent(QStringLiteral("transcribing"), int(progress * 100), left);
     }

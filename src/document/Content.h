@@ -5,6 +5,7 @@
 #include "document/MulticastDelegate.h"
 #include "document/Project.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
@@ -28,6 +29,8 @@ class UndoManager;
 // Undo steps write back what was kept and notify, registering nothing themselves. Each comes with
 // its redo step, which makes the same change again with the same notifications.
 class Content {
+    Q_DECLARE_TR_FUNCTIONS(Content)
+
 public:
     explicit Content(std::optional<Project> project = std::nullopt);
     ~Content();

@@ -101,7 +101,7 @@ void Content::copyTile(qint64 index)
             m_project->tiles[index] = kept;
             notify([index](ContentDelegate& d) { d.tilesUpdated({index}); });
         },
-        flip, QStringLiteral("done"));
+        flip, tr("done"));
     flip();
 }
 

@@ -16,11 +16,14 @@ namespace quorvel {
 
 namespace {
 
-const QString removeTitle = QStringLiteral("Delete");
+QString removeTitle()
+{
+    return QCoreApplication::translate("Content", "Delete");
+}
 
 QString deleteText(const QString& what)
 {
-    return QStringLiteral("Delete ") + what;
+    return QCoreApplication::translate("Content", "Delete %1").arg(what);
 }
 
 struct RemovedInterview {
@@ -189,7 +192,7 @@ bool Content::deleteInterview(qint64 position, const std::optional<RemovalUndo>&
     if (!m_project || position < 0 || position >= m_project->interviews.size())
         return false;
     const Interview& interview = m_project->interviews.at(position);
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove interview ?"), deleteText(interview.name), removeTitle))
+    if (!Alerts::current().confirmAlert(tr("Remove interview ?"), deleteText(interview.name), removeTitle()))
         return false;
     auto removed = std::make_shared<RemovedInterview>(takeInterview(*m_project, position));
     edited();
@@ -213,7 +216,7 @@ bool Content::deleteCategory(const QString& name, const std::optional<RemovalUnd
 {
     if (!m_project)
         return false;
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove category ?"), deleteText(name), removeTitle))
+    if (!Alerts::current().confirmAlert(tr("Remove category ?"), deleteText(name), removeTitle()))
         return false;
     auto ids = std::make_shared<QList<qint64>>(takeCategory(*m_project, name));
     edited();
@@ -229,7 +232,7 @@ bool Content::removeTag(const QString& tag, const std::optional<RemovalUndo>& un
 {
     if (!m_project)
         return false;
-    if (!Alerts::current().confirmAlert(QStringLiteral("Remove tag ?"), deleteText(tag), removeTitle))
+    if (!Alerts::current().confirmAlert(tr("Remove tag ?"), deleteText(tag), removeTitle()))
         return false;
     auto removed = std::make_shared<RemovedTag>(takeTag(*m_project, tag));
     edited();

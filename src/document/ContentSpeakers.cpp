@@ -141,7 +141,7 @@ void Content::setSpeaker(const QList<qint64>& indexes, std::optional<qint64> spe
     };
     auto apply = [write, speakerId](Project& p) { return write(p, [speakerId](qsizetype) { return speakerId; }); };
     registerSpeakerUndo(
-        undoTarget, QStringLiteral("speaker"),
+        undoTarget, tr("speaker"),
         [write, before](Project& p) { return write(p, [&before](qsizetype k) { return before.at(k); }); }, apply);
     notifySpeakerTiles(apply(*m_project));
 }
@@ -173,7 +173,7 @@ bool Content::renameSpeaker(qint64 interviewId, qint64 speakerId, const QString&
     };
     auto apply = [setName, name](Project& p) { return setName(p, name, false); };
     registerSpeakerUndo(
-        undoTarget, QStringLiteral("speaker name"),
+        undoTarget, tr("speaker name"),
         [setName, old = speaker->name](Project& p) { return setName(p, old, true); }, apply);
     notifySpeakerTiles(apply(*m_project));
     return true;
@@ -207,7 +207,7 @@ std::optional<qint64> Content::addSpeaker(qint64 interviewId, const QString& nam
         return {};
     };
     registerSpeakerUndo(
-        undoTarget, QStringLiteral("new speaker"),
+        undoTarget, tr("new speaker"),
         [interviewId, id = added.id, stores](Project& p) -> QList<qint64> {
             if (Interview* in = interviewWithId(p, interviewId)) {
                 QList<Speaker>& list = storedSpeakers(*in);
@@ -248,7 +248,7 @@ bool Content::removeSpeaker(qint64 interviewId, qint64 speakerId, const void* un
         return *cleared;
     };
     registerSpeakerUndo(
-        undoTarget, QStringLiteral("speaker removal"),
+        undoTarget, tr("speaker removal"),
         [interviewId, position, removed, stores, cleared](Project& p) -> QList<qint64> {
             Interview* in = interviewWithId(p, interviewId);
             if (!in)

@@ -134,7 +134,7 @@ void Content::updateText(qint64 index, const QString& text)
     if (!tileOperationAllowed(index))
         return;
     const QString old = m_project->tiles.at(index).text;
-    editTile(index, QStringLiteral("text"), [text](Tile& t) { t.text = text; }, [old](Tile& t) { t.text = old; });
+    editTile(index, tr("text"), [text](Tile& t) { t.text = text; }, [old](Tile& t) { t.text = old; });
 }
 
 void Content::changeNotes(qint64 index, const QString& notes)
@@ -142,7 +142,7 @@ void Content::changeNotes(qint64 index, const QString& notes)
     if (!tileOperationAllowed(index))
         return;
     const std::optional<QString> old = m_project->tiles.at(index).notes;
-    editTile(index, QStringLiteral("notes"), [notes](Tile& t) { t.notes = notes; }, [old](Tile& t) { t.notes = old; });
+    editTile(index, tr("notes"), [notes](Tile& t) { t.notes = notes; }, [old](Tile& t) { t.notes = old; });
 }
 
 void Content::setTags(qint64 index, const QStringList& tags)
@@ -150,7 +150,7 @@ void Content::setTags(qint64 index, const QStringList& tags)
     if (!tileOperationAllowed(index))
         return;
     const QStringList old = m_project->tiles.at(index).tags;
-    editTile(index, QStringLiteral("tags"), [tags](Tile& t) { t.tags = tags; }, [old](Tile& t) { t.tags = old; });
+    editTile(index, tr("tags"), [tags](Tile& t) { t.tags = tags; }, [old](Tile& t) { t.tags = old; });
 }
 
 void Content::toggleStar(qint64 index)
@@ -158,7 +158,7 @@ void Content::toggleStar(qint64 index)
     if (!tileOperationAllowed(index))
         return;
     const bool old = m_project->tiles.at(index).starred;
-    editTile(index, QStringLiteral("star"), [old](Tile& t) { t.starred = !old; }, [old](Tile& t) { t.starred = old; });
+    editTile(index, tr("star"), [old](Tile& t) { t.starred = !old; }, [old](Tile& t) { t.starred = old; });
 }
 
 void Content::toggleDone(qint64 index)
@@ -167,7 +167,7 @@ void Content::toggleDone(qint64 index)
         return;
     const std::optional<bool> old = m_project->tiles.at(index).done;
     const bool flipped = !m_project->tiles.at(index).isDone();
-    editTile(index, QStringLiteral("done"), [flipped](Tile& t) { t.done = flipped; }, [old](Tile& t) { t.done = old; });
+    editTile(index, tr("done"), [flipped](Tile& t) { t.done = flipped; }, [old](Tile& t) { t.done = old; });
 }
 
 void Content::addTileAfter(qint64 index)
@@ -194,7 +194,7 @@ void Content::addTileAfter(qint64 index)
             m_project->tiles.removeAt(at);
             notify([at](ContentDelegate& d) { d.tilesRemoved({at}, false, false); });
         },
-        insert, QStringLiteral("new tile"));
+        insert, tr("new tile"));
     insert();
 }
 
@@ -216,7 +216,7 @@ void Content::deleteTile(qint64 index)
             m_project->tiles.insert(index, kept);
             notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
         },
-        remove, QStringLiteral("deletion"));
+        remove, tr("deletion"));
     remove();
 }
 
@@ -243,7 +243,7 @@ void Content::mergeWithPrevious(qint64 index)
             m_project->tiles.insert(index, tile);
             notify([index](ContentDelegate& d) { d.tilesInserted({index}); });
         },
-        merge, QStringLiteral("merge"));
+        merge, tr("merge"));
     merge();
 }
 
@@ -256,8 +256,7 @@ void Content::mergeTiles(const QList<qint64>& indexes)
         return;
     // Tiles of one interview are contiguous, so the two ends decide for the whole selection.
     if (m_project->tiles.at(list.first()).interviewId != m_project->tiles.at(list.last()).interviewId) {
-        Alerts::current().showAlert(QStringLiteral("Can't merge…"), QStringLiteral("All entries are not in the same interview !"),
-                                    QStringLiteral("OK"));
+        Alerts::current().showAlert(tr("Can't merge…"), tr("All entries are not in the same interview !"), tr("OK"));
         return;
     }
     // Only the listed tiles are kept: undo puts them back around whatever was appended since
@@ -311,7 +310,7 @@ void Content::mergeTiles(const QList<qint64>& indexes)
             notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
             notify([&](ContentDelegate& d) { d.tilesUpdated({list.first()}); });
         },
-        merge, QStringLiteral("merge"));
+        merge, tr("merge"));
     merge();
 }
 
@@ -343,7 +342,7 @@ void Content::deleteTiles(const QList<qint64>& indexes)
             if (!inserted.isEmpty())
                 notify([&](ContentDelegate& d) { d.tilesInserted(inserted); });
         },
-        remove, QStringLiteral("deletion"));
+        remove, tr("deletion"));
     remove();
     qCInfo(lcDocument).noquote() << "CAN UNDO" << m_undoManager->canUndo();
 }
@@ -379,7 +378,7 @@ void Content::addTagToTiles(const QList<qint64>& indexes, const QString& tag, co
             edited();
         },
         tagAll);
-    m_undoManager->setActionName(QStringLiteral("tags"));
+    m_undoManager->setActionName(tr("tags"));
     tagAll();
 }
 
@@ -429,7 +428,7 @@ void Content::retranscribeTiles(const QList<qint64>& indexes, const SegmentTrans
             notifyUpdated(*this, index);
         };
         registerUndo([setText, previous] { setText(previous); }, [setText, heard] { setText(heard); },
-                     QStringLiteral("transcription"));
+                     tr("transcription"));
         tile.text = heard;
         notifyUpdated(*this, index);
         if (completion)

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/ReadOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -254,15 +255,15 @@ EditJournal::Recovery EditJournal::recover(const QString& projectPath, const Rea
     journal::ReadJournal read;
     QString error;
     if (!file || !journal::readRecords(*file, &read, &error))
-        return setAside(error.isEmpty() ? QStringLiteral("it cannot be read") : error);
+        return setAside(error.isEmpty() ? QCoreApplication::translate("EditJournal", "it cannot be read") : error);
     std::optional<journal::FileIdentity> identity;
     if (!read.records.empty() && read.records.front().type == journal::RecordType::Header)
         identity = journal::identityFromHeader(read.records.front().head);
     if (!identity)
-        return setAside(QStringLiteral("it cannot be read"));
+        return setAside(QCoreApplication::translate("EditJournal", "it cannot be read"));
     const std::optional<journal::FileIdentity> now = journal::FileIdentity::of(projectFile, &error);
     if (!now || !identity->matches(*now))
-        return setAside(QStringLiteral("the file was changed since"));
+        return setAside(QCoreApplication::translate("EditJournal", "the file was changed since"));
     ProjectDelta replay(project, file);
     for (std::size_t i = 1; i < read.records.size(); ++i) {
         if (!replay.apply(read.records[i], &error))

@@ -2,6 +2,7 @@
 
 #include "platform/ReadOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
@@ -157,7 +158,7 @@ bool writeRecord(int fd, const OutgoingRecord& record, QString* error)
             const qint64 n = blob.read(at, chunk.data(), chunkSize, error);
             if (n <= 0) {
                 if (n == 0 && error)
-                    *error = QStringLiteral("a recording could not be read");
+                    *error = QCoreApplication::translate("EditJournal", "a recording could not be read");
                 return false;
             }
             crc = crc32c(crc, chunk.constData(), n);
@@ -177,7 +178,7 @@ bool readRecords(const ReadOnlyFile& file, ReadJournal* out, QString* error)
     char sig[signatureSize];
     if (size < signatureSize || !file.readAt(0, sig, signatureSize) || std::memcmp(sig, signature, signatureSize) != 0) {
         if (error)
-            *error = QStringLiteral("not an edit journal");
+            *error = QCoreApplication::translate("EditJournal", "not an edit journal");
         return false;
     }
     out->records.clear();

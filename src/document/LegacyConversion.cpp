@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +15,10 @@ namespace quorvel {
 namespace {
 
 // The project document type as the panels offer it.
-const QString projectFilter = QStringLiteral("Quorvel project (*.quorvel)");
+QString projectFilter()
+{
+    return QCoreApplication::translate("LegacyConversion", "Quorvel project (*.quorvel)");
+}
 
 LegacyConversionResult failed(const QString& reason)
 {
@@ -27,13 +31,13 @@ std::optional<Project> readLegacy(const QString& path, QString* reason)
     QString error;
     std::optional<QByteArray> read = readRegularFile(path, &error);
     if (!read) {
-        *reason = QStringLiteral("%1 cannot be read: %2").arg(path, error);
+        *reason = QCoreApplication::translate("LegacyConversion", "%1 cannot be read: %2").arg(path, error);
         return std::nullopt;
     }
     auto bytes = std::make_shared<const QByteArray>(std::move(*read));
     ProjectReadResult result = decodeLegacyProject(std::move(bytes));
     if (!result) {
-        *reason = QStringLiteral("%1 is not a project of the old format: %2").arg(path, result.error.simplified());
+        *reason = QCoreApplication::translate("LegacyConversion", "%1 is not a project of the old format: %2").arg(path, result.error.simplified());
         return std::nullopt;
     }
     return std::move(result.project);
@@ -45,8 +49,8 @@ bool writeNewFile(const Project& project, const QString& path, QString* reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *reason = QFileInfo::exists(path) ? QStringLiteral("%1 already exists and is left as it is").arg(path)
-                                          : QStringLiteral("%1 cannot be created: %2").arg(path, file.errorString());
+        *reason = QFileInfo::exists(path) ? QCoreApplication::translate("LegacyConversion", "%1 already exists and is left as it is").arg(path)
+                                          : QCoreApplication::translate("LegacyConversion", "%1 cannot be created: %2").arg(path, file.errorString());
         return false;
     }
     QString error;
@@ -56,13 +60,13 @@ bool writeNewFile(const Project& project, const QString& path, QString* reason)
             error = file.errorString();
         file.close();
         file.remove();
-        *reason = QStringLiteral("%1 could not be written: %2").arg(path, error.simplified());
+        *reason = QCoreApplication::translate("LegacyConversion", "%1 could not be written: %2").arg(path, error.simplified());
         return false;
     }
     file.close();
     if (file.error() != QFileDevice::NoError) {
         file.remove();
-        *reason = QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+        *reason = QCoreApplication::translate("LegacyConversion", "%1 could not be written: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -103,7 +107,7 @@ LegacyConversionResult convertLegacyFile(const QString& legacyPath, const QStrin
 {
     QString reason;
     if (QFileInfo::exists(newPath))
-        return failed(QStringLiteral("%1 already exists and is left as it is").arg(newPath));
+        return failed(QCoreApplication::translate("LegacyConversion", "%1 already exists and is left as it is").arg(newPath));
     const std::optional<Project> legacy = readLegacy(legacyPath, &reason);
     if (!legacy)
         return failed(reason);
@@ -116,13 +120,13 @@ LegacyConversionResult convertLegacyDocument()
 {
     FilePanels& panels = FilePanels::current();
     const std::optional<QString> legacyPath =
-        panels.openFile(QStringLiteral("Convert a project of the old format"), {QStringLiteral("All files (*)")});
+        panels.openFile(QCoreApplication::translate("LegacyConversion", "Convert a project of the old format"), {QCoreApplication::translate("LegacyConversion", "All files (*)")});
     if (!legacyPath)
         return {};
 
     auto tell = [](const LegacyConversionResult& result) {
         qCWarning(lcDocument).noquote() << "CONVERT" << result.reason;
-        Alerts::current().showAlert(QStringLiteral("Conversion impossible"), result.reason, QStringLiteral("OK"));
+        Alerts::current().showAlert(QCoreApplication::translate("LegacyConversion", "Conversion failed"), result.reason, QCoreApplication::translate("LegacyConversion", "OK"));
         return result;
     };
     QString reason;
@@ -132,7 +136,7 @@ LegacyConversionResult convertLegacyDocument()
     const Project project = convertLegacyProject(*legacy);
 
     const std::optional<QString> newPath =
-        panels.saveFile(QStringLiteral("Save the converted project"), convertedFileName(*legacyPath), {projectFilter});
+        panels.saveFile(QCoreApplication::translate("LegacyConversion", "Save the converted project"), convertedFileName(*legacyPath), {projectFilter()});
     if (!newPath)
         return {};
     // Even when the panel had the user agree to replace it, an existing file stays: it may well

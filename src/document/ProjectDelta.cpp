@@ -2,6 +2,7 @@
 
 #include "platform/ReadOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -302,7 +303,7 @@ bool ProjectDelta::apply(const IncomingRecord& record, QString* error)
         break;
     }
     if (!ok && error)
-        *error = QStringLiteral("a change does not fit the project");
+        *error = QCoreApplication::translate("EditJournal", "a change does not fit the project");
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ReadOnlyFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -460,9 +461,9 @@ QString whyDataIsGone(const Project& project)
     if (names.isEmpty())
         return {};
     const QString last = names.takeLast();
-    const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    const QString what = names.isEmpty() ? QStringLiteral("the recording of %1 is no longer what it was. %2")
-                                         : QStringLiteral("the recordings of %1 are no longer what they were. %2");
+    const QString listed = names.isEmpty() ? last : QCoreApplication::translate("ProjectFile", "%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    const QString what = names.isEmpty() ? QCoreApplication::translate("ProjectFile", "the recording of %1 is no longer what it was. %2")
+                                         : QCoreApplication::translate("ProjectFile", "the recordings of %1 are no longer what they were. %2");
     return what.arg(listed, reason);
 }
 
@@ -560,7 +561,7 @@ bool writeProjectFile(const Project& project, const QString& path, QString* erro
     }
     if (reason.isEmpty() || !file.errorString().isEmpty())
         reason = file.errorString();
-    const QString message = QStringLiteral("cannot save %1: %2").arg(path, reason);
+    const QString message = QCoreApplication::translate("ProjectFile", "cannot save %1: %2").arg(path, reason);
     // A caller that takes the reason reports it; said here as well, the user would read it twice.
     if (error)
         *error = message;

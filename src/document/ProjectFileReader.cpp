@@ -11,6 +11,8 @@
 
 #include <unordered_map>
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 namespace {
@@ -146,7 +148,7 @@ ProjectReadResult readProjectFile(const QString& path)
     QString error;
     std::shared_ptr<const ReadOnlyFile> file = ReadOnlyFile::open(path, &error);
     if (!file)
-        return failed(QStringLiteral("cannot open %1: %2").arg(path, error));
+        return failed(QCoreApplication::translate("ProjectFile", "cannot open %1: %2").arg(path, error));
     // A save killed between its write and its rename leaves a sibling as large as the project;
     // nobody else would ever remove it.
     AtomicWriteFile::removeStaleSiblings(path);
@@ -154,7 +156,7 @@ ProjectReadResult readProjectFile(const QString& path)
     plist::PlistSource source(file);
     ProjectReadResult result = decodeProjectFrom(source);
     if (!result && source.failed())
-        result.error = QStringLiteral("cannot read %1: %2").arg(path, result.error);
+        result.error = QCoreApplication::translate("ProjectFile", "cannot read %1: %2").arg(path, result.error);
     if (result)
         result.file = std::move(file);
     return result;

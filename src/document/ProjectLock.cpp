@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -9,10 +10,10 @@ namespace quorvel {
 
 QString ProjectLock::Owner::describe() const
 {
-    const QString program = application.isEmpty() ? QStringLiteral("another program") : application;
+    const QString program = application.isEmpty() ? QCoreApplication::translate("ProjectLock", "another program") : application;
     if (host.isEmpty())
-        return QStringLiteral("%1 (process %2)").arg(program).arg(pid);
-    return QStringLiteral("%1 (process %2 on %3)").arg(program).arg(pid).arg(host);
+        return QCoreApplication::translate("ProjectLock", "%1 (process %2)").arg(program).arg(pid);
+    return QCoreApplication::translate("ProjectLock", "%1 (process %2 on %3)").arg(program).arg(pid).arg(host);
 }
 
 ProjectLock::ProjectLock(std::unique_ptr<QLockFile> file) : m_file(std::move(file)) {}

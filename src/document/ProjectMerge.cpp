@@ -1,5 +1,6 @@
 #include "document/ProjectMerge.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -79,12 +80,12 @@ QString clockTime(qint64 hundredths)
 QString describe(const Project& project, const QList<Tile>& tiles, qsizetype at)
 {
     if (at < 0 || at >= tiles.size())
-        return QStringLiteral("a tile at the end of the list");
+        return QCoreApplication::translate("ProjectMerge", "a tile at the end of the list");
     const Tile& tile = tiles.at(at);
     const Interview* interview = project.interviewOf(tile);
     const QString time = clockTime(tile.start);
-    return interview ? QStringLiteral("“%1” at %2").arg(interview->name, time)
-                     : QStringLiteral("a tile at %1").arg(time);
+    return interview ? QCoreApplication::translate("ProjectMerge", "“%1” at %2").arg(interview->name, time)
+                     : QCoreApplication::translate("ProjectMerge", "a tile at %1").arg(time);
 }
 
 bool sameRecording(const std::optional<SharedBytes>& a, const std::optional<SharedBytes>& b)
@@ -235,7 +236,7 @@ ProjectMerge ProjectMerge::merge(const Project& base, const Project& mine, const
         if (sameInterview(now, before))
             continue;
         if (inTheirs < 0) {
-            result.unreplayed.append(QStringLiteral("the changes to “%1”, which the other version deleted").arg(now.name));
+            result.unreplayed.append(QCoreApplication::translate("ProjectMerge", "the changes to “%1”, which the other version deleted").arg(now.name));
             continue;
         }
         mergeInterview(before, now, out.interviews[inTheirs]);

@@ -14,6 +14,7 @@
 #include "document/ProjectFile.h"
 #include "document/plist/PlistValue.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -43,7 +44,7 @@ struct TextBudget {
     bool exceeded() const { return used > limit; }
     QString refusal() const
     {
-        return QStringLiteral("its texts would fill more than %1 MB of memory: the same text is used over and over, "
+        return QCoreApplication::translate("ProjectSchema", "its texts would fill more than %1 MB of memory: the same text is used over and over, "
                               "far more than in any project")
             .arg(limit * 2 >> 20);
     }
@@ -98,7 +99,7 @@ public:
         std::optional<V> v = m_dictionary.value(key);
         if (!v) {
             if (required)
-                fail(QStringLiteral("key %1 missing").arg(quoted(key)));
+                fail(QCoreApplication::translate("ProjectSchema", "key %1 missing").arg(quoted(key)));
             return std::nullopt;
         }
         if (v->type() != type) {
@@ -113,7 +114,7 @@ public:
 
     void wrongType(Key key, Type actual, Type expected)
     {
-        fail(QStringLiteral("key %1 is %2, not %3").arg(quoted(key), typeName(actual), typeName(expected)));
+        fail(QCoreApplication::translate("ProjectSchema", "key %1 is %2, not %3").arg(quoted(key), typeName(actual), typeName(expected)));
     }
 
     // The fields of a record inside this one (an item of one of its arrays), reporting to the
@@ -180,7 +181,7 @@ public:
         for (size_t i = 0; i < n; ++i) {
             const Type t = items->arrayItem(i).type();
             if (t != itemType) {
-                fail(QStringLiteral("key %1 item %2 is %3, not %4").arg(quoted(key)).arg(i).arg(typeName(t), typeName(itemType)));
+                fail(QCoreApplication::translate("ProjectSchema", "key %1 item %2 is %3, not %4").arg(quoted(key)).arg(i).arg(typeName(t), typeName(itemType)));
                 return std::nullopt;
             }
         }
@@ -209,14 +210,14 @@ template<typename V, typename D> void readInterview(Fields<V, D>& f, Interview& 
             if (t == Type::String)
                 out.model = v->toString();
             else if (t == Type::Integer)
-                f.fail(QStringLiteral("key %1 is an integer: a file of the legacy format, which must be converted")
+                f.fail(QCoreApplication::translate("ProjectSchema", "key %1 is an integer: a file of the legacy format, which must be converted")
                            .arg(quoted(Key::model)));
             else
                 f.wrongType(Key::model, t, Type::String);
         } else if (t != Type::Integer) {
             f.wrongType(Key::model, t, Type::Integer);
         } else if (v->toInteger() < 0 || v->toInteger() >= legacyModelCount) {
-            f.fail(QStringLiteral("key %1 is %2, not a legacy model number").arg(quoted(Key::model)).arg(v->toInteger()));
+            f.fail(QCoreApplication::translate("ProjectSchema", "key %1 is %2, not a legacy model number").arg(quoted(Key::model)).arg(v->toInteger()));
         }
     }
 
@@ -225,7 +226,7 @@ template<typename V, typename D> void readInterview(Fields<V, D>& f, Interview& 
     if (language) {
         out.language = languageFromCode(*language);
         if (!out.language)
-            f.fail(QStringLiteral("key \"language\" is \"%1\", not one of fr, en, es, de, it").arg(language->left(40)));
+            f.fail(QCoreApplication::translate("ProjectSchema", "key \"language\" is \"%1\", not one of fr, en, es, de, it").arg(language->left(40)));
     }
 
     if (std::optional<V> speakers = f.arrayOf(Key::speakers, Type::Dictionary, false)) {
@@ -273,7 +274,7 @@ inline bool checkRecord(Type type, const QString& where, QString& error)
 {
     if (type == Type::Dictionary)
         return true;
-    error = QStringLiteral("%1 is %2, not a dictionary").arg(where, typeName(type));
+    error = QCoreApplication::translate("ProjectSchema", "%1 is %2, not a dictionary").arg(where, typeName(type));
     return false;
 }
 
@@ -282,7 +283,7 @@ template<typename V, typename D> ProjectReadResult projectFrom(const V& root, Mo
 {
     QString error;
     if (root.type() != Type::Dictionary)
-        return {std::nullopt, QStringLiteral("the root is %1, not a dictionary").arg(typeName(root.type()))};
+        return {std::nullopt, QCoreApplication::translate("ProjectSchema", "the root is %1, not a dictionary").arg(typeName(root.type()))};
 
     Project project;
     const D rootDictionary(root);

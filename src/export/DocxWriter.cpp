@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 namespace {
@@ -352,16 +354,16 @@ ExportResult DocxWriter::write(const ExportedProject& project, const ExportOptio
     const QList<QPair<QString, QByteArray>> all = parts(project, options);
     for (const auto& [name, bytes] : all) {
         if (bytes.isEmpty())
-            return ExportResult::failure(QStringLiteral("cannot build %1 of the Word document").arg(name));
+            return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot build %1 of the Word document").arg(name));
     }
     if (progress.isCancelled())
         return ExportResult::stopped();
     ZipArchiveWriter archive(path);
     if (const QString why = archive.open(); !why.isEmpty())
-        return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, why));
+        return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(path, why));
     for (const auto& [name, bytes] : all) {
         if (!archive.addDeflated(name, bytes))
-            return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, archive.errorString()));
+            return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(path, archive.errorString()));
     }
     return archive.close(progress);
 }

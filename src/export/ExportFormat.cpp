@@ -1,5 +1,6 @@
 #include "export/ExportFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quorvel {
@@ -20,12 +21,12 @@ QString exportFormatExtension(ExportFormat format)
 QString exportFormatTitle(ExportFormat format)
 {
     switch (format) {
-    case ExportFormat::Docx: return QStringLiteral("Word document");
-    case ExportFormat::Txt: return QStringLiteral("Plain text");
-    case ExportFormat::Srt: return QStringLiteral("SubRip subtitles");
-    case ExportFormat::Vtt: return QStringLiteral("WebVTT subtitles");
-    case ExportFormat::Csv: return QStringLiteral("CSV table");
-    case ExportFormat::Qdpx: return QStringLiteral("REFI-QDA project");
+    case ExportFormat::Docx: return QCoreApplication::translate("ExportFormat", "Word document");
+    case ExportFormat::Txt: return QCoreApplication::translate("ExportFormat", "Plain text");
+    case ExportFormat::Srt: return QCoreApplication::translate("ExportFormat", "SubRip subtitles");
+    case ExportFormat::Vtt: return QCoreApplication::translate("ExportFormat", "WebVTT subtitles");
+    case ExportFormat::Csv: return QCoreApplication::translate("ExportFormat", "CSV table");
+    case ExportFormat::Qdpx: return QCoreApplication::translate("ExportFormat", "REFI-QDA project");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/LeftoverFiles.h"
 #include "platform/SystemCalls.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,14 +33,14 @@ bool startsLikeAProject(const QByteArray& path)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("ExportWriter", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO (named pipe)");
+        return QCoreApplication::translate("ExportWriter", "a FIFO (named pipe)");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("ExportWriter", "a socket");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("ExportWriter", "a block device");
+    return QCoreApplication::translate("ExportWriter", "not a regular file");
 }
 
 } // namespace
@@ -54,15 +55,15 @@ QString whyNotExportTarget(const QString& path, const QString& projectPath, bool
     if (S_ISCHR(st.st_mode))
         return {};
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("cannot write %1: it is %2, and an export goes to a file").arg(path, kindOf(st.st_mode));
+        return QCoreApplication::translate("ExportWriter", "cannot write %1: it is %2, and an export goes to a file").arg(path, kindOf(st.st_mode));
     if (replaceProjects)
         return {};
     struct stat project {};
     if (!projectPath.isEmpty() && ::stat(QFile::encodeName(projectPath).constData(), &project) == 0
         && project.st_dev == st.st_dev && project.st_ino == st.st_ino)
-        return QStringLiteral("%1 is the project being exported: the export would replace it").arg(path);
+        return QCoreApplication::translate("ExportWriter", "%1 is the project being exported: the export would replace it").arg(path);
     if (startsLikeAProject(target))
-        return QStringLiteral("%1 is a project file: the export would replace it").arg(path);
+        return QCoreApplication::translate("ExportWriter", "%1 is a project file: the export would replace it").arg(path);
     return {};
 }
 

@@ -9,6 +9,8 @@
 #include "export/TxtWriter.h"
 #include "export/VttWriter.h"
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 std::unique_ptr<ExportWriter> ExportWriter::forFormat(ExportFormat format)
@@ -33,13 +35,13 @@ ExportResult InMemoryExportWriter::write(const ExportedProject& project, const E
     progress.setProgress(0.5);
     ExportOutput file(path);
     if (!file.open() || !file.write(data))
-        return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(path, file.errorString()));
     if (progress.isCancelled()) {
         file.cancel();
         return ExportResult::stopped();
     }
     if (!file.commit())
-        return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(path, file.errorString()));
     progress.setProgress(1);
     return ExportResult::success();
 }

@@ -6,6 +6,7 @@
 #include "export/ExportWriter.h"
 #include "export/ExportedProject.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace quorvel {
@@ -30,13 +31,14 @@ ExportResult exportProject(const Project& project, const ExportRequest& request,
         return ExportResult::failure(why);
     const ExportedProject exported = gatherExport(project, request.scope);
     if (exportFormatIsSubtitles(request.format) && exported.interviews.size() > 1)
-        return ExportResult::failure(QStringLiteral("subtitles hold one interview; these tiles come from %1")
-                                         .arg(exported.interviews.size()));
+        return ExportResult::failure(QCoreApplication::translate(
+            "ExportWriter", "subtitles hold one interview; these tiles come from %n interview(s)", nullptr,
+            int(exported.interviews.size())));
     // An empty SubRip file is no subtitle file to the players that open it.
     if (request.format == ExportFormat::Srt && exported.tileCount() == 0) {
         const QString name = exported.interviews.isEmpty() ? exported.title() : exported.interviews.constFirst().name();
-        return ExportResult::failure(name.isEmpty() ? QStringLiteral("There are no tiles to export")
-                                                    : QStringLiteral("\u201C%1\u201D has no tiles to export").arg(name));
+        return ExportResult::failure(name.isEmpty() ? QCoreApplication::translate("ExportWriter", "There are no tiles to export")
+                                                    : QCoreApplication::translate("ExportWriter", "“%1” has no tiles to export").arg(name));
     }
     report.setProgress(0);
     const ExportResult result = ExportWriter::forFormat(request.format)->write(exported, request.options, path, report);

@@ -14,6 +14,8 @@
 #include <set>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 namespace {
@@ -472,12 +474,12 @@ ExportResult QdpxWriter::write(const ExportedProject& project, const ExportOptio
 {
     Content built = content(project, options);
     if (!built.qde)
-        return ExportResult::failure(QStringLiteral("cannot build the project description of %1").arg(path));
+        return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot build the project description of %1").arg(path));
     if (progress.isCancelled())
         return ExportResult::stopped();
     ZipArchiveWriter archive(path);
     if (const QString why = archive.open(); !why.isEmpty())
-        return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, why));
+        return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(path, why));
     bool added = archive.addDeflated(QStringLiteral("project.qde"), std::move(*built.qde));
     for (TextFile& text : built.texts) {
         if (added)
@@ -489,7 +491,7 @@ ExportResult QdpxWriter::write(const ExportedProject& project, const ExportOptio
             added = archive.addStored(sourcesFolder + audioEntry(guids.source(interview)), *interview.interview->audioData);
     }
     if (!added)
-        return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(path, archive.errorString()));
+        return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(path, archive.errorString()));
     return archive.close(progress);
 }
 

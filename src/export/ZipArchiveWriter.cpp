@@ -9,6 +9,8 @@
 #include <ctime>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 // The bytes of one entry, read piece by piece while libzip writes the archive, so that no copy
@@ -265,7 +267,7 @@ ExportResult ZipArchiveWriter::close(ExportProgress& progress)
     m_output.cancel();
     if (cancelled)
         return ExportResult::stopped();
-    return ExportResult::failure(QStringLiteral("cannot write %1: %2").arg(m_path, why));
+    return ExportResult::failure(QCoreApplication::translate("ExportWriter", "cannot write %1: %2").arg(m_path, why));
 }
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "platform/ReadOnlyFile.h"
 #include "platform/SystemCalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,9 +106,9 @@ QString AtomicWriteFile::whyNotWritable(const QString& path)
     const QString target = resolvedTarget(path);
     const QByteArray file = encoded(target);
     if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
-        return errno == EACCES ? QStringLiteral("the file is read-only") : systemReason(errno);
+        return errno == EACCES ? QCoreApplication::translate("AtomicWriteFile", "the file is read-only") : systemReason(errno);
     if (::access(encoded(QFileInfo(target).absolutePath()).constData(), W_OK | X_OK) != 0)
-        return errno == EACCES ? QStringLiteral("its folder is read-only") : systemReason(errno);
+        return errno == EACCES ? QCoreApplication::translate("AtomicWriteFile", "its folder is read-only") : systemReason(errno);
     return {};
 }
 
@@ -147,7 +148,7 @@ bool AtomicWriteFile::open()
         m_sibling = candidate;
     }
     if (m_fd < 0)
-        return fail(QStringLiteral("cannot create a temporary file beside %1").arg(m_target));
+        return fail(QCoreApplication::translate("AtomicWriteFile", "cannot create a temporary file beside %1").arg(m_target));
     return true;
 }
 
@@ -214,7 +215,7 @@ bool AtomicWriteFile::copyFrom(const ReadOnlyFile& source, qint64 offset, qint64
             QString reason;
             char probe;
             source.readAt(in, &probe, 1, &reason);
-            return fail(reason.isEmpty() ? QStringLiteral("the file changed on disk") : reason);
+            return fail(reason.isEmpty() ? QCoreApplication::translate("AtomicWriteFile", "the file changed on disk") : reason);
         }
         left -= n;
     }

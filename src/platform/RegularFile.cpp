@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -29,7 +30,7 @@ bool openRegularFile(QFile& file, const QString& path, QString* error)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : QStringLiteral("not a regular file"));
+        return fail(S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : QCoreApplication::translate("AtomicWriteFile", "not a regular file"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

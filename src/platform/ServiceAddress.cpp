@@ -1,5 +1,6 @@
 #include "platform/ServiceAddress.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 
 namespace quorvel {
@@ -22,7 +23,7 @@ bool isSecureServiceAddress(const QUrl& address)
 
 QString insecureAddressReason(const QString& what, const QUrl& address)
 {
-    return QStringLiteral("%1 must use https (or be on this machine): %2")
+    return QCoreApplication::translate("ServiceAddress", "%1 must use https (or be on this machine): %2")
         .arg(what, address.toDisplayString(QUrl::RemoveUserInfo));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/RegularFile.h"
 #include "platform/SystemCalls.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -164,7 +165,7 @@ bool makePrivateFolder(const QString& path, QString* error)
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
         if (error)
-            *error = QStringLiteral("it is not a folder of ours");
+            *error = QCoreApplication::translate("AtomicWriteFile", "it is not a folder of ours");
         return false;
     }
     if ((st.st_mode & 07777) != 0700 && ::chmod(p.constData(), 0700) != 0) {

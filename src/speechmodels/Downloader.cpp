@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/TemporaryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,11 +216,11 @@ void Downloader::transferFinished(quint64 id)
 
     std::optional<DownloadError> error;
     if (status != 0 && status != 200)
-        error = DownloadError{QStringLiteral("http"), status, QStringLiteral("HTTP status %1").arg(status)};
+        error = DownloadError{QStringLiteral("http"), status, QCoreApplication::translate("Downloader", "HTTP status %1").arg(status)};
     else if (networkError != QNetworkReply::NoError)
         error = DownloadError{QStringLiteral("network"), int(networkError), networkMessage};
     else if (!writeError.isEmpty())
-        error = DownloadError{QStringLiteral("file"), 0, QStringLiteral("cannot write %1: %2").arg(temporary, writeError)};
+        error = DownloadError{QStringLiteral("file"), 0, QCoreApplication::translate("Downloader", "cannot write %1: %2").arg(temporary, writeError)};
     if (error) {
         QFile::remove(temporary);
         notify([&](DownloaderDelegate& d) { d.downloadError(*this, task, *error); });
@@ -231,7 +232,7 @@ void Downloader::transferFinished(quint64 id)
     QFile moved(temporary);
     if (!moved.rename(destination)) {
         const DownloadError moveError{QStringLiteral("file"), int(moved.error()),
-                                      QStringLiteral("cannot move the download to %1: %2").arg(destination, moved.errorString())};
+                                      QCoreApplication::translate("Downloader", "cannot move the download to %1: %2").arg(destination, moved.errorString())};
         QFile::remove(temporary);
         notify([&](DownloaderDelegate& d) { d.downloadError(*this, task, moveError); });
         return;

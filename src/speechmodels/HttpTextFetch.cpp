@@ -2,6 +2,7 @@
 
 #include "platform/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -29,10 +30,10 @@ HttpTextResult fetchTextBlocking(const QUrl& url, int timeoutMs)
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError && result.status == 0) {
-        result.error = timedOut ? QStringLiteral("no answer from %1 within %2 s").arg(url.host()).arg(timeoutMs / 1000)
+        result.error = timedOut ? QCoreApplication::translate("Downloader", "no answer from %1 within %2 s").arg(url.host()).arg(timeoutMs / 1000)
                                 : reply->errorString();
     } else if (result.status >= 400) {
-        result.error = QStringLiteral("HTTP status %1 for %2").arg(result.status).arg(url.toDisplayString());
+        result.error = QCoreApplication::translate("Downloader", "HTTP status %1 for %2").arg(result.status).arg(url.toDisplayString());
     } else {
         result.ok = true;
         result.body = reply->readAll();

@@ -5,6 +5,7 @@
 #include "platform/ServiceAddress.h"
 #include "speechmodels/HttpTextFetch.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <libxml/HTMLparser.h>
@@ -162,13 +163,13 @@ ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, const QStri
     ModelCatalogueResult result;
     const QUrl url(hubBase + modelCataloguePath(repository), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) {
-        result.error = QStringLiteral("invalid model hub address %1").arg(hubBase);
+        result.error = QCoreApplication::translate("Downloader", "invalid model hub address %1").arg(hubBase);
         qCWarning(lcModels).noquote() << "error" << result.error;
         return result;
     }
     // The download links are made from the same address, so this keeps them secure too.
     if (!isSecureServiceAddress(url)) {
-        result.error = insecureAddressReason(QStringLiteral("the model hub address"), QUrl(hubBase));
+        result.error = insecureAddressReason(QCoreApplication::translate("Downloader", "the model hub address"), QUrl(hubBase));
         qCWarning(lcModels).noquote() << "error" << result.error;
         return result;
     }
@@ -180,7 +181,7 @@ ModelCatalogueResult fetchModelCatalogueFrom(const QString& hubBase, const QStri
     }
     const auto anchors = htmlAnchors(page.body);
     if (!anchors) {
-        result.error = QStringLiteral("the catalogue page is not HTML");
+        result.error = QCoreApplication::translate("Downloader", "the catalogue page is not HTML");
         qCWarning(lcModels).noquote() << "error" << result.error;
         return result;
     }

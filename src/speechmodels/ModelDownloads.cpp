@@ -5,6 +5,7 @@
 #include "speechmodels/ModelsFolder.h"
 #include "speechmodels/ZipExtractor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ bool completeModelDownload(const DownloadTask& task, QString* error)
     const ZipExtractResult result = extractZipArchive(archive, QFileInfo(archive).absolutePath());
     QString why = result.error;
     if (result.ok && !QFile::remove(archive))
-        why = QStringLiteral("cannot remove %1").arg(archive);
+        why = QCoreApplication::translate("Downloader", "cannot remove %1").arg(archive);
     if (why.isEmpty())
         return true;
     qCWarning(lcModels).noquote() << "error unzip" << why;

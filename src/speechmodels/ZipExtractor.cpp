@@ -1,5 +1,6 @@
 #include "speechmodels/ZipExtractor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ ZipExtractResult extractInto(zip_t* archive, const QString& staging)
         const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!isSafeEntryName(name))
-            return failure(QStringLiteral("entry name '%1' points outside the folder").arg(name));
+            return failure(QCoreApplication::translate("ZipExtractor", "entry name '%1' points outside the folder").arg(name));
         names << name;
     }
 
@@ -64,26 +65,26 @@ ZipExtractResult extractInto(zip_t* archive, const QString& staging)
         const QString& name = names.at(i);
         const QString target = QDir::cleanPath(staging + QLatin1Char('/') + name);
         if (!target.startsWith(staging + QLatin1Char('/')))
-            return failure(QStringLiteral("entry name '%1' points outside the folder").arg(name));
+            return failure(QCoreApplication::translate("ZipExtractor", "entry name '%1' points outside the folder").arg(name));
         if (name.endsWith(QLatin1Char('/'))) {
             if (!QDir().mkpath(target))
-                return failure(QStringLiteral("cannot create folder %1").arg(target));
+                return failure(QCoreApplication::translate("ZipExtractor", "cannot create folder %1").arg(target));
             continue;
         }
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return failure(QStringLiteral("cannot create folder for %1").arg(name));
+            return failure(QCoreApplication::translate("ZipExtractor", "cannot create folder for %1").arg(name));
 
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0)
-            return failure(QStringLiteral("cannot read entry %1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
+            return failure(QCoreApplication::translate("ZipExtractor", "cannot read entry %1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
         zip_file_t* entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
         if (!entry)
-            return failure(QStringLiteral("cannot open entry %1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
+            return failure(QCoreApplication::translate("ZipExtractor", "cannot open entry %1: %2").arg(name, QString::fromUtf8(zip_strerror(archive))));
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             zip_fclose(entry);
-            return failure(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+            return failure(QCoreApplication::translate("ZipExtractor", "cannot write %1: %2").arg(target, out.errorString()));
         }
         // libzip checks the CRC-32 as the last bytes are read: a mismatch shows as a failed
         // final read, so every read's result and the byte count both matter.
@@ -93,23 +94,23 @@ ZipExtractResult extractInto(zip_t* archive, const QString& staging)
             if (n < 0) {
                 const QString why = QString::fromUtf8(zip_file_strerror(entry));
                 zip_fclose(entry);
-                return failure(QStringLiteral("entry %1 is damaged: %2").arg(name, why));
+                return failure(QCoreApplication::translate("ZipExtractor", "entry %1 is damaged: %2").arg(name, why));
             }
             if (n == 0)
                 break;
             if (out.write(buffer.get(), n) != n) {
                 zip_fclose(entry);
-                return failure(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+                return failure(QCoreApplication::translate("ZipExtractor", "cannot write %1: %2").arg(target, out.errorString()));
             }
             total += static_cast<zip_uint64_t>(n);
         }
         const int closed = zip_fclose(entry);
         if (closed != 0)
-            return failure(QStringLiteral("entry %1 is damaged (libzip error %2)").arg(name).arg(closed));
+            return failure(QCoreApplication::translate("ZipExtractor", "entry %1 is damaged (libzip error %2)").arg(name).arg(closed));
         if ((stat.valid & ZIP_STAT_SIZE) && total != stat.size)
-            return failure(QStringLiteral("entry %1 is short: %2 of %3 bytes").arg(name).arg(total).arg(stat.size));
+            return failure(QCoreApplication::translate("ZipExtractor", "entry %1 is short: %2 of %3 bytes").arg(name).arg(total).arg(stat.size));
         if (!out.flush())
-            return failure(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+            return failure(QCoreApplication::translate("ZipExtractor", "cannot write %1: %2").arg(target, out.errorString()));
     }
     return ZipExtractResult{true, {}};
 }
@@ -126,14 +127,14 @@ ZipExtractResult extractZipArchive(const QString& archivePath, const QString& fo
         zip_error_init_with_code(&error, openError);
         const QString why = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
-        return failure(QStringLiteral("cannot open archive %1: %2").arg(archivePath, why));
+        return failure(QCoreApplication::translate("ZipExtractor", "cannot open archive %1: %2").arg(archivePath, why));
     }
 
     const QString base = QDir(folder).absolutePath();
     const QString staging =
         base + QStringLiteral("/.unzip-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!QDir().mkpath(staging))
-        return failure(QStringLiteral("cannot create folder %1").arg(staging));
+        return failure(QCoreApplication::translate("ZipExtractor", "cannot create folder %1").arg(staging));
 
     ZipExtractResult result = extractInto(archive.get(), staging);
     if (result.ok) {
@@ -143,7 +144,7 @@ ZipExtractResult extractZipArchive(const QString& archivePath, const QString& fo
             if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
                 removeAnything(target); // a fresh download replaces what an older one unpacked
             if (!QDir().rename(staging + QLatin1Char('/') + item, target)) {
-                result = failure(QStringLiteral("cannot move %1 into %2").arg(item, base));
+                result = failure(QCoreApplication::translate("ZipExtractor", "cannot move %1 into %2").arg(item, base));
                 break;
             }
         }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QtEndian>
@@ -52,7 +53,7 @@ QString failureReason(const FFmpegSession& session)
         }
         return *session.failStackTrace;
     }
-    return QStringLiteral("FFmpeg failed (%1)")
+    return QCoreApplication::translate("AudioPreparation", "FFmpeg failed (%1)")
         .arg(session.returnCode ? session.returnCode->description() : session.stateText());
 }
 
@@ -65,7 +66,7 @@ bool runFFmpeg(const QStringList& arguments, std::shared_ptr<FFmpegCancelToken> 
     if (!session) {
         qCWarning(lcTranscription) << "!! Failed to create session";
         if (error)
-            *error = QStringLiteral("FFmpeg could not be started");
+            *error = QCoreApplication::translate("AudioPreparation", "FFmpeg could not be started");
         return false;
     }
     if (session->succeeded())
@@ -90,7 +91,7 @@ void runFFmpegAsync(const QStringList& arguments, std::function<void(bool, const
         [completion = std::move(completion)](std::optional<FFmpegSession> session) {
             if (!session) {
                 qCWarning(lcTranscription) << "!! Invalid session";
-                completion(false, QStringLiteral("FFmpeg could not be started"));
+                completion(false, QCoreApplication::translate("AudioPreparation", "FFmpeg could not be started"));
                 return;
             }
             if (!session->returnCode) {
@@ -136,7 +137,7 @@ std::pair<bool, QString> extractAudio(const QString& moviePath, QString* error, 
                         std::move(cancel), &reason);
     if (ok && QFileInfo(output).size() <= 0) {
         ok = false;
-        reason = QStringLiteral("FFmpeg wrote no audio");
+        reason = QCoreApplication::translate("AudioPreparation", "FFmpeg wrote no audio");
     }
     QFile::remove(moviePath);
     if (error)
@@ -151,22 +152,29 @@ bool exceedsDurationLimit(double seconds)
 
 QString durationAlertTitle()
 {
-    return QStringLiteral("TROP LONG…");
+    return QCoreApplication::translate("AudioPreparation", "TOO LONG…");
 }
 
 QString durationAlertMessage(double seconds)
 {
-    return QStringLiteral("La durée maximale est limitée à 120 min.\n(durée trouvée : ")
-           + QString::number(qint64(seconds / 60)) + QStringLiteral(" min)");
+    return QCoreApplication::translate("AudioPreparation", "The maximum duration is 120 min.\n(duration found: %1 min)")
+        .arg(QLocale().toString(qint64(seconds / 60)));
 }
 
-QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime)
+qint32 normalisationPercent(qint32 timeMs, std::optional<qint32> totalTime)
 {
     qint32 t = totalTime.value_or(1);
     if (t <= 0)
         t = 1;
-    const qint32 percent = timeMs / t / 10;
-    return QStringLiteral("Normalisation audio : ") + QString::number(percent) + QStringLiteral("%");
+    return timeMs / t / 10;
+}
+
+QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime)
+{
+    // The French text puts no space before its percent sign, unlike the rest of the French
+    // texts: it is the label users of the earlier versions know.
+    return QCoreApplication::translate("AudioPreparation", "Normalising audio: %1%")
+        .arg(QLocale().toString(normalisationPercent(timeMs, totalTime)));
 }
 
 namespace {
@@ -175,10 +183,11 @@ std::optional<QString> incompleteOutput(const QString& output, std::optional<dou
 {
     const std::optional<double> seconds = QFileInfo(output).size() > 0 ? probeAudioDuration(output) : std::nullopt;
     if (!seconds)
-        return QStringLiteral("FFmpeg wrote no readable audio");
+        return QCoreApplication::translate("AudioPreparation", "FFmpeg wrote no readable audio");
     // Encoders pad and trim a few milliseconds; a file cut short by a full disk lacks far more.
     if (inputSeconds && *seconds < *inputSeconds - std::max(0.5, *inputSeconds * 0.02))
-        return QStringLiteral("FFmpeg wrote %1 s of %2 s of audio").arg(*seconds, 0, 'f', 1).arg(*inputSeconds, 0, 'f', 1);
+        return QCoreApplication::translate("AudioPreparation", "FFmpeg wrote %1 s of %2 s of audio")
+            .arg(QLocale().toString(*seconds, 'f', 1), QLocale().toString(*inputSeconds, 'f', 1));
     return std::nullopt;
 }
 
@@ -224,7 +233,8 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
         const double clamped = std::min<double>(*duration, std::numeric_limits<qint32>::max());
         host.setTotalTime(qint32(clamped));
         if (exceedsDurationLimit(*duration)) {
-            Alerts::current().showAlert(durationAlertTitle(), durationAlertMessage(*duration), QStringLiteral("OK"));
+            Alerts::current().showAlert(durationAlertTitle(), durationAlertMessage(*duration),
+                                        QCoreApplication::translate("AudioPreparation", "OK"));
             host.closeDialog();
             return;
         }
@@ -282,6 +292,7 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                 completion(std::move(result));
         },
         [guard, hostPtr, totalTime](const FFmpegStatistics& statistics) {
+            const qint32 percent = normalisationPercent(statistics.time, totalTime);
             const QString label = normalisationLabel(statistics.time, totalTime);
             // The context may go away on the main thread at any moment: it is looked at there
             // only, never on this runner thread.
@@ -290,9 +301,9 @@ void checkDurationAndNormalise(const QString& input, NormalisationHost& host, QO
                 return;
             QMetaObject::invokeMethod(
                 app,
-                [guard, hostPtr, label] {
+                [guard, hostPtr, percent, label] {
                     if (guard)
-                        hostPtr->setActionLabel(label);
+                        hostPtr->showNormalisationProgress(percent, label);
                 },
                 Qt::QueuedConnection);
         },

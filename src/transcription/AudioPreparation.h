@@ -46,7 +46,9 @@ public:
     virtual ~NormalisationHost() = default;
     virtual std::optional<qint32> totalTime() const = 0; // seconds
     virtual void setTotalTime(std::optional<qint32> seconds) = 0;
-    virtual void setActionLabel(const QString& text) = 0; // called on the main thread
+    // Called on the main thread. The percentage is also in the label, in the interface's
+    // language; a host that shows its own text (the command-line tool) takes the number.
+    virtual void showNormalisationProgress(qint32 percent, const QString& label) = 0;
     virtual void closeDialog() = 0;
 };
 
@@ -94,6 +96,7 @@ QString durationAlertMessage(double seconds);
 // The action label for `timeMs` of media processed out of `totalTime` seconds. Without a
 // duration, or with one under a second (recorded as 0), the time is read against one second.
 QString normalisationLabel(qint32 timeMs, std::optional<qint32> totalTime);
+qint32 normalisationPercent(qint32 timeMs, std::optional<qint32> totalTime);
 
 struct SamplesResult {
     std::vector<float> samples;

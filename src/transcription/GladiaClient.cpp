@@ -36,11 +36,11 @@ void postAlert(const QString& title, const QString& message)
 {
     QObject* app = QCoreApplication::instance();
     if (!app) {
-        Alerts::current().showAlert(title, message, QStringLiteral("OK"));
+        Alerts::current().showAlert(title, message, QCoreApplication::translate("GladiaClient", "OK"));
         return;
     }
     QMetaObject::invokeMethod(
-        app, [title, message] { Alerts::current().showAlert(title, message, QStringLiteral("OK")); },
+        app, [title, message] { Alerts::current().showAlert(title, message, QCoreApplication::translate("GladiaClient", "OK")); },
         Qt::QueuedConnection);
 }
 
@@ -204,7 +204,7 @@ CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, Tra
     const QUrl endpoint(prefs::gladiaBase(Preferences::standard()) + QLatin1String(transcriptionPath));
     if (!isSecureServiceAddress(endpoint)) {
         // The key and the recording would travel in the clear: nothing is sent.
-        const QString reason = insecureAddressReason(QStringLiteral("the Gladia address"), endpoint);
+        const QString reason = insecureAddressReason(QCoreApplication::translate("GladiaClient", "the Gladia address"), endpoint);
         qCWarning(lcTranscription).noquote() << "Gladia upload refused:" << reason;
         QFile::remove(filePath);
         postAlert(QStringLiteral("GLADIA ERROR 01"), reason);
@@ -282,7 +282,7 @@ CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, Tra
         if (body.isEmpty()) {
             // Nothing to decode would leave the window waiting for ever.
             qCWarning(lcTranscription) << "ERROR the Gladia answer has no body";
-            postAlert(QStringLiteral("GLADIA ERROR 02"), QStringLiteral("The Gladia service sent an empty answer."));
+            postAlert(QStringLiteral("GLADIA ERROR 02"), QCoreApplication::translate("GladiaClient", "The Gladia service sent an empty answer."));
             cancel(delegate);
             return;
         }
@@ -291,8 +291,8 @@ CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, Tra
         const QJsonDocument document = QJsonDocument::fromJson("[" + body + "]", &error);
         if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1) {
             const QString description = error.error != QJsonParseError::NoError
-                                            ? QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(std::max(0, error.offset - 1))
-                                            : QStringLiteral("more than one JSON value");
+                                            ? QCoreApplication::translate("GladiaClient", "%1 at offset %2").arg(error.errorString()).arg(std::max(0, error.offset - 1))
+                                            : QCoreApplication::translate("GladiaClient", "more than one JSON value");
             qCWarning(lcTranscription).noquote() << QStringLiteral("ERROR") << description;
             postAlert(QStringLiteral("GLADIA ERROR 02"), description);
             cancel(delegate);
@@ -303,7 +303,7 @@ CloudTranscriber::Stop GladiaClient::uploadToGladia(const QString& filePath, Tra
         qCInfo(lcContent).noquote() << QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
         if (!value.isObject()) {
             qCWarning(lcTranscription) << "ERROR the Gladia answer is not a JSON object";
-            postAlert(QStringLiteral("GLADIA ERROR 02"), QStringLiteral("The Gladia answer is not a JSON object."));
+            postAlert(QStringLiteral("GLADIA ERROR 02"), QCoreApplication::translate("GladiaClient", "The Gladia answer is not a JSON object."));
             cancel(delegate);
             return;
         }
@@ -324,7 +324,7 @@ void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 i
     }
     const QJsonValue segments = prediction.toObject().value(QLatin1String("transcription"));
     if (!segments.isArray()) {
-        postAlert(QStringLiteral("GLADIA ERROR 04"), QStringLiteral("no transcription in prediction_raw"));
+        postAlert(QStringLiteral("GLADIA ERROR 04"), QCoreApplication::translate("GladiaClient", "no transcription in prediction_raw"));
         cancel(delegate);
         return;
     }
@@ -368,7 +368,7 @@ void GladiaClient::tilesFromGladiaResponse(const QJsonObject& response, qint64 i
             delegate->newTile(tile, 1);
     }
     if (tiles.isEmpty())
-        postAlert(QStringLiteral("GLADIA ERROR 05"), QStringLiteral("no tile in transcription"));
+        postAlert(QStringLiteral("GLADIA ERROR 05"), QCoreApplication::translate("GladiaClient", "no tile in transcription"));
     if (delegate)
         delegate->finishTranscript();
 }

@@ -1,5 +1,7 @@
 #include "transcription/ProgressEstimate.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,15 +48,26 @@ QString ProgressEstimate::text() const
     return text(m_fraction, secondsLeft());
 }
 
+QString ProgressEstimate::percentText(int percent)
+{
+    // French puts a narrow no-break space before the sign, English none.
+    return tr("%1%").arg(QLocale().toString(percent));
+}
+
+QString ProgressEstimate::remainingText(double secondsLeft)
+{
+    const double seconds = std::max(0.0, secondsLeft);
+    if (seconds < 60)
+        return tr("less than a minute left");
+    return tr("about %1 min left").arg(QLocale().toString(qint64(std::lround(seconds / 60))));
+}
+
 QString ProgressEstimate::text(double fraction, std::optional<double> secondsLeft)
 {
-    QString result = QString::number(int(std::clamp(fraction, 0.0, 1.0) * 100)) + QStringLiteral(" %");
+    const QString percent = percentText(int(std::clamp(fraction, 0.0, 1.0) * 100));
     if (!secondsLeft)
-        return result;
-    const double seconds = std::max(0.0, *secondsLeft);
-    if (seconds < 60)
-        return result + QStringLiteral(" · less than a minute left");
-    return result + QStringLiteral(" · about %1 min left").arg(qint64(std::lround(seconds / 60)));
+        return percent;
+    return percent + QStringLiteral(" · ") + remainingText(*secondsLeft);
 }
 
 } // namespace quorvel

@@ -77,9 +77,9 @@ QStringList TranscribeController::openPanelFilters()
                                          "*.aifc *.caf *.amr");
     const QString movies = QStringLiteral("*.mp4 *.m4v");
     const QString word = QStringLiteral("*.docx");
-    return {QStringLiteral("Audio, MPEG-4 movies and Word documents (%1 %2 %3)").arg(audio, movies, word),
-            QStringLiteral("Audio (%1)").arg(audio), QStringLiteral("MPEG-4 movies (%1)").arg(movies),
-            QStringLiteral("Word documents (%1)").arg(word)};
+    return {tr("Audio, MPEG-4 movies and Word documents (%1 %2 %3)").arg(audio, movies, word),
+            tr("Audio (%1)").arg(audio), tr("MPEG-4 movies (%1)").arg(movies),
+            tr("Word documents (%1)").arg(word)};
 }
 
 bool TranscribeController::lastInterviewPending() const
@@ -105,8 +105,8 @@ void TranscribeController::load()
     }
     if (lastInterviewPending()) {
         // The document window's bar above the tiles offers both ways out.
-        m_view.setActionLabel(QStringLiteral("The last interview has no transcript yet.")
-                              + QStringLiteral(" Transcribe it or remove it from the bar in the document window."));
+        m_view.setActionLabel(
+            tr("The last interview has no transcript yet. Transcribe it or remove it from the bar in the document window."));
         return;
     }
     m_state = State::Choosing;
@@ -150,13 +150,13 @@ void TranscribeController::chooseFile()
     if (m_presetFile) {
         chosen = std::exchange(m_presetFile, std::nullopt);
     } else {
-        chosen = FilePanels::current().openFile(QStringLiteral("Choose a file"), openPanelFilters());
+        chosen = FilePanels::current().openFile(tr("Choose a file"), openPanelFilters());
         if (m_state == State::Closed)
             return;
     }
     if (!chosen || chosen->isEmpty()) {
         m_state = State::Blocked;
-        m_view.setActionLabel(QStringLiteral("No file chosen."));
+        m_view.setActionLabel(tr("No file chosen."));
         m_view.setChooseEnabled(true);
         return;
     }
@@ -207,23 +207,23 @@ void TranscribeController::refuseFile(const QString& chosen, const QString& deta
     const QFileInfo info(chosen);
     QString reason;
     if (!info.exists())
-        reason = QStringLiteral("The file is no longer there.");
+        reason = tr("The file is no longer there.");
     else if (info.size() == 0)
-        reason = QStringLiteral("The file is empty.");
+        reason = tr("The file is empty.");
     else if (!probeAudioDuration(chosen))
-        reason = QStringLiteral("It holds no sound that can be read: it is not an audio or video file, or it is damaged.");
+        reason = tr("It holds no sound that can be read: it is not an audio or video file, or it is damaged.");
     else if (!detail.isEmpty())
-        reason = QStringLiteral("Its sound could not be prepared for transcription: %1").arg(detail); // a full disk…
+        reason = tr("Its sound could not be prepared for transcription: %1").arg(detail); // a full disk…
     else
-        reason = QStringLiteral("Its sound could not be prepared for transcription.");
+        reason = tr("Its sound could not be prepared for transcription.");
     qCWarning(lcTranscription).noquote() << "new interview: the chosen file gave no audio:" << detail;
     m_interview.reset();
     m_state = State::Blocked;
     m_view.setProgressHidden(true);
-    m_view.setActionLabel(QStringLiteral("Choose another file."));
+    m_view.setActionLabel(tr("Choose another file."));
     m_view.setChooseEnabled(true);
-    Alerts::current().showAlert(QStringLiteral("“%1” cannot be imported").arg(info.fileName()),
-                                reason + QStringLiteral("\nChoose another file."), QStringLiteral("OK"));
+    Alerts::current().showAlert(tr("“%1” cannot be imported").arg(info.fileName()),
+                                tr("%1\nChoose another file.").arg(reason), tr("OK"));
 }
 
 void TranscribeController::prepareAudio(const QString& chosen)
@@ -240,7 +240,7 @@ void TranscribeController::prepareAudio(const QString& chosen)
         m_interview.reset();
         m_state = State::Blocked;
         m_view.setProgressHidden(true);
-        m_view.setActionLabel(QStringLiteral("The file cannot be copied: ") + *copy.error);
+        m_view.setActionLabel(tr("The file cannot be copied: %1").arg(*copy.error));
         m_view.setChooseEnabled(true);
         return;
     }
@@ -356,7 +356,7 @@ void TranscribeController::fillFormFromLastInterview()
     m_view.setDate(last ? last->date.toDateTime() : QDateTime::currentDateTimeUtc());
     m_view.setCategoryItems(m_content->allCategories());
     m_view.setProgressHidden(true);
-    m_view.setActionLabel(QStringLiteral("Ready to import / transcribe…"));
+    m_view.setActionLabel(tr("Ready to import / transcribe…"));
     m_view.setTranscribeEnabled(true);
 }
 
@@ -380,14 +380,13 @@ void TranscribeController::transcribeAction()
     const auto sameName = std::count_if(project.interviews.cbegin(), project.interviews.cend(),
                                         [&name](const Interview& i) { return i.name == name; });
     if (sameName > 1) {
-        Alerts::current().showAlert(QStringLiteral("Attention"), QStringLiteral("Nom d'interview déjà existant…"),
-                                    QStringLiteral("OK"));
+        Alerts::current().showAlert(tr("Warning"), tr("An interview with this name already exists…"), tr("OK"));
         return;
     }
 
     m_view.setModelPopEnabled(false);
     m_view.setTranscribeEnabled(false);
-    m_view.setActionLabel(QStringLiteral("Transcribing…"));
+    m_view.setActionLabel(tr("Transcribing…"));
     m_view.setProgressHidden(true);
 
     last.comment = m_view.comment();
@@ -418,9 +417,9 @@ void TranscribeController::closeTranscribeWindow()
     // The question's default keeps preparing: it may come up under the user's typing.
     if (m_state == State::Preparing && m_interview
         && !Alerts::current().confirmAlert(
-            QStringLiteral("Stop preparing “%1”?").arg(m_interview->name),
-            QStringLiteral("Its audio is not ready yet. Stopping leaves the project without this interview."),
-            QStringLiteral("Stop Preparing"), Alerts::DefaultButton::Cancel))
+            tr("Stop preparing “%1”?").arg(m_interview->name),
+            tr("Its audio is not ready yet. Stopping leaves the project without this interview."),
+            tr("Stop Preparing"), Alerts::DefaultButton::Cancel))
         return;
     // An interview appended here but never confirmed would stay without tiles for good. One that
     // was pending before the dialog opened is not the dialog's to drop: its recording may be all
@@ -434,10 +433,10 @@ void TranscribeController::closeTranscribeWindow()
     closeDialog();
 }
 
-void TranscribeController::setActionLabel(const QString& text)
+void TranscribeController::showNormalisationProgress(qint32, const QString& label)
 {
     if (m_state != State::Closed)
-        m_view.setActionLabel(text);
+        m_view.setActionLabel(label);
 }
 
 void TranscribeController::closeDialog()

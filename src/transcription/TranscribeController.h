@@ -4,6 +4,7 @@
 #include "transcription/AudioPreparation.h"
 #include "transcription/TranscribeView.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ struct Project;
 // brought back to the main thread before anything touches the project, and is dropped (its
 // files deleted) when the dialog has been closed or destroyed in the meantime.
 class TranscribeController final : public NormalisationHost {
+    Q_DECLARE_TR_FUNCTIONS(TranscribeController)
+
 public:
     enum class State { Blocked, Choosing, Preparing, Ready, Closed };
 
@@ -62,7 +65,7 @@ public:
     // NormalisationHost
     std::optional<qint32> totalTime() const override { return m_totalTime; }
     void setTotalTime(std::optional<qint32> seconds) override { m_totalTime = seconds; }
-    void setActionLabel(const QString& text) override;
+    void showNormalisationProgress(qint32 percent, const QString& label) override;
     void closeDialog() override;
 
 private:

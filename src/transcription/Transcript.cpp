@@ -13,9 +13,11 @@
 #include "transcription/TranscriptDelegate.h"
 #include "transcription/WordDocumentReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -377,7 +379,7 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
             completion(Content::SegmentResult::failure(reason));
     };
     if (!interview.audioData) {
-        fail(QStringLiteral("“%1” has no recording.").arg(interview.name));
+        fail(QCoreApplication::translate("Transcript", "“%1” has no recording.").arg(interview.name));
         return;
     }
     State& state = *m_state;
@@ -405,12 +407,12 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         // short, and says so only in its log: asked first, the reason can reach the user.
         const std::optional<double> duration = probeAudioDataDuration(audio);
         if (!duration) {
-            report(QStringLiteral("The recording of “%1” is damaged: it holds no sound that can be read.").arg(name));
+            report(QCoreApplication::translate("Transcript", "The recording of “%1” is damaged: it holds no sound that can be read.").arg(name));
             return;
         }
         if (*duration <= double(start) / 100) {
-            report(QStringLiteral("The recording of “%1” ends at %2 s, before this tile begins.")
-                     .arg(name, QString::number(*duration, 'f', 1)));
+            report(QCoreApplication::translate("Transcript", "The recording of “%1” ends at %2 s, before this tile begins.")
+                     .arg(name, QLocale().toString(*duration, 'f', 1)));
             return;
         }
         const TemporaryFileResult written = writeTemporaryFile(QStringLiteral("m4a"), audio.view());
@@ -435,7 +437,7 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         if (!exported || !file.open(QIODevice::ReadOnly)) {
             qCWarning(lcTranscription) << "NO DATA";
             QFile::remove(out);
-            report(QStringLiteral("The recording of “%1” could not be read at this tile.").arg(name));
+            report(QCoreApplication::translate("Transcript", "The recording of “%1” could not be read at this tile.").arg(name));
             return;
         }
         const QByteArray span = file.readAll();
@@ -446,11 +448,11 @@ void Transcript::retranscribeSegment(const Interview& interview, qint64 start, q
         const SamplesResult heard = worker.recognise(SharedBytes(span), language);
         worker.tell([](TranscriptDelegate& d) { d.finishTranscript(); });
         if (heard.error) {
-            report(QStringLiteral("The recording of “%1” could not be read at this tile: %2").arg(name, *heard.error));
+            report(QCoreApplication::translate("Transcript", "The recording of “%1” could not be read at this tile: %2").arg(name, *heard.error));
             return;
         }
         if (heard.samples.empty()) {
-            report(QStringLiteral("The recording of “%1” holds no sound at this tile.").arg(name));
+            report(QCoreApplication::translate("Transcript", "The recording of “%1” holds no sound at this tile.").arg(name));
             return;
         }
         const auto ctx = worker.currentContext();

@@ -1,5 +1,6 @@
 #include "transcription/WordDocumentReader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <libxml/parser.h>
@@ -150,7 +151,7 @@ void endCounted(void* context, const xmlChar* name, const xmlChar* prefix, const
 // word/document.xml, inflated under a bound; or why it cannot be had.
 std::variant<QByteArray, QString> readDocumentXml(QByteArrayView docx, qint64 maxXmlBytes)
 {
-    const QString notZip = QStringLiteral("not a Word document (not a zip archive)");
+    const QString notZip = QCoreApplication::translate("WordDocumentReader", "not a Word document (not a zip archive)");
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(docx.data(), zip_uint64_t(docx.size()), 0, &error);
@@ -166,8 +167,8 @@ std::variant<QByteArray, QString> readDocumentXml(QByteArrayView docx, qint64 ma
     }
     zip_error_fini(&error);
 
-    const QString tooBig = QStringLiteral("its text expands past %1 MB").arg(maxXmlBytes / (1024 * 1024));
-    std::variant<QByteArray, QString> result = QStringLiteral("not a Word document (no word/document.xml)");
+    const QString tooBig = QCoreApplication::translate("WordDocumentReader", "its text expands past %1 MB").arg(maxXmlBytes / (1024 * 1024));
+    std::variant<QByteArray, QString> result = QCoreApplication::translate("WordDocumentReader", "not a Word document (no word/document.xml)");
     const zip_int64_t index = zip_name_locate(archive, "word/document.xml", 0);
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -180,7 +181,7 @@ std::variant<QByteArray, QString> readDocumentXml(QByteArrayView docx, qint64 ma
             // so the bound is enforced on what actually comes out.
             QByteArray xml;
             char buffer[64 * 1024];
-            result = QStringLiteral("the archive is damaged");
+            result = QCoreApplication::translate("WordDocumentReader", "the archive is damaged");
             for (;;) {
                 const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
                 if (n < 0)
@@ -198,7 +199,7 @@ std::variant<QByteArray, QString> readDocumentXml(QByteArrayView docx, qint64 ma
             }
             zip_fclose(file);
         } else {
-            result = QStringLiteral("the archive is damaged");
+            result = QCoreApplication::translate("WordDocumentReader", "the archive is damaged");
         }
     }
     zip_discard(archive);
@@ -210,7 +211,7 @@ std::variant<QByteArray, QString> readDocumentXml(QByteArrayView docx, qint64 ma
 WordDocumentText WordDocumentReader::read(QByteArrayView docx, qint64 maxXmlBytes, qint64 maxTextCharacters)
 {
     if (docx.isEmpty())
-        return {std::nullopt, QStringLiteral("the file is empty")};
+        return {std::nullopt, QCoreApplication::translate("WordDocumentReader", "the file is empty")};
     auto xml = readDocumentXml(docx, maxXmlBytes);
     if (const QString* error = std::get_if<QString>(&xml))
         return {std::nullopt, *error};
@@ -218,7 +219,7 @@ WordDocumentText WordDocumentReader::read(QByteArrayView docx, qint64 maxXmlByte
 
     xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
     if (!parser)
-        return {std::nullopt, QStringLiteral("not enough memory to read the document")};
+        return {std::nullopt, QCoreApplication::translate("WordDocumentReader", "not enough memory to read the document")};
     // No network, no entity substitution, no DTD loading; libxml2's default size limits stay.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     ParseGuard guard;
@@ -233,22 +234,22 @@ WordDocumentText WordDocumentReader::read(QByteArrayView docx, qint64 maxXmlByte
 
     WordDocumentText result;
     if (guard.doctype) {
-        result.error = QStringLiteral("its XML declares a document type (DTD), which a Word document never does");
+        result.error = QCoreApplication::translate("WordDocumentReader", "its XML declares a document type (DTD), which a Word document never does");
     } else if (guard.tooDeep) {
-        result.error = QStringLiteral("its XML is too deeply nested (more than %1 levels)").arg(maxDepth);
+        result.error = QCoreApplication::translate("WordDocumentReader", "its XML is too deeply nested (more than %1 levels)").arg(maxDepth);
     } else if (!doc || !wellFormed) {
-        result.error = QStringLiteral("its XML is not well-formed");
+        result.error = QCoreApplication::translate("WordDocumentReader", "its XML is not well-formed");
     } else if (const xmlNode* root = xmlDocGetRootElement(doc); !root || !is(root, "document")) {
-        result.error = QStringLiteral("not a Word document (no document element)");
+        result.error = QCoreApplication::translate("WordDocumentReader", "not a Word document (no document element)");
     } else {
-        result.error = QStringLiteral("not a Word document (no body)");
+        result.error = QCoreApplication::translate("WordDocumentReader", "not a Word document (no body)");
         for (const xmlNode* n = root->children; n; n = n->next) {
             if (is(n, "body")) {
                 Extractor extractor(maxTextCharacters);
                 QStringList paragraphs;
                 extractor.appendParagraphs(n, paragraphs);
                 if (extractor.overflowed()) {
-                    result.error = QStringLiteral("its text is longer than %1 characters").arg(maxTextCharacters);
+                    result.error = QCoreApplication::translate("WordDocumentReader", "its text is longer than %1 characters").arg(maxTextCharacters);
                 } else {
                     result.text = paragraphs.join(QLatin1Char('\n'));
                     result.error.clear();

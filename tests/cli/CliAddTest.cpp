@@ -131,7 +131,7 @@ TEST_F(CliAdd, FailuresSayWhyAndLeaveTheProjectUntouched)
     };
     const Case cases[] = {
         {{tooLong, QStringLiteral("--model"), QStringLiteral("speaking.bin")},
-         "TROP LONG… La durée maximale est limitée à 120 min. (durée trouvée : 119 min)"},
+         "TOO LONG… The maximum duration is 120 min. (duration found: 119 min)"},
         {{garbage, QStringLiteral("--model"), QStringLiteral("speaking.bin")},
          "cannot prepare the audio of " + garbage.toUtf8() + ": "},
         {{fine, QStringLiteral("--model"), QStringLiteral("absent.bin")}, "Couldn't load model at "},

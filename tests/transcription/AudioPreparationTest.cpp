@@ -45,10 +45,15 @@ protected:
 struct FakeHost final : NormalisationHost {
     std::optional<qint32> time;
     QStringList labels;
+    QList<qint32> percents;
     int closed = 0;
     std::optional<qint32> totalTime() const override { return time; }
     void setTotalTime(std::optional<qint32> seconds) override { time = seconds; }
-    void setActionLabel(const QString& text) override { labels << text; }
+    void showNormalisationProgress(qint32 percent, const QString& label) override
+    {
+        percents << percent;
+        labels << label;
+    }
     void closeDialog() override { ++closed; }
 };
 
@@ -162,10 +167,9 @@ TEST_F(AudioPreparation, DurationLimitAndItsMessage)
 {
     EXPECT_FALSE(exceedsDurationLimit(7140.0));
     EXPECT_TRUE(exceedsDurationLimit(7140.5));
-    EXPECT_EQ(durationAlertTitle(), QStringLiteral("TROP LONG…"));
-    EXPECT_EQ(durationAlertMessage(7140.5),
-              QStringLiteral("La durée maximale est limitée à 120 min.\n(durée trouvée : 119 min)"));
-    EXPECT_TRUE(durationAlertMessage(7260).endsWith(QStringLiteral("(durée trouvée : 121 min)")));
+    EXPECT_EQ(durationAlertTitle(), QStringLiteral("TOO LONG…"));
+    EXPECT_EQ(durationAlertMessage(7140.5), QStringLiteral("The maximum duration is 120 min.\n(duration found: 119 min)"));
+    EXPECT_TRUE(durationAlertMessage(7260).endsWith(QStringLiteral("(duration found: 121 min)")));
 }
 
 TEST_F(AudioPreparation, NormalisationLabelShowsThePercentage)
@@ -173,17 +177,20 @@ TEST_F(AudioPreparation, NormalisationLabelShowsThePercentage)
     struct Case {
         qint32 timeMs;
         std::optional<qint32> total;
-        QString label;
+        qint32 percent;
     };
     const Case cases[] = {
-        {300000, 600, QStringLiteral("Normalisation audio : 50%")},
-        {300000, std::nullopt, QStringLiteral("Normalisation audio : 30000%")},
-        {999, 1, QStringLiteral("Normalisation audio : 99%")},
+        {300000, 600, 50},
+        {300000, std::nullopt, 30000},
+        {999, 1, 99},
         // A file under one second is recorded as 0 s: read against one second, not divided by 0.
-        {500, 0, QStringLiteral("Normalisation audio : 50%")},
+        {500, 0, 50},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(normalisationLabel(c.timeMs, c.total), c.label);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeMs);
+        EXPECT_EQ(normalisationPercent(c.timeMs, c.total), c.percent);
+    }
+    EXPECT_EQ(normalisationLabel(300000, 600), QStringLiteral("Normalising audio: 50%"));
 }
 
 TEST_F(AudioPreparation, NormalisesSpeechIntoMonoM4aAndReportsProgress)
@@ -214,8 +221,8 @@ TEST_F(AudioPreparation, NormalisesSpeechIntoMonoM4aAndReportsProgress)
     EXPECT_FALSE(QFile::exists(input));
     EXPECT_EQ(host.closed, 0);
     ASSERT_FALSE(host.labels.isEmpty());
-    EXPECT_TRUE(host.labels.last().startsWith(QStringLiteral("Normalisation audio : ")));
-    EXPECT_TRUE(host.labels.last().endsWith(QLatin1Char('%')));
+    // The label and the number the command-line tool shows say the same.
+    EXPECT_EQ(host.labels.last(), QStringLiteral("Normalising audio: %1%").arg(host.percents.last()));
 }
 
 TEST_F(AudioPreparation, AFailedNormalisationRemovesBothFiles)
@@ -247,8 +254,8 @@ TEST_F(AudioPreparation, AudioOverTheLimitIsRefusedAndLeftInPlace)
     QObject context;
     bool called = false;
     checkDurationAndNormalise(input, host, &context, [&](bool, const QString&) { called = true; });
-    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
-                                                       "(durée trouvée : 119 min)|OK")});
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("TOO LONG…|The maximum duration is 120 min.\n"
+                                                       "(duration found: 119 min)|OK")});
     EXPECT_EQ(host.closed, 1);
     EXPECT_EQ(host.time, 7141);
     EXPECT_TRUE(QFile::exists(input));

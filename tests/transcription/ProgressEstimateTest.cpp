@@ -19,16 +19,16 @@ TEST(ProgressEstimate, TimeLeftFollowsThePaceSinceTheFirstSegment)
     now += 300s;
     estimate.update(0.10);
     EXPECT_EQ(estimate.secondsLeft(), std::nullopt);
-    EXPECT_EQ(estimate.text(), QStringLiteral("10 %"));
+    EXPECT_EQ(estimate.text(), QStringLiteral("10%"));
     now += 60s;
     estimate.update(0.20);
     EXPECT_EQ(estimate.secondsLeft(), std::nullopt) << "two segments are not yet a pace";
     now += 60s;
     estimate.update(0.30);
-    // 20 % in 120 s: the 70 % left need 420 s.
+    // 20% in 120 s: the 70% left need 420 s.
     ASSERT_TRUE(estimate.secondsLeft());
     EXPECT_DOUBLE_EQ(*estimate.secondsLeft(), 420.0);
-    EXPECT_EQ(estimate.text(), QStringLiteral("30 % · about 7 min left"));
+    EXPECT_EQ(estimate.text(), QStringLiteral("30% · about 7 min left"));
 
     // A segment that ends before the last one does not move the progress back.
     now += 10s;
@@ -53,7 +53,7 @@ TEST(ProgressEstimate, SegmentsWithoutProgressGiveNoEstimate)
         estimate.update(0);
     }
     EXPECT_EQ(estimate.secondsLeft(), std::nullopt);
-    EXPECT_EQ(estimate.text(), QStringLiteral("0 %"));
+    EXPECT_EQ(estimate.text(), QStringLiteral("0%"));
 }
 
 TEST(ProgressEstimate, Text)
@@ -64,13 +64,13 @@ TEST(ProgressEstimate, Text)
         const char* text;
     };
     const std::vector<Case> cases{
-        {0.42, std::nullopt, "42 %"},
-        {0.42, 6 * 60.0, "42 % · about 6 min left"},
-        {0.42, 6 * 60.0 + 29, "42 % · about 6 min left"},
-        {0.42, 6 * 60.0 + 31, "42 % · about 7 min left"},
-        {0.999, 59.0, "99 % · less than a minute left"},
-        {1.0, 0.0, "100 % · less than a minute left"},
-        {1.7, std::nullopt, "100 %"},
+        {0.42, std::nullopt, "42%"},
+        {0.42, 6 * 60.0, "42% · about 6 min left"},
+        {0.42, 6 * 60.0 + 29, "42% · about 6 min left"},
+        {0.42, 6 * 60.0 + 31, "42% · about 7 min left"},
+        {0.999, 59.0, "99% · less than a minute left"},
+        {1.0, 0.0, "100% · less than a minute left"},
+        {1.7, std::nullopt, "100%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,7 @@
 #include "platform/PreferenceKeys.h"
 #include "speechmodels/ModelsFolder.h"
 #include "support/RecordingAlerts.h"
+#include "support/ScopedInterfaceLanguage.h"
 #include "support/TestSupport.h"
 #include "support/TestWait.h"
 
@@ -374,7 +375,14 @@ TEST_F(TranscribeControllerTest, ADuplicateNameIsRefusedUntilTheUserChangesIt)
     ASSERT_EQ(controller->state(), State::Ready);
 
     controller->transcribeAction();
-    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Attention|Nom d'interview déjà existant…|OK")});
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("Warning|An interview with this name already exists…|OK")});
+    {
+        // In French, the words users of the earlier versions know.
+        ScopedInterfaceLanguage french(InterfaceLanguage::French);
+        ASSERT_TRUE(french.loaded);
+        controller->transcribeAction();
+    }
+    EXPECT_EQ(alerts.joined().value(1), QStringLiteral("Attention|Nom d'interview déjà existant…|OK"));
     EXPECT_EQ(view.closed, 0);
     EXPECT_TRUE(handedBack.isEmpty());
     EXPECT_TRUE(view.transcribeEnabled);
@@ -383,7 +391,7 @@ TEST_F(TranscribeControllerTest, ADuplicateNameIsRefusedUntilTheUserChangesIt)
 
     view.nameText = QStringLiteral("Entretien (suite)");
     controller->transcribeAction();
-    EXPECT_EQ(alerts.joined().size(), 1);
+    EXPECT_EQ(alerts.joined().size(), 2);
     EXPECT_EQ(view.closed, 1);
     EXPECT_EQ(handedBack.size(), 1);
     EXPECT_EQ(project().interviews.last().name, QStringLiteral("Entretien (suite)"));
@@ -466,7 +474,7 @@ TEST_F(TranscribeControllerTest, AnAudioFileIsNormalisedIntoTheNewInterview)
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
 
     for (const QString& label : view.labels.mid(0, view.labels.size() - 1))
-        EXPECT_TRUE(label.startsWith(QStringLiteral("Normalisation audio : "))) << label.toStdString();
+        EXPECT_TRUE(label.startsWith(QStringLiteral("Normalising audio: "))) << label.toStdString();
     EXPECT_EQ(view.labels.last(), QStringLiteral("Ready to import / transcribe…"));
     EXPECT_FALSE(view.modelHidden);
     EXPECT_FALSE(view.languageHidden);
@@ -643,8 +651,8 @@ TEST_F(TranscribeControllerTest, AudioOverTheLimitIsRefusedAndItsCopyRemoved)
     open(Project{});
     EXPECT_EQ(controller->state(), State::Closed);
     EXPECT_EQ(view.closed, 1);
-    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("TROP LONG…|La durée maximale est limitée à 120 min.\n"
-                                                       "(durée trouvée : 119 min)|OK")});
+    EXPECT_EQ(alerts.joined(), QStringList{QStringLiteral("TOO LONG…|The maximum duration is 120 min.\n"
+                                                       "(duration found: 119 min)|OK")});
     EXPECT_TRUE(project().interviews.isEmpty());
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(u' ').toStdString();
     EXPECT_TRUE(QFile::exists(longAudio));

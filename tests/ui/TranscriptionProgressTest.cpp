@@ -59,13 +59,13 @@ TEST(TranscriptionProgressWindow, OneBarSaysHowFarAndAClickOnCancelIsSeenAtOnce)
     ASSERT_TRUE(test::waitFor([&] { return tilesOf(w, id) >= 4; }, 240000));
     QProgressBar* bar = w.window.transcriptionProgress()->bar();
     EXPECT_EQ(shownBars(w), QList<QProgressBar*>{bar}) << "no busy indicator beside the progress";
-    const QRegularExpression format(QStringLiteral("^Transcription \\d+ %( · .+ left)?$"));
+    const QRegularExpression format(QStringLiteral("^Transcription \\d+%( · .+ left)?$"));
     EXPECT_TRUE(format.match(bar->text()).hasMatch()) << bar->text().toStdString();
 
     QPushButton* cancel = w.window.transcriptionProgress()->cancelButton();
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_FALSE(cancel->isEnabled()) << "a second click has nothing left to do";
-    EXPECT_TRUE(bar->text().endsWith(QStringLiteral(" % · stopping…"))) << bar->text().toStdString();
+    EXPECT_TRUE(bar->text().endsWith(QStringLiteral("% · stopping…"))) << bar->text().toStdString();
     ASSERT_TRUE(test::waitFor([&] { return !w.window.controller().isTranscribing(); }, 60000));
     EXPECT_TRUE(cancel->isEnabled()) << "ready for the next transcription";
     EXPECT_TRUE(shownBars(w).isEmpty());

@@ -24,7 +24,7 @@ TEST(TranscriptionCancel, TilesArriveWhileTheEngineWorksAndACancelKeepsThem)
     EXPECT_TRUE(doc.controller->isTranscribing());
     EXPECT_GT(doc.view.progress, 0.0);
     EXPECT_LT(doc.view.progress, 0.5);
-    EXPECT_TRUE(doc.view.progressText.contains(QStringLiteral(" % · "))) << doc.view.progressText.toStdString();
+    EXPECT_TRUE(doc.view.progressText.contains(QStringLiteral("% · "))) << doc.view.progressText.toStdString();
     EXPECT_TRUE(doc.view.progressText.endsWith(QStringLiteral(" left"))) << doc.view.progressText.toStdString();
 
     doc.controller->cancelTranscription();

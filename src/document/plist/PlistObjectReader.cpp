@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace quorvel::plist {
 
 namespace {
@@ -38,12 +40,12 @@ bool PlistObjectReader::failWith(const char* message)
 
 bool PlistObjectReader::failTooDeep()
 {
-    return fail(QStringLiteral("nesting deeper than %1 levels").arg(maxDepth));
+    return fail(QCoreApplication::translate("ProjectSchema", "nesting deeper than %1 levels").arg(maxDepth));
 }
 
 bool PlistObjectReader::failUnsupported(quint8 marker)
 {
-    return fail(QStringLiteral("unsupported object type %1").arg(hexMarker(marker)));
+    return fail(QCoreApplication::translate("ProjectSchema", "unsupported object type %1").arg(hexMarker(marker)));
 }
 
 bool PlistObjectReader::readTrailer()

@@ -1,5 +1,7 @@
 #include "document/plist/PlistReader.h"
 
+#include <QCoreApplication>
+
 namespace quorvel::plist {
 
 PlistReader::PlistReader(std::shared_ptr<const QByteArray> bytes) : m_source(std::move(bytes)), m_reader(m_source) {}
@@ -7,7 +9,7 @@ PlistReader::PlistReader(std::shared_ptr<const QByteArray> bytes) : m_source(std
 PlistReadResult PlistReader::read(std::shared_ptr<const QByteArray> bytes)
 {
     if (!bytes)
-        return {std::nullopt, QStringLiteral("not a binary property list")};
+        return {std::nullopt, QCoreApplication::translate("ProjectSchema", "not a binary property list")};
     PlistReader reader(std::move(bytes));
     PlistValue top;
     if (!reader.m_reader.readTrailer())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,10 +26,10 @@ struct PlistTrailer {
     static QString checkStart(quint64 fileSize, const uchar* head)
     {
         if (fileSize < 8 || !head || std::memcmp(head, signature, 8) != 0)
-            return QStringLiteral("not a binary property list");
+            return QCoreApplication::translate("ProjectSchema", "not a binary property list");
         // The smallest list: the signature, one one-byte object, one offset, the trailer.
         if (fileSize < 8 + 1 + 1 + size)
-            return QStringLiteral("truncated file");
+            return QCoreApplication::translate("ProjectSchema", "truncated file");
         return {};
     }
 
@@ -50,17 +51,17 @@ struct PlistTrailer {
         topObject = bigEndian(16);
         offsetTable = bigEndian(24);
         if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8)
-            return QStringLiteral("bad trailer: offset size %1, reference size %2").arg(offsetSize).arg(refSize);
+            return QCoreApplication::translate("ProjectSchema", "bad trailer: offset size %1, reference size %2").arg(offsetSize).arg(refSize);
         if (offsetTable < 9 || offsetTable > t)
-            return QStringLiteral("bad trailer: offset table out of range");
+            return QCoreApplication::translate("ProjectSchema", "bad trailer: offset table out of range");
         if (objectCount == 0 || objectCount > (t - offsetTable) / quint64(offsetSize))
-            return QStringLiteral("bad trailer: object count out of range");
+            return QCoreApplication::translate("ProjectSchema", "bad trailer: object count out of range");
         // Every object takes at least one byte of its own; this also bounds the memory a reader
         // spends per object by the size of the input.
         if (objectCount > offsetTable - 8)
-            return QStringLiteral("bad trailer: more objects than bytes");
+            return QCoreApplication::translate("ProjectSchema", "bad trailer: more objects than bytes");
         if (topObject >= objectCount)
-            return QStringLiteral("bad trailer: top object out of range");
+            return QCoreApplication::translate("ProjectSchema", "bad trailer: top object out of range");
         return {};
     }
 };

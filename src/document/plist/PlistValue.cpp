@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace quorvel::plist {
 
 PlistValue PlistValue::fromUnsigned(quint64 value)
@@ -47,16 +49,16 @@ const PlistValue* PlistValue::value(QLatin1String key) const
 QString PlistValue::typeName(Type type)
 {
     switch (type) {
-    case Type::Null: return QStringLiteral("null");
-    case Type::Boolean: return QStringLiteral("a boolean");
-    case Type::Integer: return QStringLiteral("an integer");
-    case Type::Real: return QStringLiteral("a real number");
-    case Type::Date: return QStringLiteral("a date");
-    case Type::String: return QStringLiteral("a string");
-    case Type::Data: return QStringLiteral("data");
-    case Type::Array: return QStringLiteral("an array");
-    case Type::Dictionary: return QStringLiteral("a dictionary");
-    case Type::UnsignedInteger: return QStringLiteral("an integer beyond the signed 64-bit range");
+    case Type::Null: return QCoreApplication::translate("ProjectSchema", "null");
+    case Type::Boolean: return QCoreApplication::translate("ProjectSchema", "a boolean");
+    case Type::Integer: return QCoreApplication::translate("ProjectSchema", "an integer");
+    case Type::Real: return QCoreApplication::translate("ProjectSchema", "a real number");
+    case Type::Date: return QCoreApplication::translate("ProjectSchema", "a date");
+    case Type::String: return QCoreApplication::translate("ProjectSchema", "a string");
+    case Type::Data: return QCoreApplication::translate("ProjectSchema", "data");
+    case Type::Array: return QCoreApplication::translate("ProjectSchema", "an array");
+    case Type::Dictionary: return QCoreApplication::translate("ProjectSchema", "a dictionary");
+    case Type::UnsignedInteger: return QCoreApplication::translate("ProjectSchema", "an integer beyond the signed 64-bit range");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "document/plist/PlistWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -338,7 +339,7 @@ void PlistWriter::failed(const QString& reason)
 {
     if (m_ok) {
         m_ok = false;
-        m_error = QStringLiteral("cannot write: ") + reason;
+        m_error = QCoreApplication::translate("ProjectSchema", "cannot write: %1").arg(reason);
     }
 }
 
