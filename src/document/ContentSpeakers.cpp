@@ -196,7 +196,7 @@ std::optional<qint64> Content::addSpeaker(qint64 interviewId, const QString& nam
         if (tile.interviewId == interviewId && tile.speaker)
             last = std::max(last, *tile.speaker);
     }
-    const Speaker added{last + 1, name.isEmpty() ? QStringLiteral("Speaker %1").arg(speakers.size() + 1) : name};
+    const Speaker added{last + 1, name.isEmpty() ? defaultSpeakerName(speakers.size() + 1) : name};
     const bool stores = !interview->speakers;
     auto apply = [interviewId, added](Project& p) -> QList<qint64> {
         if (Interview* in = interviewWithId(p, interviewId)) {

@@ -133,7 +133,7 @@ public:
             found = m_positions.insert(label, m_positions.size());
         const qsizetype position = *found;
         while (m_speakers.size() <= position)
-            m_speakers.append(Speaker{++m_lastId, QStringLiteral("Speaker %1").arg(m_speakers.size() + 1)});
+            m_speakers.append(Speaker{++m_lastId, defaultSpeakerName(m_speakers.size() + 1)});
         return m_speakers.at(position).id;
     }
 

@@ -131,7 +131,7 @@ void FilterBar::setPopupTitles(Popup which, const QStringList& titles)
     QComboBox* combo = popup(which);
     const QSignalBlocker block(combo);
     combo->clear();
-    static const QString firstTitles[] = {tr("All interviews"), tr("All categories"), tr("All tags")};
+    const QString firstTitles[] = {tr("All interviews"), tr("All categories"), tr("All tags")};
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const QString& title = titles.at(i);
         // The empty title means no filter; the pop-up says so in words.

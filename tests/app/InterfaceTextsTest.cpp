@@ -135,14 +135,14 @@ public:
                 std::ranges::any_of(m_patterns, [&](const QRegularExpression& p) { return p.match(t).hasMatch(); }))
                 return true;
         }
-        // "Open (Ctrl+O)", "Anne (12)", "Deutsch (de)": a shortcut, a count or a language code
-        // after a text of the catalogue.
+        // "Open (Ctrl+O)", "Anne (12)", "Deutsch (de)", "Word document (.docx)": a shortcut, a
+        // count, a language code or a file extension after a text of the catalogue.
         static const QRegularExpression tail(QStringLiteral("^(.+) \\(([^()]*)\\)$"));
         const QRegularExpressionMatch m = tail.match(text);
         if (!m.hasMatch())
             return false;
         const QString inside = m.captured(2);
-        static const QRegularExpression countOrCode(QStringLiteral("^(\\d+|[a-z]{2})$"));
+        static const QRegularExpression countOrCode(QStringLiteral("^(\\d+|[a-z]{2}|\\.[a-z0-9]+)$"));
         const QKeySequence keys = QKeySequence::fromString(inside, QKeySequence::NativeText);
         const bool shortcut = !keys.isEmpty() && keys.toString(QKeySequence::NativeText) == inside;
         return (shortcut || countOrCode.match(inside).hasMatch()) && (contains(m.captured(1)) || !hasLetters(withoutData(m.captured(1))));
@@ -382,6 +382,8 @@ QList<Unknown> textsOutsideTheCatalogue(InterfaceLanguage language)
     Preferences::standard().setString(prefs::modelHubBaseURL, QStringLiteral("http://127.0.0.1:9"));
 
     Collected seen;
+    // Nothing of an earlier run is restored: each run opens its own two documents.
+    QDir(DocumentSession::recoveryFolder()).removeRecursively();
     {
         SharedPlayer::instance().reset();
         SharedPlayer::instance().setBackend(std::make_shared<FakeAudioBackend>());
