@@ -1921,19 +1921,19 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>All interviews</source>
-        <translation>Toutes les interviews</translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>All categories</source>
-        <translation>Toutes les catégories</translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>All tags</source>
-        <translation>Toutes les étiquettes</translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>All speakers</source>
-        <translation>Tous les intervenants</translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>No speaker</source>

@@ -8,6 +8,7 @@
 #include "app/DocumentController.h"
 #include "app/DocumentSession.h"
 #include "document/Content.h"
+#include "document/ProjectLock.h"
 #include "document/ProjectFile.h"
 #include "transcription/TranscribeController.h"
 #include "ui/KanbanColumnWidget.h"
@@ -597,7 +598,9 @@ int main(int argc, char** argv)
                     box->close();
                 }
             });
-            askAboutProjectInUse(QStringLiteral("study.quorvel"), QStringLiteral("quorvel (process 4242 on lab-pc)"), empty);
+            askAboutProjectInUse(QStringLiteral("study.quorvel"),
+                                 ProjectLock::Owner{4242, QStringLiteral("lab-pc"), QStringLiteral("quorvel")}.describe(),
+                                 empty);
         });
     }
     QTimer::singleShot(800, &tour, [&] { tour.start(); });
