@@ -114,10 +114,6 @@ new interview, and the journal is then removed.
 </translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>normalising</source>
         <translation>normalising</translation>
     </message>

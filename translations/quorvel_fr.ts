@@ -77,22 +77,22 @@
 
 Adds MEDIA (audio, MPEG-4 movie or .docx) to PROJECT as a new interview, transcribes it with
 the local model FILE.bin of the models folder and saves the project. Model and language
-default to the application's preferences.
+default to the application&apos;s preferences.
 
 With --model GladIA.bin the audio is sent to the Gladia service. The key comes from the
 environment variable GLADIA_API_KEY when it is set, otherwise from the key saved in the
-application's settings. --separate-speakers asks the service to tell the voices apart and
+application&apos;s settings. --separate-speakers asks the service to tell the voices apart and
 gives each tile its speaker (the first voice heard is Speaker 1, the next Speaker 2...).
 
-A recording with two channels is taken as one voice per channel, as the application's
-"One voice per channel" does: each tile gets the interview's first speaker when the left
+A recording with two channels is taken as one voice per channel, as the application&apos;s
+&quot;One voice per channel&quot; does: each tile gets the interview&apos;s first speaker when the left
 channel is clearly louder over it, the second when the right one is. --no-channel-speakers
 turns that off.
 
 Unsaved changes the application kept beside PROJECT (PROJECT.journal) are saved with the
 new interview, and the journal is then removed.
 </source>
-        <translation>utilisation : quorvel-cli add PROJET MÉDIA [--name NOM] [--model FICHIER.bin] [--language fr|en|es|de|it]
+        <translation>utilisation&#xa0;: quorvel-cli add PROJET MÉDIA [--name NOM] [--model FICHIER.bin] [--language fr|en|es|de|it]
                               [--no-channel-speakers] [--separate-speakers]
 
 Ajoute MÉDIA (audio, vidéo MPEG-4 ou .docx) à PROJET comme nouvelle interview, la transcrit avec
@@ -104,18 +104,14 @@ d’environnement GLADIA_API_KEY quand elle est définie, sinon de la clé enreg
 réglages de l’application. --separate-speakers demande au service de distinguer les voix et donne
 à chaque segment son intervenant (la première voix entendue est Speaker 1, la suivante Speaker 2...).
 
-Un enregistrement à deux canaux est pris comme une voix par canal, comme le fait « Une voix par
-canal » dans l’application : chaque segment reçoit le premier intervenant de l’interview quand le
+Un enregistrement à deux canaux est pris comme une voix par canal, comme le fait «&#xa0;Une voix par
+canal&#xa0;» dans l’application&#xa0;: chaque segment reçoit le premier intervenant de l’interview quand le
 canal gauche y est nettement plus fort, le second quand c’est le droit. --no-channel-speakers
 désactive ce comportement.
 
 Les modifications non enregistrées que l’application a gardées à côté de PROJET (PROJET.journal)
 sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
 </translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
     </message>
     <message>
         <source>normalising</source>
@@ -127,15 +123,15 @@ sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
     </message>
     <message>
         <source>the service answered: %1</source>
-        <translation>le service a répondu : %1</translation>
+        <translation>le service a répondu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the service's answer holds no transcription (QT_LOGGING_RULES="quorvel.content*=true" shows it)</source>
-        <translation>la réponse du service ne contient aucune transcription (QT_LOGGING_RULES="quorvel.content*=true" l’affiche)</translation>
+        <source>the service&apos;s answer holds no transcription (QT_LOGGING_RULES=&quot;quorvel.content*=true&quot; shows it)</source>
+        <translation>la réponse du service ne contient aucune transcription (QT_LOGGING_RULES=&quot;quorvel.content*=true&quot; l’affiche)</translation>
     </message>
     <message>
         <source>cannot copy %1: %2</source>
-        <translation>impossible de copier %1 : %2</translation>
+        <translation>impossible de copier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>extracting the audio track</source>
@@ -143,7 +139,7 @@ sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
     </message>
     <message>
         <source>cannot extract the audio of %1: %2</source>
-        <translation>impossible d’extraire l’audio de %1 : %2</translation>
+        <translation>impossible d’extraire l’audio de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the audio was refused</source>
@@ -151,47 +147,47 @@ sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
     </message>
     <message>
         <source>cannot prepare the audio of %1: %2</source>
-        <translation>impossible de préparer l’audio de %1 : %2</translation>
+        <translation>impossible de préparer l’audio de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read the normalised audio: %1</source>
-        <translation>impossible de lire l’audio normalisé : %1</translation>
+        <translation>impossible de lire l’audio normalisé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>unknown language '%1'</source>
-        <translation>langue inconnue « %1 »</translation>
+        <source>unknown language &apos;%1&apos;</source>
+        <translation>langue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no model: pass --model FILE.bin or choose one in the application</source>
-        <translation>aucun modèle : passez --model FICHIER.bin ou choisissez-en un dans l’application</translation>
+        <translation>aucun modèle&#xa0;: passez --model FICHIER.bin ou choisissez-en un dans l’application</translation>
     </message>
     <message>
-        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application's settings</source>
-        <translation>aucune clé Gladia : définissez GLADIA_API_KEY ou saisissez la clé dans les réglages de l’application</translation>
+        <source>no Gladia key: set GLADIA_API_KEY or enter the key in the application&apos;s settings</source>
+        <translation>aucune clé Gladia&#xa0;: définissez GLADIA_API_KEY ou saisissez la clé dans les réglages de l’application</translation>
     </message>
     <message>
-        <source>Couldn't load model at %1</source>
+        <source>Couldn&apos;t load model at %1</source>
         <translation>Impossible de charger le modèle %1</translation>
     </message>
     <message>
         <source>warning: %1 is open in %2, which merges this interview when it saves</source>
-        <translation>attention : %1 est ouvert dans %2, qui fusionnera cette interview en l’enregistrant</translation>
+        <translation>attention&#xa0;: %1 est ouvert dans %2, qui fusionnera cette interview en l’enregistrant</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation>impossible d’enregistrer %1 : %2</translation>
+        <translation>impossible d’enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>stopped by signal %1; %2 is unchanged</source>
-        <translation>arrêté par le signal %1 ; %2 est inchangé</translation>
+        <translation>arrêté par le signal %1&#xa0;; %2 est inchangé</translation>
     </message>
     <message>
         <source>cannot read %1: the document holds no text</source>
-        <translation>impossible de lire %1 : le document ne contient aucun texte</translation>
+        <translation>impossible de lire %1&#xa0;: le document ne contient aucun texte</translation>
     </message>
     <message>
         <source>preparing the audio</source>
@@ -220,13 +216,13 @@ sont enregistrées avec la nouvelle interview, puis le journal est supprimé.
 
 Converts OLD, a project file of the old format (interview models kept as numbers),
 into NEW, a project file of the current format. Models are dropped and every
-interview's language becomes fr. OLD is never changed; NEW must not exist.
+interview&apos;s language becomes fr. OLD is never changed; NEW must not exist.
 </source>
-        <translation>utilisation : quorvel-cli convert-legacy ANCIEN NOUVEAU
+        <translation>utilisation&#xa0;: quorvel-cli convert-legacy ANCIEN NOUVEAU
 
 Convertit ANCIEN, un fichier de projet de l’ancien format (modèles des interviews gardés sous forme
 de numéros), en NOUVEAU, un fichier de projet du format actuel. Les modèles sont abandonnés et la
-langue de chaque interview devient fr. ANCIEN n’est jamais modifié ; NOUVEAU ne doit pas exister.
+langue de chaque interview devient fr. ANCIEN n’est jamais modifié&#xa0;; NOUVEAU ne doit pas exister.
 </translation>
     </message>
 </context>
@@ -237,27 +233,27 @@ langue de chaque interview devient fr. ANCIEN n’est jamais modifié ; NOUVEAU
 
 Prints the project in FILE as JSON: its fields by their record names, absent
 optional fields left out, dates in ISO 8601 UTC, languages as their codes, and
-audio and Word bytes as {"size": N}. Each interview lists its speakers, the two it
-starts with when the file names none; a tile's "speaker" is the id of one of them.
-An interview imported as one voice per channel has "channelLevels" (size only).
+audio and Word bytes as {&quot;size&quot;: N}. Each interview lists its speakers, the two it
+starts with when the file names none; a tile&apos;s &quot;speaker&quot; is the id of one of them.
+An interview imported as one voice per channel has &quot;channelLevels&quot; (size only).
 
-  --hash   add the SHA-256 of the bytes: {"size": N, "sha256": "..."}
+  --hash   add the SHA-256 of the bytes: {&quot;size&quot;: N, &quot;sha256&quot;: &quot;...&quot;}
 
 Unsaved changes the application kept beside FILE (FILE.journal) are included, as the
 application would show them; a line on stderr says so. Nothing is written.
 </source>
-        <translation>utilisation : quorvel-cli dump [--hash] FICHIER
+        <translation>utilisation&#xa0;: quorvel-cli dump [--hash] FICHIER
 
-Affiche le projet de FICHIER en JSON : ses champs sous leurs noms d’enregistrement, les champs
+Affiche le projet de FICHIER en JSON&#xa0;: ses champs sous leurs noms d’enregistrement, les champs
 facultatifs absents omis, les dates en ISO 8601 UTC, les langues par leurs codes, et les octets
-audio et Word sous la forme {"size": N}. Chaque interview liste ses intervenants, les deux de
-départ quand le fichier n’en nomme aucun ; le "speaker" d’un segment est l’identifiant de l’un d’eux.
-Une interview importée avec une voix par canal a des "channelLevels" (taille seulement).
+audio et Word sous la forme {&quot;size&quot;: N}. Chaque interview liste ses intervenants, les deux de
+départ quand le fichier n’en nomme aucun&#xa0;; le &quot;speaker&quot; d’un segment est l’identifiant de l’un d’eux.
+Une interview importée avec une voix par canal a des &quot;channelLevels&quot; (taille seulement).
 
-  --hash   ajoute le SHA-256 des octets : {"size": N, "sha256": "..."}
+  --hash   ajoute le SHA-256 des octets&#xa0;: {&quot;size&quot;: N, &quot;sha256&quot;: &quot;...&quot;}
 
 Les modifications non enregistrées que l’application a gardées à côté de FICHIER (FICHIER.journal)
-sont incluses, comme l’application les montrerait ; une ligne sur stderr le signale. Rien n’est écrit.
+sont incluses, comme l’application les montrerait&#xa0;; une ligne sur stderr le signale. Rien n’est écrit.
 </translation>
     </message>
     <message>
@@ -281,7 +277,7 @@ sont incluses, comme l’application les montrerait ; une ligne sur stderr le s
                           [--force]
 
 Writes the transcripts of PROJECT to OUT as a Word document, plain text, SubRip or WebVTT
-subtitles, a CSV table or a REFI-QDA project. The format comes from OUT's extension unless
+subtitles, a CSV table or a REFI-QDA project. The format comes from OUT&apos;s extension unless
 --format names it. OUT is replaced whole or not at all; a new OUT is readable by its owner
 alone. A character device (/dev/null) is written into. OUT is never a project file (PROJECT
 itself, through a link or not, or another one) unless --force says so.
@@ -291,7 +287,7 @@ itself, through a link or not, or another one) unless --force says so.
   --starred            only the starred tiles
   --no-timecodes       no [HH:MM:SS] before the tiles (Word, text)
   --no-notes           no notes (Word, text, CSV, REFI-QDA)
-  --no-speakers        no speakers' names before the tiles, no speaker column or codes
+  --no-speakers        no speakers&apos; names before the tiles, no speaker column or codes
   --force              replace OUT even when it is a project file
 
 Subtitles hold one interview: name it with --interview, or give an existing folder as OUT.
@@ -299,59 +295,59 @@ When OUT is a folder, each interview goes to its own file in it, named after the
 (SubRip files only for the interviews that have tiles: SubRip has no file without cues).
 Ctrl+C or SIGTERM stops the export and leaves OUT as it was (exit status 130 or 143).
 </source>
-        <translation>utilisation : quorvel-cli export PROJET SORTIE [--format docx|txt|srt|vtt|csv|qdpx] [--interview NOM|ID]
+        <translation>utilisation&#xa0;: quorvel-cli export PROJET SORTIE [--format docx|txt|srt|vtt|csv|qdpx] [--interview NOM|ID]
                                  [--tag T]... [--starred] [--no-timecodes] [--no-notes] [--no-speakers]
                                  [--force]
 
 Écrit les transcriptions de PROJET dans SORTIE sous forme de document Word, de texte brut, de
 sous-titres SubRip ou WebVTT, de tableau CSV ou de projet REFI-QDA. Le format vient de l’extension
-de SORTIE, sauf si --format le nomme. SORTIE est remplacé en entier ou pas du tout ; une nouvelle
+de SORTIE, sauf si --format le nomme. SORTIE est remplacé en entier ou pas du tout&#xa0;; une nouvelle
 SORTIE n’est lisible que par son propriétaire. Un périphérique caractère (/dev/null) reçoit
 l’écriture. SORTIE n’est jamais un fichier de projet (PROJET lui-même, par un lien ou non, ou un
 autre) sauf si --force le demande.
 
-  --interview NOM|ID   seulement cette interview : son nom, ou son identifiant si aucune interview ne porte ce nom
-  --tag T              seulement les segments étiquetés T ; avec plusieurs, les segments qui en ont une
+  --interview NOM|ID   seulement cette interview&#xa0;: son nom, ou son identifiant si aucune interview ne porte ce nom
+  --tag T              seulement les segments étiquetés T&#xa0;; avec plusieurs, les segments qui en ont une
   --starred            seulement les segments marqués d’une étoile
   --no-timecodes       pas de [HH:MM:SS] devant les segments (Word, texte)
   --no-notes           pas de notes (Word, texte, CSV, REFI-QDA)
   --no-speakers        pas de noms d’intervenants devant les segments, ni colonne ni codes d’intervenants
   --force              remplace SORTIE même si c’est un fichier de projet
 
-Les sous-titres ne contiennent qu’une interview : nommez-la avec --interview, ou donnez un dossier
+Les sous-titres ne contiennent qu’une interview&#xa0;: nommez-la avec --interview, ou donnez un dossier
 existant comme SORTIE. Quand SORTIE est un dossier, chaque interview va dans son propre fichier,
-nommé d’après l’interview (fichiers SubRip seulement pour les interviews qui ont des segments :
+nommé d’après l’interview (fichiers SubRip seulement pour les interviews qui ont des segments&#xa0;:
 SubRip n’a pas de fichier sans sous-titre). Ctrl+C ou SIGTERM arrête l’exportation et laisse
 SORTIE comme elle était (code de sortie 130 ou 143).
 </translation>
     </message>
     <message>
         <source>exporting %1%</source>
-        <translation>exportation %1 %</translation>
+        <translation>exportation %1&#x202f;%</translation>
     </message>
     <message>
-        <source>unknown format '%1'</source>
-        <translation>format inconnu « %1 »</translation>
+        <source>unknown format &apos;%1&apos;</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: name the format with --format or an extension</source>
-        <translation>%1 : nommez le format avec --format ou une extension</translation>
+        <translation>%1&#xa0;: nommez le format avec --format ou une extension</translation>
     </message>
     <message>
         <source>%1 is a folder: name the format with --format</source>
-        <translation>%1 est un dossier : nommez le format avec --format</translation>
+        <translation>%1 est un dossier&#xa0;: nommez le format avec --format</translation>
     </message>
     <message>
         <source>stopped by signal %1; %2</source>
-        <translation>arrêté par le signal %1 ; %2</translation>
+        <translation>arrêté par le signal %1&#xa0;; %2</translation>
     </message>
     <message>
         <source>not a project file</source>
         <translation>ce n’est pas un fichier de projet</translation>
     </message>
     <message>
-        <source>no interview is named or numbered '%1'</source>
-        <translation>aucune interview ne porte le nom ou le numéro « %1 »</translation>
+        <source>no interview is named or numbered &apos;%1&apos;</source>
+        <translation>aucune interview ne porte le nom ou le numéro «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 (--force replaces it)</source>
@@ -359,7 +355,7 @@ SORTIE comme elle était (code de sortie 130 ou 143).
     </message>
     <message>
         <source>subtitles hold one interview: name it with --interview, or give a folder as OUT</source>
-        <translation>les sous-titres ne contiennent qu’une interview : nommez-la avec --interview, ou donnez un dossier comme SORTIE</translation>
+        <translation>les sous-titres ne contiennent qu’une interview&#xa0;: nommez-la avec --interview, ou donnez un dossier comme SORTIE</translation>
     </message>
     <message>
         <source>%1 is unchanged</source>
@@ -367,7 +363,7 @@ SORTIE comme elle était (code de sortie 130 ou 143).
     </message>
     <message>
         <source>“%1” has no tiles to export</source>
-        <translation>« %1 » n’a aucun segment à exporter</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a aucun segment à exporter</translation>
     </message>
     <message>
         <source>the files listed are written, %1 is unchanged</source>
@@ -386,11 +382,11 @@ SORTIE comme elle était (code de sortie 130 ou 143).
     </message>
     <message>
         <source>unsaved changes from %1 in %2 are not included: %3</source>
-        <translation>les modifications non enregistrées du %1 dans %2 ne sont pas incluses : %3</translation>
+        <translation>les modifications non enregistrées du %1 dans %2 ne sont pas incluses&#xa0;: %3</translation>
     </message>
     <message>
         <source>unsaved changes from %1 do not fit the project (%2): kept in %3</source>
-        <translation>les modifications non enregistrées du %1 ne correspondent pas au projet (%2) : gardées dans %3</translation>
+        <translation>les modifications non enregistrées du %1 ne correspondent pas au projet (%2)&#xa0;: gardées dans %3</translation>
     </message>
     <message>
         <source>the project is open in another program, which keeps its unsaved changes</source>
@@ -403,27 +399,27 @@ SORTIE comme elle était (code de sortie 130 ou 143).
         <source>usage: quorvel-cli models
        quorvel-cli models download NAME
 
-Without arguments, lists the models of the model hub's catalogue (name, size, whether
-it is in the models folder) and the local models. 'download' fetches the catalogue
+Without arguments, lists the models of the model hub&apos;s catalogue (name, size, whether
+it is in the models folder) and the local models. &apos;download&apos; fetches the catalogue
 entry with that name into the models folder and unpacks an encoder archive.
-The hub is the one of the preference "modelHubBaseURL".
+The hub is the one of the preference &quot;modelHubBaseURL&quot;.
 </source>
-        <translation>utilisation : quorvel-cli models
+        <translation>utilisation&#xa0;: quorvel-cli models
               quorvel-cli models download NOM
 
 Sans argument, liste les modèles du catalogue du dépôt de modèles (nom, taille, présence dans
-le dossier des modèles) et les modèles locaux. « download » télécharge l’entrée du catalogue
+le dossier des modèles) et les modèles locaux. «&#xa0;download&#xa0;» télécharge l’entrée du catalogue
 portant ce nom dans le dossier des modèles et décompresse une archive d’encodeur.
-Le dépôt est celui de la préférence "modelHubBaseURL".
+Le dépôt est celui de la préférence &quot;modelHubBaseURL&quot;.
 </translation>
     </message>
     <message>
         <source>cannot read the model catalogue of %1: %2</source>
-        <translation>impossible de lire le catalogue de modèles de %1 : %2</translation>
+        <translation>impossible de lire le catalogue de modèles de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Catalogue (%1):</source>
-        <translation>Catalogue (%1) :</translation>
+        <translation>Catalogue (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>downloaded</source>
@@ -435,27 +431,27 @@ Le dépôt est celui de la préférence "modelHubBaseURL".
     </message>
     <message>
         <source>Local models (%1):</source>
-        <translation>Modèles locaux (%1) :</translation>
+        <translation>Modèles locaux (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <source>no model named '%1' in the catalogue ('quorvel-cli models' lists them)</source>
-        <translation>aucun modèle nommé « %1 » dans le catalogue (« quorvel-cli models » les liste)</translation>
+        <source>no model named &apos;%1&apos; in the catalogue (&apos;quorvel-cli models&apos; lists them)</source>
+        <translation>aucun modèle nommé «&#xa0;%1&#xa0;» dans le catalogue («&#xa0;quorvel-cli models&#xa0;» les liste)</translation>
     </message>
     <message>
-        <source>the catalogue link of '%1' names no file</source>
-        <translation>le lien du catalogue pour « %1 » ne nomme aucun fichier</translation>
+        <source>the catalogue link of &apos;%1&apos; names no file</source>
+        <translation>le lien du catalogue pour «&#xa0;%1&#xa0;» ne nomme aucun fichier</translation>
     </message>
     <message>
-        <source>download of '%1' failed: %2</source>
-        <translation>le téléchargement de « %1 » a échoué : %2</translation>
+        <source>download of &apos;%1&apos; failed: %2</source>
+        <translation>le téléchargement de «&#xa0;%1&#xa0;» a échoué&#xa0;: %2</translation>
     </message>
     <message>
-        <source>bad archive for '%1': %2</source>
-        <translation>archive incorrecte pour « %1 » : %2</translation>
+        <source>bad archive for &apos;%1&apos;: %2</source>
+        <translation>archive incorrecte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -466,22 +462,22 @@ Le dépôt est celui de la préférence "modelHubBaseURL".
 Writes FILE as a new, empty project (the file a never-edited document saves).
 An existing FILE is left alone: the command fails instead of overwriting it.
 </source>
-        <translation>utilisation : quorvel-cli new FICHIER
+        <translation>utilisation&#xa0;: quorvel-cli new FICHIER
 
 Écrit FICHIER comme un nouveau projet vide (le fichier qu’enregistre un document jamais modifié).
-Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’écraser.
+Un FICHIER existant n’est pas touché&#xa0;: la commande échoue au lieu de l’écraser.
 </translation>
     </message>
     <message>
         <source>%1: the file already exists</source>
-        <translation>%1 : le fichier existe déjà</translation>
+        <translation>%1&#xa0;: le fichier existe déjà</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>option inconnue « %1 »</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -504,15 +500,15 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>Remove interview ?</source>
-        <translation>Supprimer l’interview ?</translation>
+        <translation>Supprimer l’interview&#xa0;?</translation>
     </message>
     <message>
         <source>Remove category ?</source>
-        <translation>Supprimer la catégorie ?</translation>
+        <translation>Supprimer la catégorie&#xa0;?</translation>
     </message>
     <message>
         <source>Remove tag ?</source>
-        <translation>Supprimer l’étiquette ?</translation>
+        <translation>Supprimer l’étiquette&#xa0;?</translation>
     </message>
     <message>
         <source>speaker</source>
@@ -559,12 +555,12 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
         <translation>fusion</translation>
     </message>
     <message>
-        <source>Can't merge…</source>
+        <source>Can&apos;t merge…</source>
         <translation>Fusion impossible…</translation>
     </message>
     <message>
         <source>All entries are not in the same interview !</source>
-        <translation>Les entrées ne sont pas toutes dans la même interview !</translation>
+        <translation>Les entrées ne sont pas toutes dans la même interview&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -583,11 +579,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot move the download to %1: %2</source>
-        <translation>impossible de déplacer le téléchargement vers %1 : %2</translation>
+        <translation>impossible de déplacer le téléchargement vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no answer from %1 within %2 s</source>
@@ -599,7 +595,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>invalid model hub address %1</source>
-        <translation>adresse du dépôt de modèles invalide : %1</translation>
+        <translation>adresse du dépôt de modèles invalide&#xa0;: %1</translation>
     </message>
     <message>
         <source>the model hub address</source>
@@ -656,7 +652,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>Subtitles hold one interview: choose one, or filter the tiles of one interview in the window.</source>
-        <translation>Les sous-titres ne contiennent qu’une interview : choisissez-en une, ou filtrez les segments d’une interview dans la fenêtre.</translation>
+        <translation>Les sous-titres ne contiennent qu’une interview&#xa0;: choisissez-en une, ou filtrez les segments d’une interview dans la fenêtre.</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s).</source>
@@ -727,13 +723,13 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>subtitles hold one interview; these tiles come from %n interview(s)</source>
         <translation>
-            <numerusform>des sous-titres contiennent une seule interview ; ces segments viennent de %n interview</numerusform>
-            <numerusform>des sous-titres contiennent une seule interview ; ces segments viennent de %n interviews</numerusform>
+            <numerusform>des sous-titres contiennent une seule interview&#xa0;; ces segments viennent de %n interview</numerusform>
+            <numerusform>des sous-titres contiennent une seule interview&#xa0;; ces segments viennent de %n interviews</numerusform>
         </translation>
     </message>
     <message>
@@ -742,7 +738,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>“%1” has no tiles to export</source>
-        <translation>« %1 » n’a aucun segment à exporter</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a aucun segment à exporter</translation>
     </message>
     <message>
         <source>a folder</source>
@@ -766,15 +762,15 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>cannot write %1: it is %2, and an export goes to a file</source>
-        <translation>impossible d’écrire %1 : c’est %2, et un export va dans un fichier</translation>
+        <translation>impossible d’écrire %1&#xa0;: c’est %2, et un export va dans un fichier</translation>
     </message>
     <message>
         <source>%1 is the project being exported: the export would replace it</source>
-        <translation>%1 est le projet en cours d’export : l’export le remplacerait</translation>
+        <translation>%1 est le projet en cours d’export&#xa0;: l’export le remplacerait</translation>
     </message>
     <message>
         <source>%1 is a project file: the export would replace it</source>
-        <translation>%1 est un fichier de projet : l’export le remplacerait</translation>
+        <translation>%1 est un fichier de projet&#xa0;: l’export le remplacerait</translation>
     </message>
     <message>
         <source>cannot build the project description of %1</source>
@@ -835,11 +831,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>%1: changes to %2</source>
-        <translation>%1 : modifications de %2</translation>
+        <translation>%1&#xa0;: modifications de %2</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation>%1 : %2 de %3</translation>
+        <translation>%1&#xa0;: %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -850,11 +846,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>%1 est illisible : %2</translation>
+        <translation>%1 est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a project of the old format: %2</source>
-        <translation>%1 n’est pas un projet de l’ancien format : %2</translation>
+        <translation>%1 n’est pas un projet de l’ancien format&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 already exists and is left as it is</source>
@@ -862,11 +858,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>%1 cannot be created: %2</source>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n’a pas pu être écrit : %2</translation>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Convert a project of the old format</source>
@@ -900,14 +896,14 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <name>PlayerController</name>
     <message>
         <source>Cannot play “%1”: the recording is damaged</source>
-        <translation>Impossible de lire « %1 » : l’enregistrement est endommagé</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement est endommagé</translation>
     </message>
 </context>
 <context>
     <name>PrefView</name>
     <message>
         <source>Remove the speaker “%1”?</source>
-        <translation>Supprimer l’intervenant « %1 » ?</translation>
+        <translation>Supprimer l’intervenant «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Its tiles will have no speaker. You can undo this.</source>
@@ -923,7 +919,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>An interview with this name already exists…</source>
-        <translation>Nom d'interview déjà existant…</translation>
+        <translation>Nom d&apos;interview déjà existant…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -946,7 +942,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <name>ProgressEstimate</name>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>less than a minute left</source>
@@ -973,15 +969,15 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation>impossible d’enregistrer %1 : %2</translation>
+        <translation>impossible d’enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d’ouvrir %1 : %2</translation>
+        <translation>impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1007,7 +1003,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>“%1” at %2</source>
-        <translation>« %1 » à %2</translation>
+        <translation>«&#xa0;%1&#xa0;» à %2</translation>
     </message>
     <message>
         <source>a tile at %1</source>
@@ -1015,7 +1011,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>the changes to “%1”, which the other version deleted</source>
-        <translation>les modifications de « %1 », que l’autre version a supprimée</translation>
+        <translation>les modifications de «&#xa0;%1&#xa0;», que l’autre version a supprimée</translation>
     </message>
 </context>
 <context>
@@ -1038,23 +1034,23 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>bad trailer: offset size %1, reference size %2</source>
-        <translation>en-queue invalide : taille des positions %1, taille des références %2</translation>
+        <translation>en-queue invalide&#xa0;: taille des positions %1, taille des références %2</translation>
     </message>
     <message>
         <source>bad trailer: offset table out of range</source>
-        <translation>en-queue invalide : table des positions hors limites</translation>
+        <translation>en-queue invalide&#xa0;: table des positions hors limites</translation>
     </message>
     <message>
         <source>bad trailer: object count out of range</source>
-        <translation>en-queue invalide : nombre d’objets hors limites</translation>
+        <translation>en-queue invalide&#xa0;: nombre d’objets hors limites</translation>
     </message>
     <message>
         <source>bad trailer: more objects than bytes</source>
-        <translation>en-queue invalide : plus d’objets que d’octets</translation>
+        <translation>en-queue invalide&#xa0;: plus d’objets que d’octets</translation>
     </message>
     <message>
         <source>bad trailer: top object out of range</source>
-        <translation>en-queue invalide : objet racine hors limites</translation>
+        <translation>en-queue invalide&#xa0;: objet racine hors limites</translation>
     </message>
     <message>
         <source>null</source>
@@ -1098,11 +1094,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>cannot write: %1</source>
-        <translation>écriture impossible : %1</translation>
+        <translation>écriture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>its texts would fill more than %1 MB of memory: the same text is used over and over, far more than in any project</source>
-        <translation>ses textes occuperaient plus de %1 Mo de mémoire : le même texte y est repris encore et encore, bien plus que dans tout projet</translation>
+        <translation>ses textes occuperaient plus de %1 Mo de mémoire&#xa0;: le même texte y est repris encore et encore, bien plus que dans tout projet</translation>
     </message>
     <message>
         <source>key %1 missing</source>
@@ -1118,15 +1114,15 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>key %1 is an integer: a file of the legacy format, which must be converted</source>
-        <translation>la clé %1 est un entier : un fichier de l’ancien format, qu’il faut convertir</translation>
+        <translation>la clé %1 est un entier&#xa0;: un fichier de l’ancien format, qu’il faut convertir</translation>
     </message>
     <message>
         <source>key %1 is %2, not a legacy model number</source>
         <translation>la clé %1 vaut %2, ce qui n’est pas un numéro de modèle de l’ancien format</translation>
     </message>
     <message>
-        <source>key "language" is "%1", not one of fr, en, es, de, it</source>
-        <translation>la clé "language" vaut "%1", et non fr, en, es, de ou it</translation>
+        <source>key &quot;language&quot; is &quot;%1&quot;, not one of fr, en, es, de, it</source>
+        <translation>la clé &quot;language&quot; vaut &quot;%1&quot;, et non fr, en, es, de ou it</translation>
     </message>
     <message>
         <source>%1 is %2, not a dictionary</source>
@@ -1145,10 +1141,10 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>The file “%1” was changed on disk by another program.</source>
-        <translation>Le fichier « %1 » a été modifié sur le disque par un autre programme.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié sur le disque par un autre programme.</translation>
     </message>
     <message>
-        <source>Merge makes your changes on the other program's version and saves both. Your changes are not saved in place until you choose.</source>
+        <source>Merge makes your changes on the other program&apos;s version and saves both. Your changes are not saved in place until you choose.</source>
         <translation>Fusionner applique vos modifications à la version de l’autre programme et enregistre le tout. Vos modifications ne sont pas enregistrées dans le fichier tant que vous n’avez pas choisi.</translation>
     </message>
     <message>
@@ -1173,7 +1169,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>Do you want to keep the document “%1”?</source>
-        <translation>Voulez-vous conserver le document « %1 » ?</translation>
+        <translation>Voulez-vous conserver le document «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>If you delete it, its content will be lost.</source>
@@ -1189,11 +1185,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>“%1” is open in %2.</source>
-        <translation>« %1 » est ouvert dans %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est ouvert dans %2.</translation>
     </message>
     <message>
         <source>Opened read-only, it is never saved in place: Save puts your changes in another file. Opened anyway, both programs write the same file.</source>
-        <translation>Ouvert en lecture seule, il n’est jamais enregistré sur place : Enregistrer met vos modifications dans un autre fichier. S’il est ouvert quand même, les deux programmes écrivent dans le même fichier.</translation>
+        <translation>Ouvert en lecture seule, il n’est jamais enregistré sur place&#xa0;: Enregistrer met vos modifications dans un autre fichier. S’il est ouvert quand même, les deux programmes écrivent dans le même fichier.</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
@@ -1220,11 +1216,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>The file “%1” changed on disk since it was opened: it is shorter than it was.</source>
-        <translation>Le fichier « %1 » a changé sur le disque depuis son ouverture : il est plus court qu’avant.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a changé sur le disque depuis son ouverture&#xa0;: il est plus court qu’avant.</translation>
     </message>
     <message>
         <source>Another program wrote to the file “%1” since it was opened.</source>
-        <translation>Un autre programme a écrit dans le fichier « %1 » depuis son ouverture.</translation>
+        <translation>Un autre programme a écrit dans le fichier «&#xa0;%1&#xa0;» depuis son ouverture.</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1245,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     <name>ServiceAddress</name>
     <message>
         <source>%1 must use https (or be on this machine): %2</source>
-        <translation>%1 doit utiliser https (ou être sur cette machine) : %2</translation>
+        <translation>%1 doit utiliser https (ou être sur cette machine)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1311,11 +1307,11 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>It holds no sound that can be read: it is not an audio or video file, or it is damaged.</source>
-        <translation>Il ne contient aucun son lisible : ce n’est pas un fichier audio ou vidéo, ou il est endommagé.</translation>
+        <translation>Il ne contient aucun son lisible&#xa0;: ce n’est pas un fichier audio ou vidéo, ou il est endommagé.</translation>
     </message>
     <message>
         <source>Its sound could not be prepared for transcription: %1</source>
-        <translation>Son audio n’a pas pu être préparé pour la transcription : %1</translation>
+        <translation>Son audio n’a pas pu être préparé pour la transcription&#xa0;: %1</translation>
     </message>
     <message>
         <source>Its sound could not be prepared for transcription.</source>
@@ -1327,7 +1323,7 @@ Un FICHIER existant n’est pas touché : la commande échoue au lieu de l’é
     </message>
     <message>
         <source>“%1” cannot be imported</source>
-        <translation>Impossible d’importer « %1 »</translation>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1
@@ -1341,7 +1337,7 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>The file cannot be copied: %1</source>
-        <translation>Le fichier ne peut pas être copié : %1</translation>
+        <translation>Le fichier ne peut pas être copié&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ready to import / transcribe…</source>
@@ -1353,7 +1349,7 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>An interview with this name already exists…</source>
-        <translation>Nom d'interview déjà existant…</translation>
+        <translation>Nom d&apos;interview déjà existant…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -1361,7 +1357,7 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Stop preparing “%1”?</source>
-        <translation>Arrêter la préparation de « %1 » ?</translation>
+        <translation>Arrêter la préparation de «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Its audio is not ready yet. Stopping leaves the project without this interview.</source>
@@ -1376,27 +1372,27 @@ Choisissez un autre fichier.</translation>
     <name>Transcript</name>
     <message>
         <source>“%1” has no recording.</source>
-        <translation>« %1 » n’a pas d’enregistrement.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas d’enregistrement.</translation>
     </message>
     <message>
         <source>The recording of “%1” is damaged: it holds no sound that can be read.</source>
-        <translation>L’enregistrement de « %1 » est endommagé : il ne contient aucun son lisible.</translation>
+        <translation>L’enregistrement de «&#xa0;%1&#xa0;» est endommagé&#xa0;: il ne contient aucun son lisible.</translation>
     </message>
     <message>
         <source>The recording of “%1” ends at %2 s, before this tile begins.</source>
-        <translation>L’enregistrement de « %1 » se termine à %2 s, avant le début de ce segment.</translation>
+        <translation>L’enregistrement de «&#xa0;%1&#xa0;» se termine à %2 s, avant le début de ce segment.</translation>
     </message>
     <message>
         <source>The recording of “%1” could not be read at this tile.</source>
-        <translation>L’enregistrement de « %1 » n’a pas pu être lu à ce segment.</translation>
+        <translation>L’enregistrement de «&#xa0;%1&#xa0;» n’a pas pu être lu à ce segment.</translation>
     </message>
     <message>
         <source>The recording of “%1” could not be read at this tile: %2</source>
-        <translation>L’enregistrement de « %1 » n’a pas pu être lu à ce segment : %2</translation>
+        <translation>L’enregistrement de «&#xa0;%1&#xa0;» n’a pas pu être lu à ce segment&#xa0;: %2</translation>
     </message>
     <message>
         <source>The recording of “%1” holds no sound at this tile.</source>
-        <translation>L’enregistrement de « %1 » ne contient aucun son à ce segment.</translation>
+        <translation>L’enregistrement de «&#xa0;%1&#xa0;» ne contient aucun son à ce segment.</translation>
     </message>
 </context>
 <context>
@@ -1411,11 +1407,11 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Transcription stopped: the tiles received so far stay in the project</source>
-        <translation>Transcription arrêtée : les segments déjà reçus restent dans le projet</translation>
+        <translation>Transcription arrêtée&#xa0;: les segments déjà reçus restent dans le projet</translation>
     </message>
     <message>
         <source>No speech model can transcribe “%1”.</source>
-        <translation>Aucun modèle de reconnaissance vocale ne peut transcrire « %1 ».</translation>
+        <translation>Aucun modèle de reconnaissance vocale ne peut transcrire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Download a model in the settings, then choose Transcribe now again.</source>
@@ -1484,8 +1480,8 @@ Choisissez un autre fichier.</translation>
 <context>
     <name>ZipExtractor</name>
     <message>
-        <source>entry name '%1' points outside the folder</source>
-        <translation>le nom d’entrée « %1 » pointe hors du dossier</translation>
+        <source>entry name &apos;%1&apos; points outside the folder</source>
+        <translation>le nom d’entrée «&#xa0;%1&#xa0;» pointe hors du dossier</translation>
     </message>
     <message>
         <source>cannot create folder %1</source>
@@ -1497,19 +1493,19 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>cannot read entry %1: %2</source>
-        <translation>impossible de lire l’entrée %1 : %2</translation>
+        <translation>impossible de lire l’entrée %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot open entry %1: %2</source>
-        <translation>impossible d’ouvrir l’entrée %1 : %2</translation>
+        <translation>impossible d’ouvrir l’entrée %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>entry %1 is damaged: %2</source>
-        <translation>l’entrée %1 est endommagée : %2</translation>
+        <translation>l’entrée %1 est endommagée&#xa0;: %2</translation>
     </message>
     <message>
         <source>entry %1 is damaged (libzip error %2)</source>
@@ -1517,11 +1513,11 @@ Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>entry %1 is short: %2 of %3 bytes</source>
-        <translation>l’entrée %1 est incomplète : %2 octets sur %3</translation>
+        <translation>l’entrée %1 est incomplète&#xa0;: %2 octets sur %3</translation>
     </message>
     <message>
         <source>cannot open archive %1: %2</source>
-        <translation>impossible d’ouvrir l’archive %1 : %2</translation>
+        <translation>impossible d’ouvrir l’archive %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot move %1 into %2</source>
@@ -1559,26 +1555,26 @@ Choisissez un autre fichier.</translation>
 
 commands:
 </source>
-        <translation>utilisation : quorvel-cli COMMANDE [ARGUMENTS]
+        <translation>utilisation&#xa0;: quorvel-cli COMMANDE [ARGUMENTS]
 
-commandes :
+commandes&#xa0;:
 </translation>
     </message>
     <message>
         <source>
-'quorvel-cli COMMAND --help' describes a command.
+&apos;quorvel-cli COMMAND --help&apos; describes a command.
 </source>
         <translation>
-« quorvel-cli COMMANDE --help » décrit une commande.
+«&#xa0;quorvel-cli COMMANDE --help&#xa0;» décrit une commande.
 </translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>option inconnue « %1 »</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>commande inconnue « %1 »</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1596,11 +1592,11 @@ commandes :
     <name>quorvel::DocumentController</name>
     <message>
         <source>Changes to “%1” cannot be kept safe until it is saved elsewhere</source>
-        <translation>Les modifications de « %1 » ne peuvent pas être mises à l’abri tant qu’il n’est pas enregistré ailleurs</translation>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» ne peuvent pas être mises à l’abri tant qu’il n’est pas enregistré ailleurs</translation>
     </message>
     <message>
         <source>Its folder does not take the file that keeps unsaved changes beside it, so a crash would lose them.</source>
-        <translation>Son dossier n’accepte pas le fichier qui garde à côté de lui les modifications non enregistrées : un plantage les ferait perdre.</translation>
+        <translation>Son dossier n’accepte pas le fichier qui garde à côté de lui les modifications non enregistrées&#xa0;: un plantage les ferait perdre.</translation>
     </message>
     <message>
         <source>Save As…</source>
@@ -1608,7 +1604,7 @@ commandes :
     </message>
     <message>
         <source>The document “%1” could not be opened.</source>
-        <translation>Le document « %1 » n’a pas pu être ouvert.</translation>
+        <translation>Le document «&#xa0;%1&#xa0;» n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
@@ -1620,7 +1616,7 @@ commandes :
     </message>
     <message>
         <source>Close “%1” without saving your changes?</source>
-        <translation>Fermer « %1 » sans enregistrer vos modifications ?</translation>
+        <translation>Fermer «&#xa0;%1&#xa0;» sans enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>It is open read-only while another program edits it. Cancel, then Save As, to keep them in another file.</source>
@@ -1640,7 +1636,7 @@ commandes :
     </message>
     <message>
         <source>The document “%1” could not be saved.</source>
-        <translation>Le document « %1 » n’a pas pu être enregistré.</translation>
+        <translation>Le document «&#xa0;%1&#xa0;» n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Too many copies of it exist already.</source>
@@ -1648,7 +1644,7 @@ commandes :
     </message>
     <message>
         <source>Your version of “%1” was kept as “%2”.</source>
-        <translation>Votre version de « %1 » a été conservée sous le nom « %2 ».</translation>
+        <translation>Votre version de «&#xa0;%1&#xa0;» a été conservée sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>It is in the same folder as the project.</source>
@@ -1656,7 +1652,7 @@ commandes :
     </message>
     <message>
         <source>“%1” cannot be merged while an interview is being transcribed.</source>
-        <translation>« %1 » ne peut pas être fusionné pendant la transcription d’une interview.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être fusionné pendant la transcription d’une interview.</translation>
     </message>
     <message>
         <source>Merge when the transcription has ended.</source>
@@ -1664,17 +1660,17 @@ commandes :
     </message>
     <message>
         <source>Some of your changes could not be merged into “%1”.</source>
-        <translation>Certaines de vos modifications n’ont pas pu être fusionnées dans « %1 ».</translation>
+        <translation>Certaines de vos modifications n’ont pas pu être fusionnées dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The other version removed what they changed:
 %1
 
 Your whole version was kept as “%2”, in the same folder.</source>
-        <translation>L’autre version a supprimé ce qu’elles modifiaient :
+        <translation>L’autre version a supprimé ce qu’elles modifiaient&#xa0;:
 %1
 
-Votre version complète a été conservée sous le nom « %2 », dans le même dossier.</translation>
+Votre version complète a été conservée sous le nom «&#xa0;%2&#xa0;», dans le même dossier.</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -1690,7 +1686,7 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>The last unsaved change to “%1” could not be recovered.</source>
-        <translation>La dernière modification non enregistrée de « %1 » n’a pas pu être récupérée.</translation>
+        <translation>La dernière modification non enregistrée de «&#xa0;%1&#xa0;» n’a pas pu être récupérée.</translation>
     </message>
     <message>
         <source>It was being kept beside the project when the application stopped.</source>
@@ -1702,7 +1698,7 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>Unsaved changes to “%1” from %2 were recovered.</source>
-        <translation>Les modifications non enregistrées de « %1 » du %2 ont été récupérées.</translation>
+        <translation>Les modifications non enregistrées de «&#xa0;%1&#xa0;» du %2 ont été récupérées.</translation>
     </message>
     <message>
         <source>They were left beside the project.</source>
@@ -1710,11 +1706,11 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>They were kept in “%1”, beside the project.</source>
-        <translation>Elles ont été conservées dans « %1 », à côté du projet.</translation>
+        <translation>Elles ont été conservées dans «&#xa0;%1&#xa0;», à côté du projet.</translation>
     </message>
     <message>
         <source>Unsaved changes to “%1” from %2 could not be recovered.</source>
-        <translation>Les modifications non enregistrées de « %1 » du %2 n’ont pas pu être récupérées.</translation>
+        <translation>Les modifications non enregistrées de «&#xa0;%1&#xa0;» du %2 n’ont pas pu être récupérées.</translation>
     </message>
     <message>
         <source>They do not fit the project as it is now (%1). %2</source>
@@ -1722,13 +1718,13 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>A transcription is running. Stop it and quit?</source>
-        <translation>Une transcription est en cours. L’arrêter et quitter ?</translation>
+        <translation>Une transcription est en cours. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n transcriptions are running. Stop them and quit?</source>
         <translation>
-            <numerusform>%n transcription est en cours. L’arrêter et quitter ?</numerusform>
-            <numerusform>%n transcriptions sont en cours. Les arrêter et quitter ?</numerusform>
+            <numerusform>%n transcription est en cours. L’arrêter et quitter&#xa0;?</numerusform>
+            <numerusform>%n transcriptions sont en cours. Les arrêter et quitter&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1815,11 +1811,11 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Clear Menu</source>
@@ -1838,7 +1834,7 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>One interview:</source>
-        <translation>Une interview :</translation>
+        <translation>Une interview&#xa0;:</translation>
     </message>
     <message>
         <source>The tiles shown in the window</source>
@@ -1858,7 +1854,7 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>Starred and done marks</source>
-        <translation>Étoiles et marques « traité »</translation>
+        <translation>Étoiles et marques «&#xa0;traité&#xa0;»</translation>
     </message>
     <message>
         <source>Speakers</source>
@@ -1866,15 +1862,15 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Export:</source>
-        <translation>Exporter :</translation>
+        <translation>Exporter&#xa0;:</translation>
     </message>
     <message>
         <source>Include:</source>
-        <translation>Inclure :</translation>
+        <translation>Inclure&#xa0;:</translation>
     </message>
     <message>
         <source>Export…</source>
@@ -1913,7 +1909,7 @@ Votre version complète a été conservée sous le nom « %2 », dans le même
     </message>
     <message>
         <source>Done tiles: all, only done, or none done (click to change)</source>
-        <translation>Segments traités : tous, seulement les traités ou seulement les non traités (cliquer pour changer)</translation>
+        <translation>Segments traités&#xa0;: tous, seulement les traités ou seulement les non traités (cliquer pour changer)</translation>
     </message>
     <message>
         <source>Tiles shown (all tiles)</source>
@@ -2053,7 +2049,7 @@ ou déposez-en un sur cette fenêtre.</translation>
         <translation>Supprimer l’interview</translation>
     </message>
     <message>
-        <source>Transcribe the interview's recording with its model and language</source>
+        <source>Transcribe the interview&apos;s recording with its model and language</source>
         <translation>Transcrire l’enregistrement de l’interview avec son modèle et sa langue</translation>
     </message>
     <message>
@@ -2143,15 +2139,15 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Playback speed; double-click for normal speed</source>
-        <translation>Vitesse de lecture ; double-cliquer pour revenir à la vitesse normale</translation>
+        <translation>Vitesse de lecture&#xa0;; double-cliquer pour revenir à la vitesse normale</translation>
     </message>
     <message>
         <source>Back %1 s</source>
-        <translation>Reculer de %1 s</translation>
+        <translation>Reculer de %1&#xa0;s</translation>
     </message>
     <message>
         <source>Forward %1 s</source>
-        <translation>Avancer de %1 s</translation>
+        <translation>Avancer de %1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -2246,11 +2242,11 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Empty: no interview keeps this category</source>
-        <translation>Vide : plus aucune interview n’a cette catégorie</translation>
+        <translation>Vide&#xa0;: plus aucune interview n’a cette catégorie</translation>
     </message>
     <message>
         <source>Empty: removes the tag</source>
-        <translation>Vide : supprime l’étiquette</translation>
+        <translation>Vide&#xa0;: supprime l’étiquette</translation>
     </message>
     <message>
         <source>Delete Category…</source>
@@ -2380,7 +2376,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>The list of models could not be fetched: %1</source>
-        <translation>La liste des modèles n’a pas pu être obtenue : %1</translation>
+        <translation>La liste des modèles n’a pas pu être obtenue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -2410,11 +2406,11 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Tag for the selected tile:</source>
-        <translation>Étiquette pour le segment sélectionné :</translation>
+        <translation>Étiquette pour le segment sélectionné&#xa0;:</translation>
     </message>
     <message>
         <source>Tag for the %1 selected tiles:</source>
-        <translation>Étiquette pour les %1 segments sélectionnés :</translation>
+        <translation>Étiquette pour les %1 segments sélectionnés&#xa0;:</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -2527,7 +2523,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Each tile gets the speaker of the channel that is louder while it is spoken: the first speaker for the left channel, the second for the right</source>
-        <translation>Chaque segment reçoit l’intervenant du canal le plus fort pendant qu’il est prononcé : le premier intervenant pour le canal gauche, le second pour le droit</translation>
+        <translation>Chaque segment reçoit l’intervenant du canal le plus fort pendant qu’il est prononcé&#xa0;: le premier intervenant pour le canal gauche, le second pour le droit</translation>
     </message>
     <message>
         <source>Transcribe</source>
@@ -2546,7 +2542,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Stop the transcription; the tiles received so far stay in the project</source>
-        <translation>Arrêter la transcription ; les segments déjà reçus restent dans le projet</translation>
+        <translation>Arrêter la transcription&#xa0;; les segments déjà reçus restent dans le projet</translation>
     </message>
     <message>
         <source>Transcription %1</source>
@@ -2554,7 +2550,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Transcription %p%</source>
-        <translation>Transcription %p %</translation>
+        <translation>Transcription %p&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -2585,7 +2581,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>The project “%1” cannot be saved (%2).</source>
-        <translation>Le projet « %1 » ne peut pas être enregistré (%2).</translation>
+        <translation>Le projet «&#xa0;%1&#xa0;» ne peut pas être enregistré (%2).</translation>
     </message>
     <message>
         <source>Save it elsewhere with Save As… before adding an interview.</source>
@@ -2593,11 +2589,11 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Exported “%1”.</source>
-        <translation>« %1 » exporté.</translation>
+        <translation>«&#xa0;%1&#xa0;» exporté.</translation>
     </message>
     <message>
         <source>A transcription is running. Stop it and close the window?</source>
-        <translation>Une transcription est en cours. L’arrêter et fermer la fenêtre ?</translation>
+        <translation>Une transcription est en cours. L’arrêter et fermer la fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>The tiles received so far stay in the project.</source>
@@ -2609,15 +2605,15 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>A transcription is running: wait for it to finish before adding an interview</source>
-        <translation>Une transcription est en cours : attendez qu’elle se termine avant d’ajouter une interview</translation>
+        <translation>Une transcription est en cours&#xa0;: attendez qu’elle se termine avant d’ajouter une interview</translation>
     </message>
     <message>
         <source>Add an interview: audio, MPEG-4 video or Word document</source>
-        <translation>Ajouter une interview : audio, vidéo MPEG-4 ou document Word</translation>
+        <translation>Ajouter une interview&#xa0;: audio, vidéo MPEG-4 ou document Word</translation>
     </message>
     <message>
         <source>A transcription is running: wait for it to finish before editing the project</source>
-        <translation>Une transcription est en cours : attendez qu’elle se termine avant de modifier le projet</translation>
+        <translation>Une transcription est en cours&#xa0;: attendez qu’elle se termine avant de modifier le projet</translation>
     </message>
     <message>
         <source>Project, interviews, categories and tags</source>
@@ -2701,7 +2697,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Copy as a quotation; marks the tile done</source>
-        <translation>Copier comme citation ; marque le segment comme traité</translation>
+        <translation>Copier comme citation&#xa0;; marque le segment comme traité</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2721,7 +2717,7 @@ ou déposez-en un sur cette fenêtre.</translation>
     </message>
     <message>
         <source>Tag with “%1”</source>
-        <translation>Étiqueter avec « %1 »</translation>
+        <translation>Étiqueter avec «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 </TS>

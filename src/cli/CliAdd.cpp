@@ -101,7 +101,7 @@ public:
         m_remark = remark;
         const QString tail = remark.isEmpty() ? QString() : QStringLiteral(" · ") + remark;
         const QString step = stepName(what);
-        const QString percentText = QCoreApplication::translate("CliAdd", "%1%").arg(p);
+        const QString percentText = ProgressEstimate::percentText(p);
         if (m_terminal) {
             const int filled = p * 30 / 100;
             // Padded by characters, not bytes, so that French lines keep their columns, and so
